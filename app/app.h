@@ -1,0 +1,13 @@
+#pragma once
+#include "app/options.h"
+
+namespace app {
+
+// Runs the game as the options say; returns the process exit status:
+// 0 done, 1 a play script failed, 2 bad start (options, scene, script syntax).
+int runGame(const Options& opts);
+
+// The assets folder: --assets, else the source tree's assets/.
+std::string assetsDir(const Options& opts);
+
+}  // namespace app

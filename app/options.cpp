@@ -1,0 +1,102 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+bool toDouble(const std::string& s, double& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+bool toInt(const std::string& s, long long& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+}  // namespace
+
+std::string usage() {
+  return R"(Usage: cosmetics-workshop [options]
+
+Runs the game in a window, or headless for tests and demos.
+
+Options:
+  --headless          no window and no sound device; fixed 1/60 s frames, as
+                      fast as the machine allows
+  --script FILE       run a play script (see README); exit 0 when every command
+                      succeeded, 1 at the first failing one, 2 if it does not parse
+  --log FILE          also write the log to FILE
+  --prefs DIR         keep the saved progress in DIR instead of the per-user folder
+  --seed N            seed of the random numbers (default 1)
+  --scene N           start at scene N instead of 0
+  --max-seconds S     end the run after S seconds of game time
+  --shot FILE         write a PNG of the last frame to FILE
+  --assets DIR        game data folder (default: the assets/ of the source tree)
+  --help              show this text
+)";
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (a == "--log") {
+      if (!value(o.logFile)) return false;
+    } else if (a == "--prefs") {
+      if (!value(o.prefsDir)) return false;
+    } else if (a == "--shot") {
+      if (!value(o.shot)) return false;
+    } else if (a == "--assets") {
+      if (!value(o.assetsDir)) return false;
+    } else if (a == "--seed") {
+      long long n;
+      if (!value(v)) return false;
+      if (!toInt(v, n) || n < 0) {
+        error = "--seed needs a whole number, got \"" + v + "\"";
+        return false;
+      }
+      o.seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--scene") {
+      long long n;
+      if (!value(v)) return false;
+      if (!toInt(v, n) || n < 0 || n > 8) {
+        error = "--scene needs a scene index 0..8, got \"" + v + "\"";
+        return false;
+      }
+      o.scene = static_cast<int>(n);
+    } else if (a == "--max-seconds") {
+      double d;
+      if (!value(v)) return false;
+      if (!toDouble(v, d) || d < 0) {
+        error = "--max-seconds needs a number of seconds, got \"" + v + "\"";
+        return false;
+      }
+      o.maxSeconds = d;
+    } else {
+      error = "unknown option \"" + a + "\" (see --help)";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the game binary.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::string script;      // play script to run
+  std::string logFile;     // also write the log here
+  std::string prefsDir;    // prefs folder (default: the per-user data folder)
+  std::string shot;        // PNG written at the end of the run
+  std::string assetsDir;   // default: the assets/ folder of the source tree
+  std::uint64_t seed = 1;
+  int scene = 0;
+  double maxSeconds = -1;  // game time limit; < 0: none
+};
+
+// Fills opts; on a bad option returns false with a one-line reason.
+bool parseOptions(const std::vector<std::string>& args, Options& opts, std::string& error);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "engine/audio/register.h"
+
+#include "engine/core/registry.h"
+
+namespace eng {
+
+void registerAudioComponents() {}
+
+}  // namespace eng

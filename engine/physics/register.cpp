@@ -1,0 +1,9 @@
+#include "engine/physics/register.h"
+
+#include "engine/core/registry.h"
+
+namespace eng {
+
+void registerPhysicsComponents() {}
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#include "engine/render/register.h"
+
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+
+namespace eng {
+
+void registerRenderComponents() {
+  auto& r = ComponentRegistry::get();
+  r.add<Camera>();
+}
+
+}  // namespace eng

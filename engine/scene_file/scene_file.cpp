@@ -1,0 +1,438 @@
+#include "engine/scene_file/scene_file.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/audio/register.h"
+#include "engine/core/engine.h"
+#include "engine/core/registry.h"
+#include "engine/physics/register.h"
+#include "engine/render/register.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+void registerBuiltinComponents() {
+  registerRenderComponents();
+  registerPhysicsComponents();
+  registerAudioComponents();
+}
+
+namespace {
+
+struct FieldSpec {
+  const FieldInfo* info;
+  const json* value;
+};
+
+struct ComponentSpec {
+  const ComponentRegistry::Entry* entry;
+  bool enabled = true;
+  std::vector<FieldSpec> fields;
+};
+
+struct ObjectSpec {
+  std::string name;
+  std::string tag = "Untagged";
+  std::string path;
+  bool active = true;
+  bool survive = false;
+  glm::vec3 position{0.0f}, rotation{0.0f}, scale{1.0f};
+  std::vector<ComponentSpec> components;
+  std::vector<ObjectSpec> children;
+};
+
+// A refusal with its message; parse and check stop at the first one.
+struct Refusal {
+  std::string message;
+};
+
+std::string dumpShort(const json& v) {
+  std::string s = v.dump();
+  if (s.size() > 60) s = s.substr(0, 57) + "...";
+  return s;
+}
+
+bool isNumber(const json& v) { return v.is_number(); }
+
+bool numberList(const json& v, std::size_t n) {
+  if (!v.is_array() || v.size() != n) return false;
+  for (auto& e : v)
+    if (!isNumber(e)) return false;
+  return true;
+}
+
+bool parseHex(const std::string& s, Color& out) {
+  if (s.size() != 7 && s.size() != 9) return false;
+  if (s[0] != '#') return false;
+  unsigned vals[4] = {0, 0, 0, 255};
+  for (std::size_t i = 0; i < (s.size() - 1) / 2; ++i) {
+    unsigned v = 0;
+    for (int k = 0; k < 2; ++k) {
+      char c = s[1 + i * 2 + k];
+      v *= 16;
+      if (c >= '0' && c <= '9') v += c - '0';
+      else if (c >= 'a' && c <= 'f') v += c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F') v += c - 'A' + 10;
+      else return false;
+    }
+    vals[i] = v;
+  }
+  out = Color::bytes(vals[0], vals[1], vals[2], vals[3]);
+  return true;
+}
+
+bool toColor(const json& v, Color& out) {
+  if (v.is_string()) return parseHex(v.get<std::string>(), out);
+  if (numberList(v, 3)) {
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), 1.0f};
+    return true;
+  }
+  if (numberList(v, 4)) {
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+    return true;
+  }
+  return false;
+}
+
+bool isRef(const json& v) { return v.is_string() && v.get_ref<const std::string&>().starts_with("@"); }
+
+bool isInteger(const json& v) {
+  if (v.is_number_integer()) return true;
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    return d == static_cast<double>(static_cast<long long>(d));
+  }
+  return false;
+}
+
+template <class Pred>
+bool allOf(const json& v, Pred p) {
+  if (!v.is_array()) return false;
+  for (auto& e : v)
+    if (!p(e)) return false;
+  return true;
+}
+
+bool valueFits(FieldType t, const json& v) {
+  Color c;
+  switch (t) {
+    case FieldType::Bool: return v.is_boolean();
+    case FieldType::Int: return isInteger(v);
+    case FieldType::Float: return isNumber(v);
+    case FieldType::String: return v.is_string();
+    case FieldType::Vec2: return numberList(v, 2);
+    case FieldType::Vec3: return numberList(v, 3) || numberList(v, 2);
+    case FieldType::Color: return toColor(v, c);
+    case FieldType::Object: return v.is_null() || isRef(v);
+    case FieldType::IntList: return allOf(v, isInteger);
+    case FieldType::FloatList: return allOf(v, isNumber);
+    case FieldType::StringList: return allOf(v, [](const json& e) { return e.is_string(); });
+    case FieldType::Vec2List: return allOf(v, [](const json& e) { return numberList(e, 2); });
+    case FieldType::Vec3List:
+      return allOf(v, [](const json& e) { return numberList(e, 3) || numberList(e, 2); });
+    case FieldType::ColorList: return allOf(v, [&](const json& e) { return toColor(e, c); });
+    case FieldType::ObjectList: return allOf(v, [](const json& e) { return e.is_null() || isRef(e); });
+  }
+  return false;
+}
+
+glm::vec3 toVec3(const json& v) {
+  return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string file) : file_(std::move(file)) {}
+
+  std::vector<ObjectSpec> parse(std::string_view text) {
+    json doc;
+    try {
+      doc = json::parse(text.begin(), text.end(), nullptr, true, true);
+    } catch (const json::parse_error& e) {
+      fail("", "", std::string("syntax error: ") + e.what());
+    }
+    doc_ = std::move(doc);
+    if (!doc_.is_object()) fail("", "", "the file must hold an object with \"objects\"");
+    for (auto& [k, v] : doc_.items())
+      if (k != "objects") fail("", "", "unknown key \"" + k + "\" at the top level");
+    auto it = doc_.find("objects");
+    if (it == doc_.end() || !it->is_array()) fail("", "", "\"objects\" must be a list of objects");
+    std::vector<ObjectSpec> roots;
+    for (auto& o : *it) roots.push_back(object(o, ""));
+    for (auto& [ref, where] : refs_)
+      if (!resolvable(ref)) fail(where.first, where.second, "refers to nothing: \"" + ref + "\"");
+    return roots;
+  }
+
+  [[noreturn]] void fail(const std::string& path, const std::string& field, const std::string& what) {
+    std::string m = file_;
+    if (!path.empty()) m += ": object \"" + path + "\"";
+    if (!field.empty()) m += ", " + field;
+    m += ": " + what;
+    throw Refusal{m};
+  }
+
+ private:
+  ObjectSpec object(const json& j, const std::string& parentPath) {
+    if (!j.is_object()) fail(parentPath, "", "an object entry must be a JSON object, got " + dumpShort(j));
+    ObjectSpec o;
+    auto name = j.find("name");
+    if (name == j.end() || !name->is_string() || name->get<std::string>().empty())
+      fail(parentPath, "", "an object needs a non-empty \"name\"");
+    o.name = name->get<std::string>();
+    o.path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
+    paths_.insert(o.path);
+    names_.insert(o.name);
+    for (auto& [k, v] : j.items()) {
+      const std::string field = "key \"" + k + "\"";
+      if (k == "name") continue;
+      if (k == "tag") {
+        if (!v.is_string()) fail(o.path, field, "expected a text, got " + dumpShort(v));
+        o.tag = v.get<std::string>();
+      } else if (k == "active" || k == "survive") {
+        if (!v.is_boolean()) fail(o.path, field, "expected a boolean, got " + dumpShort(v));
+        (k == "active" ? o.active : o.survive) = v.get<bool>();
+      } else if (k == "position" || k == "rotation") {
+        if (!numberList(v, 3) && !numberList(v, 2)) fail(o.path, field, "expected [x, y, z], got " + dumpShort(v));
+        (k == "position" ? o.position : o.rotation) = toVec3(v);
+      } else if (k == "scale") {
+        if (isNumber(v)) o.scale = glm::vec3(v.get<float>());
+        else if (numberList(v, 3)) o.scale = toVec3(v);
+        else if (numberList(v, 2)) o.scale = {v[0].get<float>(), v[1].get<float>(), 1.0f};
+        else fail(o.path, field, "expected a number or [x, y, z], got " + dumpShort(v));
+      } else if (k == "components") {
+        if (!v.is_array()) fail(o.path, field, "expected a list of components");
+        for (auto& c : v) o.components.push_back(component(c, o.path));
+      } else if (k == "children") {
+        if (!v.is_array()) fail(o.path, field, "expected a list of objects");
+        for (auto& c : v) o.children.push_back(object(c, o.path));
+      } else {
+        fail(o.path, field, "unknown key (expected name, tag, active, survive, position, rotation, scale, "
+                            "components or children)");
+      }
+    }
+    return o;
+  }
+
+  ComponentSpec component(const json& j, const std::string& path) {
+    if (!j.is_object()) fail(path, "", "a component must be a JSON object, got " + dumpShort(j));
+    auto type = j.find("type");
+    if (type == j.end() || !type->is_string()) fail(path, "", "a component needs a \"type\"");
+    const std::string typeName = type->get<std::string>();
+    ComponentSpec c;
+    c.entry = ComponentRegistry::get().find(typeName);
+    if (!c.entry) fail(path, "component " + typeName, "unknown component type");
+    for (auto& [k, v] : j.items()) {
+      if (k == "type") continue;
+      const std::string where = "component " + typeName + ", field \"" + k + "\"";
+      if (k == "enabled") {
+        if (!v.is_boolean()) fail(path, where, "expected a boolean, got " + dumpShort(v));
+        c.enabled = v.get<bool>();
+        continue;
+      }
+      const FieldInfo* f = c.entry->info->findField(k);
+      if (!f) fail(path, where, "unknown field of " + typeName);
+      if (!valueFits(f->type, v))
+        fail(path, where, std::string("expected ") + fieldTypeName(f->type) + ", got " + dumpShort(v));
+      noteRefs(v, path, where);
+      c.fields.push_back({f, &v});
+    }
+    return c;
+  }
+
+  void noteRefs(const json& v, const std::string& path, const std::string& where) {
+    if (isRef(v)) refs_.push_back({v.get<std::string>().substr(1), {path, where}});
+    if (v.is_array())
+      for (auto& e : v)
+        if (isRef(e)) refs_.push_back({e.get<std::string>().substr(1), {path, where}});
+  }
+
+  bool resolvable(const std::string& ref) const {
+    if (ref.find('/') != std::string::npos) return paths_.count(ref) > 0;
+    return names_.count(ref) > 0;
+  }
+
+  std::string file_;
+  json doc_;
+  std::set<std::string> paths_, names_;
+  std::vector<std::pair<std::string, std::pair<std::string, std::string>>> refs_;
+};
+
+class Builder {
+ public:
+  explicit Builder(Engine& e) : engine_(e) {}
+
+  void build(const std::vector<ObjectSpec>& roots) {
+    for (auto& r : roots) create(r, nullptr);
+    for (auto& [c, spec] : pending_) applyFields(*c, *spec);
+  }
+
+ private:
+  void create(const ObjectSpec& s, GameObject* parent) {
+    GameObject& o = engine_.createObject(s.name, parent);
+    o.setActive(s.active);
+    o.setTag(s.tag);
+    o.setSurviveLoads(s.survive);
+    o.transform().setLocalPosition(s.position);
+    o.transform().setLocalEulerAngles(s.rotation);
+    o.transform().setLocalScale(s.scale);
+    byPath_[s.path] = &o;
+    if (!byName_.count(s.name)) byName_[s.name] = &o;
+    for (auto& cs : s.components) {
+      auto comp = cs.entry->make();
+      Component* raw = comp.get();
+      raw->setEnabled(cs.enabled);
+      o.addComponent(std::move(comp));
+      pending_.push_back({raw, &cs});
+    }
+    for (auto& ch : s.children) create(ch, &o);
+  }
+
+ public:
+
+ private:
+  ObjectRef resolve(const json& v) const {
+    if (v.is_null()) return {};
+    std::string ref = v.get<std::string>().substr(1);
+    auto& map = ref.find('/') != std::string::npos ? byPath_ : byName_;
+    auto it = map.find(ref);
+    return it == map.end() ? ObjectRef{} : it->second->ref();
+  }
+
+  void applyFields(Component& c, const ComponentSpec& spec) {
+    for (auto& f : spec.fields) set(f.info->address(c), f.info->type, *f.value);
+  }
+
+  void set(void* addr, FieldType t, const json& v) {
+    switch (t) {
+      case FieldType::Bool: *static_cast<bool*>(addr) = v.get<bool>(); break;
+      case FieldType::Int: *static_cast<int*>(addr) = static_cast<int>(v.get<double>()); break;
+      case FieldType::Float: *static_cast<float*>(addr) = v.get<float>(); break;
+      case FieldType::String: *static_cast<std::string*>(addr) = v.get<std::string>(); break;
+      case FieldType::Vec2: *static_cast<glm::vec2*>(addr) = {v[0].get<float>(), v[1].get<float>()}; break;
+      case FieldType::Vec3: *static_cast<glm::vec3*>(addr) = toVec3(v); break;
+      case FieldType::Color: toColor(v, *static_cast<Color*>(addr)); break;
+      case FieldType::Object: *static_cast<ObjectRef*>(addr) = resolve(v); break;
+      case FieldType::IntList: {
+        auto& out = *static_cast<std::vector<int>*>(addr);
+        out.clear();
+        for (auto& e : v) out.push_back(static_cast<int>(e.get<double>()));
+        break;
+      }
+      case FieldType::FloatList: *static_cast<std::vector<float>*>(addr) = v.get<std::vector<float>>(); break;
+      case FieldType::StringList:
+        *static_cast<std::vector<std::string>*>(addr) = v.get<std::vector<std::string>>();
+        break;
+      case FieldType::Vec2List: {
+        auto& out = *static_cast<std::vector<glm::vec2>*>(addr);
+        out.clear();
+        for (auto& e : v) out.push_back({e[0].get<float>(), e[1].get<float>()});
+        break;
+      }
+      case FieldType::Vec3List: {
+        auto& out = *static_cast<std::vector<glm::vec3>*>(addr);
+        out.clear();
+        for (auto& e : v) out.push_back(toVec3(e));
+        break;
+      }
+      case FieldType::ColorList: {
+        auto& out = *static_cast<std::vector<Color>*>(addr);
+        out.clear();
+        for (auto& e : v) {
+          Color c;
+          toColor(e, c);
+          out.push_back(c);
+        }
+        break;
+      }
+      case FieldType::ObjectList: {
+        auto& out = *static_cast<std::vector<ObjectRef>*>(addr);
+        out.clear();
+        for (auto& e : v) out.push_back(resolve(e));
+        break;
+      }
+    }
+  }
+
+  Engine& engine_;
+  std::map<std::string, GameObject*> byPath_, byName_;
+  std::vector<std::pair<Component*, const ComponentSpec*>> pending_;
+};
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+}  // namespace
+
+bool checkSceneText(std::string_view text, const std::string& fileName, std::string& error) {
+  try {
+    Parser(fileName).parse(text);
+    return true;
+  } catch (const Refusal& r) {
+    error = r.message;
+    return false;
+  }
+}
+
+bool loadSceneText(Engine& engine, std::string_view text, const std::string& fileName, std::string& error) {
+  std::vector<ObjectSpec> roots;
+  std::string source(text);  // the specs point into the parsed document, kept by the parser
+  Parser parser(fileName);
+  try {
+    roots = parser.parse(source);
+  } catch (const Refusal& r) {
+    error = r.message;
+    return false;
+  }
+  engine.unloadScene();
+  {
+    // No component wakes before every field of the scene is set.
+    Engine::DeferWake defer(engine);
+    Builder(engine).build(roots);
+  }
+  engine.awakeAll();
+  return true;
+}
+
+bool loadSceneFile(Engine& engine, const std::string& path, std::string& error) {
+  std::string text;
+  if (!readFile(path, text)) {
+    error = path + ": cannot read the scene file";
+    return false;
+  }
+  return loadSceneText(engine, text, path, error);
+}
+
+bool installScenes(Engine& engine, const std::string& scenesDir, std::string& error) {
+  const std::string listPath = scenesDir + "/build_list.json";
+  std::string text;
+  if (!readFile(listPath, text)) {
+    error = listPath + ": cannot read the build list";
+    return false;
+  }
+  std::vector<std::string> paths;
+  try {
+    json j = json::parse(text, nullptr, true, true);
+    if (!j.is_array()) throw std::runtime_error("expected a list of scene file names");
+    for (auto& e : j) paths.push_back(scenesDir + "/" + e.get<std::string>());
+  } catch (const std::exception& e) {
+    error = listPath + ": " + e.what();
+    return false;
+  }
+  engine.scenes().setBuildList(std::move(paths));
+  engine.scenes().setLoader(
+      [&engine](const std::string& path, std::string& err) { return loadSceneFile(engine, path, err); });
+  return true;
+}
+
+}  // namespace eng
