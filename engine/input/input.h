@@ -1,0 +1,73 @@
+#pragma once
+// Raw input state for one frame: the primary pointer (mouse or first finger),
+// touches with finger ids, and keys. The window feeds SDL events; the play
+// script driver feeds the same calls, so scripts take the player's path.
+// beginFrame() (frame step 1) turns what arrived since the last frame into
+// "went down / went up this frame" flags.
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  long long fingerId = 0;
+  glm::vec2 position{0.0f};  // window pixels, origin top left
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Back, Count };
+
+class Input {
+ public:
+  static Input& get();
+
+  // ---- feeding (window or script driver) ----
+  void feedSdlEvent(const SDL_Event& ev);
+  void pointerMoved(glm::vec2 screen);
+  void pointerButton(bool down, glm::vec2 screen);
+  void touch(long long fingerId, TouchPhase phase, glm::vec2 screen);
+  void key(Key k, bool down);
+
+  // Frame step 1: latch what was fed since the previous frame.
+  void beginFrame();
+  void reset();
+
+  // ---- reading (game code, pointer routing) ----
+  glm::vec2 pointerPosition() const { return pointer_; }
+  bool buttonDown() const { return buttonDownThisFrame_; }  // went down this frame
+  bool buttonHeld() const { return buttonHeld_; }
+  bool buttonUp() const { return buttonUpThisFrame_; }      // went up this frame
+  const std::vector<Touch>& touches() const { return touches_; }
+  bool keyDown(Key k) const { return keyDown_[static_cast<int>(k)]; }
+  bool keyHeld(Key k) const { return keyHeld_[static_cast<int>(k)]; }
+
+  bool multiTouchEnabled() const { return multiTouch_; }
+  void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
+  bool cursorVisible() const { return cursorVisible_; }
+  void setCursorVisible(bool on);
+
+ private:
+  struct PendingButton {
+    bool down;
+    glm::vec2 at;
+  };
+  glm::vec2 pointer_{0.0f};
+  bool buttonHeld_ = false;
+  bool buttonDownThisFrame_ = false;
+  bool buttonUpThisFrame_ = false;
+  std::vector<PendingButton> pendingButtons_;
+  std::vector<Touch> touches_;
+  std::vector<Touch> pendingTouches_;
+  bool keyHeld_[static_cast<int>(Key::Count)] = {};
+  bool keyDown_[static_cast<int>(Key::Count)] = {};
+  bool keyPressedPending_[static_cast<int>(Key::Count)] = {};
+  bool keyReleasedPending_[static_cast<int>(Key::Count)] = {};
+  bool multiTouch_ = true;
+  bool cursorVisible_ = true;
+};
+
+}  // namespace eng
