@@ -1,0 +1,95 @@
+#include "engine/platform/ads/overlay.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/ads/ads_sdk.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+
+namespace eng::ads {
+
+namespace {
+// The art is drawn for the default view (half height 3.2, 9.6 x 6.4 units):
+// the banner image is 960 x 50 pixels, the screen 1000 x 700 (a margin past
+// the view's edges), the close button 110 x 110, a dot 36 x 36.
+constexpr float kDesignHalfHeight = 3.2f;
+constexpr float kBannerHalfHeight = 0.25f;
+// In front of every scene object: the camera looks along +z and the nearest
+// collider gets the press.
+constexpr float kBannerDepth = 0.6f;
+constexpr float kScreenDepth = 0.5f;
+
+SpriteRenderer& addSprite(GameObject& o, std::string_view path, int order) {
+  auto& s = o.addComponent<SpriteRenderer>();
+  s.sprite = std::string(path);
+  s.sortingOrder = order;
+  return s;
+}
+}  // namespace
+
+void AdCloseButton::onPointerDown() { Sdk::get().closeFullScreen(); }
+
+void AdScreenTap::onPointerDown() { Sdk::get().tapFullScreen(); }
+
+ObjectRef createBannerStrip() {
+  GameObject& strip = createObject("AdBanner");
+  strip.setSurviveLoads(true);
+  addSprite(strip, kBannerSprite, kBannerSortingOrder);
+  placeOnView(strip, true);
+  return strip.ref();
+}
+
+ObjectRef createAdScreen(bool rewarded) {
+  GameObject& screen = createObject("AdScreen");
+  screen.setSurviveLoads(true);
+  addSprite(screen, rewarded ? kRewardedSprite : kScreenSprite, kScreenSortingOrder);
+  auto& block = screen.addComponent<BoxCollider>();
+  block.size = {10.0f, 7.0f, 0.2f};
+  screen.addComponent<AdScreenTap>();
+
+  GameObject& close = createObject("AdClose", &screen);
+  close.transform().setLocalPosition({4.1f, 2.6f, -0.1f});
+  addSprite(close, kCloseSprite, kScreenSortingOrder + 10);
+  auto& hit = close.addComponent<BoxCollider>();
+  hit.size = {1.2f, 1.2f, 0.2f};  // a child's fingertip, larger than the drawn cross
+  close.addComponent<AdCloseButton>();
+  close.setActive(false);
+
+  if (rewarded) {
+    GameObject& countdown = createObject("AdCountdown", &screen);
+    countdown.transform().setLocalPosition({0.0f, -2.4f, -0.1f});
+    for (int i = 0; i < kCountdownDots; ++i) {
+      GameObject& dot = createObject("AdCountdownDot" + std::to_string(i + 1), &countdown);
+      dot.transform().setLocalPosition({(i - (kCountdownDots - 1) / 2.0f) * 0.5f, 0.0f, 0.0f});
+      addSprite(dot, kDotSprite, kScreenSortingOrder + 5);
+    }
+  }
+  placeOnView(screen, false);
+  return screen.ref();
+}
+
+void placeOnView(GameObject& obj, bool atTop) {
+  glm::vec3 centre{0.0f, 0.0f, -10.0f};
+  float halfHeight = kDesignHalfHeight;
+  if (Camera* cam = Camera::main()) {
+    centre = cam->transform().position();
+    halfHeight = cam->orthographicSize;
+  }
+  const float k = halfHeight / kDesignHalfHeight;
+  obj.transform().setLocalScale({k, k, 1.0f});
+  if (atTop)
+    obj.transform().setPosition({centre.x, centre.y + halfHeight - kBannerHalfHeight * k, centre.z + kBannerDepth});
+  else
+    obj.transform().setPosition({centre.x, centre.y, centre.z + kScreenDepth});
+}
+
+void showCountdown(GameObject& screen, int secondsLeft) {
+  GameObject* countdown = screen.findChild("AdCountdown");
+  if (!countdown) return;
+  for (std::size_t i = 0; i < countdown->childCount(); ++i)
+    countdown->child(i).setActive(static_cast<int>(i) < secondsLeft);
+}
+
+}  // namespace eng::ads
