@@ -6,7 +6,10 @@
 #include "app/loops.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/platform/ads/ads_sdk.h"
+#include "engine/platform/open_url.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/rate_popup/rate_popup.h"
 #include "engine/render/camera.h"
 #include "engine/scene_file/scene_file.h"
 
@@ -28,6 +31,9 @@ int runGame(const Options& opts) {
 
   registerAllComponents();
   eng::Engine engine;
+  eng::ads::install(engine, {opts.adsFill, opts.adsDelay, opts.adsOff, opts.seed});
+  eng::RatePopup::get().startRun();
+  eng::UrlOpener::get().setLaunch(!opts.headless);  // headless runs only record the URLs
   std::string err;
   int status = 0;
   if (!eng::installScenes(engine, assetsDir(opts) + "/scenes", err)) {

@@ -1,11 +1,17 @@
 #include "app/game_components.h"
 
+#include "engine/core/registry.h"
 #include "engine/scene_file/scene_file.h"
+#include "game/ads/ads_calling_script.h"
+#include "game/ads/mob_ads_network.h"
 
 namespace app {
 
 void registerAllComponents() {
   eng::registerBuiltinComponents();
+  auto& r = eng::ComponentRegistry::get();
+  r.add<MobAdsNetwork>();
+  r.add<AdsCallingScript>();
 }
 
 }  // namespace app

@@ -37,6 +37,9 @@ Options:
   --max-seconds S     end the run after S seconds of game time
   --shot FILE         write a PNG of the last frame to FILE
   --assets DIR        game data folder (default: the assets/ of the source tree)
+  --ads-fill P        chance 0..1 that an ad load succeeds (default 1)
+  --ads-delay S       simulated network seconds for the ads (default 0.5)
+  --ads off           no ad ever loads (each load reports its failure)
   --help              show this text
 )";
 }
@@ -91,6 +94,29 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         return false;
       }
       o.maxSeconds = d;
+    } else if (a == "--ads-fill") {
+      double d;
+      if (!value(v)) return false;
+      if (!toDouble(v, d) || !(d >= 0 && d <= 1)) {  // also refuses nan
+        error = "--ads-fill needs a chance from 0 to 1, got \"" + v + "\"";
+        return false;
+      }
+      o.adsFill = d;
+    } else if (a == "--ads-delay") {
+      double d;
+      if (!value(v)) return false;
+      if (!toDouble(v, d) || !(d >= 0 && d < 1e6)) {  // also refuses nan and inf
+        error = "--ads-delay needs a number of seconds, got \"" + v + "\"";
+        return false;
+      }
+      o.adsDelay = d;
+    } else if (a == "--ads") {
+      if (!value(v)) return false;
+      if (v != "off" && v != "on") {
+        error = "--ads needs \"off\" or \"on\", got \"" + v + "\"";
+        return false;
+      }
+      o.adsOff = v == "off";
     } else {
       error = "unknown option \"" + a + "\" (see --help)";
       return false;

@@ -17,6 +17,10 @@ struct Options {
   std::uint64_t seed = 1;
   int scene = 0;
   double maxSeconds = -1;  // game time limit; < 0: none
+  // The ads SDK stand-in: chance a load fills, simulated network seconds, off.
+  double adsFill = 1.0;
+  double adsDelay = 0.5;
+  bool adsOff = false;
 };
 
 // Fills opts; on a bad option returns false with a one-line reason.

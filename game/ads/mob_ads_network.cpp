@@ -1,0 +1,288 @@
+#include "game/ads/mob_ads_network.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/open_url.h"
+#include "engine/platform/prefs.h"
+
+std::shared_ptr<eng::ads::BannerAd> MobAdsNetwork::bannerView;
+std::shared_ptr<eng::ads::InterstitialAd> MobAdsNetwork::interstitial;
+std::shared_ptr<eng::ads::RewardedAd> MobAdsNetwork::rewardedAd;
+std::string MobAdsNetwork::outputMessage;
+MobAdsNetwork* MobAdsNetwork::instance = nullptr;
+
+namespace {
+constexpr const char* kConsentKey = "ConsentSet";
+}
+
+void MobAdsNetwork::describe(eng::ClassBuilder<MobAdsNetwork>& b) {
+  b.field("BannerID", &MobAdsNetwork::BannerID)
+      .field("RewardedVideoId", &MobAdsNetwork::RewardedVideoId)
+      .field("PackageName", &MobAdsNetwork::PackageName)
+      .field("InterstitialIds", &MobAdsNetwork::InterstitialIds)
+      .field("interstitialCounter", &MobAdsNetwork::interstitialCounter)
+      .field("initialized", &MobAdsNetwork::initialized)
+      .field("consentSet", &MobAdsNetwork::consentSet)
+      .field("initializedCalled", &MobAdsNetwork::initializedCalled)
+      .field("bannerUsed", &MobAdsNetwork::bannerUsed)
+      .field("intersitialUsed", &MobAdsNetwork::intersitialUsed)
+      .field("rewardedAdUsed", &MobAdsNetwork::rewardedAdUsed)
+      .message("InitializeAds", &MobAdsNetwork::InitializeAds)
+      .message("showBanner", &MobAdsNetwork::showBanner)
+      .message("HideBanner", &MobAdsNetwork::HideBanner)
+      .message("ShowInterstitial", &MobAdsNetwork::ShowInterstitial)
+      .message("RateUs", &MobAdsNetwork::RateUs)
+      .message("loadBanner", &MobAdsNetwork::loadBanner)
+      .message("LoadInterstitial", static_cast<void (MobAdsNetwork::*)()>(&MobAdsNetwork::LoadInterstitial))
+      .message("CreateAndLoadRewardedAd", &MobAdsNetwork::CreateAndLoadRewardedAd)
+      .message("RemoveRewardedEvents", &MobAdsNetwork::RemoveRewardedEvents);
+}
+
+template <class Args>
+typename eng::ads::AdEvent<Args>::Handler MobAdsNetwork::bind(void (MobAdsNetwork::*fn)(const Sender&, const Args&)) {
+  eng::Ref<MobAdsNetwork> self(this);
+  return [self, fn](const Sender& sender, const Args& args) {
+    if (MobAdsNetwork* m = self.get()) (m->*fn)(sender, args);
+  };
+}
+
+MobAdsNetwork::~MobAdsNetwork() {
+  // The manager lives for the run; when it ends (engine teardown, a test) the
+  // class-level ads go with it so that nothing answers a manager that is gone.
+  if (instance != this) return;
+  instance = nullptr;
+  bannerView.reset();
+  interstitial.reset();
+  rewardedAd.reset();
+}
+
+void MobAdsNetwork::awake() {
+  if (instance && instance != this) {
+    eng::destroy(gameObject());  // the first ad manager stays
+    return;
+  }
+  gameObject().setSurviveLoads(true);
+  instance = this;
+}
+
+void MobAdsNetwork::start() {
+  if (instance && instance->initialized) return;
+  if (PackageName.empty())
+    eng::logError("Enter a valid package name in inspector view!");
+  else
+    eng::logInfo("Package Name IS :" + PackageName);
+}
+
+void MobAdsNetwork::InitializeAds() {
+  if (initialized) return;
+  eng::Prefs& prefs = eng::Prefs::get();
+  const bool consent = prefs.hasKey(kConsentKey) && prefs.getInt(kConsentKey) == 1;
+  eng::ads::Sdk& sdk = eng::ads::Sdk::get();
+  sdk.setMediationConsent(consent);
+  eng::Ref<MobAdsNetwork> self(this);
+  sdk.initialize([self](const eng::ads::InitStatus&) {
+    MobAdsNetwork* m = self.get();
+    if (!m) return;
+    m->initialized = true;
+    if (m->intersitialUsed) m->LoadInterstitial(0);
+    if (m->bannerUsed) m->loadBanner();
+    if (m->rewardedAdUsed) m->CreateAndLoadRewardedAd();
+    m->interstitialCounter = 0;
+    eng::ads::Sdk::get().setIosAppPauseOnBackground(true);
+  });
+}
+
+eng::ads::AdRequest MobAdsNetwork::CreateAdRequest() const {
+  eng::ads::AdRequest::Builder b;
+  b.addKeyword("game");
+  if (eng::Prefs::get().getInt(kConsentKey) != 1) b.addExtra("npa", "1");
+  return b.build();
+}
+
+// ---- banner ----------------------------------------------------------------
+
+void MobAdsNetwork::loadBanner() {
+  if (bannerView) bannerView->destroy();
+  bannerView = eng::ads::BannerAd::create(BannerID, eng::ads::AdSize::SmartBanner, eng::ads::AdPosition::Top);
+  bannerView->onAdLoaded.add(this, bind(&MobAdsNetwork::HandleAdLoaded));
+  bannerView->onAdFailedToLoad.add(this, bind(&MobAdsNetwork::HandleAdFailedToLoad));
+  bannerView->onAdOpening.add(this, bind(&MobAdsNetwork::HandleAdOpened));
+  bannerView->onAdClosed.add(this, bind(&MobAdsNetwork::HandleAdClosed));
+  bannerView->onAdLeavingApplication.add(this, bind(&MobAdsNetwork::HandleAdLeftApplication));
+  bannerView->load(CreateAdRequest());
+}
+
+void MobAdsNetwork::showBanner() {
+  if (!initialized) return;
+  statusOfBanner = BannerStatus::Show;
+  if (bannerView)
+    bannerView->show();
+  else
+    loadBanner();
+}
+
+void MobAdsNetwork::HideBanner() {
+  statusOfBanner = BannerStatus::Hide;
+  if (!initialized) return;
+  if (bannerView)
+    bannerView->hide();
+  else
+    loadBanner();
+}
+
+void MobAdsNetwork::HandleAdLoaded(const Sender&, const AdArgs&) {
+  eng::logInfo("HandleAdLoaded event received");
+  if (statusOfBanner == BannerStatus::Hide)
+    HideBanner();
+  else
+    showBanner();
+}
+
+void MobAdsNetwork::HandleAdFailedToLoad(const Sender&, const AdArgs& args) {
+  eng::logInfo("HandleFailedToReceiveAd event received with message: " + args.message);
+}
+
+void MobAdsNetwork::HandleAdOpened(const Sender&, const AdArgs&) { eng::logInfo("HandleAdOpened event received"); }
+
+void MobAdsNetwork::HandleAdClosed(const Sender&, const AdArgs&) { eng::logInfo("HandleAdClosed event received"); }
+
+void MobAdsNetwork::HandleAdLeftApplication(const Sender&, const AdArgs&) {
+  eng::logInfo("HandleAdLeftApplication event received");
+}
+
+// ---- interstitial rotation -------------------------------------------------
+
+void MobAdsNetwork::LoadInterstitial(int id) {
+  if (InterstitialIds.empty()) {
+    // Nothing to rotate through; looping on to the next id would never end.
+    eng::logError("no interstitial ad unit ids are set; no interstitial is loaded");
+    return;
+  }
+  if (id < 0 || id >= static_cast<int>(InterstitialIds.size())) {
+    LoadInterstitial();
+    return;
+  }
+  if (interstitial) interstitial->destroy();
+  interstitial = eng::ads::InterstitialAd::create(InterstitialIds[id]);
+  interstitial->onAdLoaded.add(this, bind(&MobAdsNetwork::HandleInterstitialLoaded));
+  interstitial->onAdFailedToLoad.add(this, bind(&MobAdsNetwork::HandleInterstitialFailedToLoad));
+  interstitial->onAdOpening.add(this, bind(&MobAdsNetwork::HandleInterstitialOpened));
+  interstitial->onAdClosed.add(this, bind(&MobAdsNetwork::HandleInterstitialClosed));
+  interstitial->onAdLeavingApplication.add(this, bind(&MobAdsNetwork::HandleInterstitialLeftApplication));
+  interstitial->load(CreateAdRequest());
+}
+
+void MobAdsNetwork::LoadInterstitial() {
+  interstitialCounter += 1;
+  // Also catches a counter pushed below zero, so the next id is always valid.
+  if (interstitialCounter >= static_cast<int>(InterstitialIds.size()) || interstitialCounter < 0)
+    interstitialCounter = 0;
+  LoadInterstitial(interstitialCounter);
+}
+
+void MobAdsNetwork::ShowInterstitial() {
+  if (interstitial && interstitial->isLoaded()) interstitial->show();
+}
+
+void MobAdsNetwork::unsubscribeInterstitial() {
+  if (!interstitial) return;
+  interstitial->onAdLoaded.remove(this);
+  interstitial->onAdFailedToLoad.remove(this);
+  interstitial->onAdOpening.remove(this);
+  interstitial->onAdClosed.remove(this);
+  interstitial->onAdLeavingApplication.remove(this);
+}
+
+void MobAdsNetwork::HandleInterstitialLoaded(const Sender&, const AdArgs&) {
+  eng::logInfo("HandleInterstitialLoaded event received");
+}
+
+void MobAdsNetwork::HandleInterstitialFailedToLoad(const Sender&, const AdArgs& args) {
+  eng::logInfo("HandleInterstitialFailedToLoad event received with message: " + args.message);
+  unsubscribeInterstitial();
+  LoadInterstitial();
+}
+
+void MobAdsNetwork::HandleInterstitialOpened(const Sender&, const AdArgs&) {
+  eng::logInfo("HandleInterstitialOpened event received");
+}
+
+void MobAdsNetwork::HandleInterstitialClosed(const Sender&, const AdArgs&) {
+  eng::logInfo("HandleInterstitialClosed event received");
+  unsubscribeInterstitial();
+  LoadInterstitial();
+}
+
+void MobAdsNetwork::HandleInterstitialLeftApplication(const Sender&, const AdArgs&) {
+  eng::logInfo("HandleInterstitialLeftApplication event received");
+}
+
+// ---- rewarded --------------------------------------------------------------
+
+void MobAdsNetwork::CreateAndLoadRewardedAd() {
+  rewardedAd = eng::ads::RewardedAd::create(RewardedVideoId);
+  rewardedAd->onAdLoaded.add(this, bind(&MobAdsNetwork::HandleRewardedAdLoaded));
+  rewardedAd->onAdFailedToLoad.add(this, bind(&MobAdsNetwork::HandleRewardedAdFailedToLoad));
+  rewardedAd->onAdOpening.add(this, bind(&MobAdsNetwork::HandleRewardedAdOpening));
+  rewardedAd->onAdFailedToShow.add(this, bind(&MobAdsNetwork::HandleRewardedAdFailedToShow));
+  rewardedAd->onUserEarnedReward.add(this, bind(&MobAdsNetwork::OnSuccess));
+  rewardedAd->onAdClosed.add(this, bind(&MobAdsNetwork::HandleRewardedAdClosed));
+  rewardedAd->load(CreateAdRequest());
+}
+
+void MobAdsNetwork::RemoveRewardedEvents() {
+  if (!rewardedAd) return;
+  rewardedAd->onAdLoaded.remove(this);
+  rewardedAd->onAdFailedToLoad.remove(this);
+  rewardedAd->onAdOpening.remove(this);
+  rewardedAd->onAdFailedToShow.remove(this);
+  rewardedAd->onUserEarnedReward.remove(this);
+  rewardedAd->onAdClosed.remove(this);
+}
+
+void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail) {
+  successAction = std::move(Success);
+  failAction = std::move(Fail);
+  if (!rewardedAd) {
+    if (failAction) failAction();
+    return;
+  }
+  if (rewardedAd->isLoaded()) {
+    rewardedAd->show();
+    return;
+  }
+  if (failAction) failAction();
+  eng::logInfo("Rewarded ad is not ready yet");
+}
+
+void MobAdsNetwork::OnSuccess(const Sender&, const eng::ads::Reward&) {
+  if (successAction) successAction();
+}
+
+void MobAdsNetwork::HandleRewardedAdLoaded(const Sender&, const AdArgs&) {
+  eng::logInfo("RewardedAdLoaded event received");
+}
+
+void MobAdsNetwork::HandleRewardedAdOpening(const Sender&, const AdArgs&) {
+  eng::logInfo("RewardedAdOpening event received");
+}
+
+void MobAdsNetwork::HandleRewardedAdFailedToLoad(const Sender&, const AdArgs& args) {
+  RemoveRewardedEvents();
+  CreateAndLoadRewardedAd();
+  eng::logInfo("RewardedAdFailedToLoad event received with message: " + args.message);
+}
+
+void MobAdsNetwork::HandleRewardedAdFailedToShow(const Sender&, const AdArgs& args) {
+  RemoveRewardedEvents();
+  if (failAction) failAction();
+  CreateAndLoadRewardedAd();
+  eng::logInfo("RewardedAdFailedToShow event received with message: " + args.message);
+}
+
+void MobAdsNetwork::HandleRewardedAdClosed(const Sender&, const AdArgs&) {
+  RemoveRewardedEvents();
+  CreateAndLoadRewardedAd();
+  eng::logInfo("RewardedAdClosed event received");
+}
+
+void MobAdsNetwork::RateUs() { eng::openUrl("market://details?id=" + PackageName); }
