@@ -139,6 +139,10 @@ void MobAdsNetwork::HandleAdLoaded(const Sender&, const AdArgs&) {
 
 void MobAdsNetwork::HandleAdFailedToLoad(const Sender&, const AdArgs& args) {
   eng::logInfo("HandleFailedToReceiveAd event received with message: " + args.message);
+  // No retry now, but let go of the failed banner: showing or hiding it
+  // could never bring it back, so the next showBanner or HideBanner loads anew.
+  if (bannerView) bannerView->destroy();
+  bannerView.reset();
 }
 
 void MobAdsNetwork::HandleAdOpened(const Sender&, const AdArgs&) { eng::logInfo("HandleAdOpened event received"); }
