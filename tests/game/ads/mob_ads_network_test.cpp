@@ -11,6 +11,8 @@
 #include "engine/platform/ads/overlay.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/prefs.h"
+#include "engine/core/registry.h"
+#include "engine/scene_file/scene_file.h"
 
 namespace {
 
@@ -363,6 +365,36 @@ TEST_F(AdManagerWithoutFill, FailuresRotateIdsRetryRewardedAndLeaveTheBannerAbse
   EXPECT_EQ(eng::findObject("AdBanner"), nullptr);
   m.showBanner();
   EXPECT_EQ(unitIds(Format::Banner).size(), 2u) << "the next show loads a new one";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MobAdsNetworkSceneData, FieldsComeFromTheSceneFile) {
+  eng::Prefs prefs;
+  eng::Prefs::setCurrent(&prefs);
+  eng::ComponentRegistry::get().add<MobAdsNetwork>();
+  eng::Engine engine;
+  eng::ads::install(engine, {});
+  std::string err;
+  const char* scene = R"({"objects": [{"name": "AdManager", "components": [{"type": "MobAdsNetwork",
+      "BannerID": "banner-unit", "RewardedVideoId": "rewarded-unit", "PackageName": "com.example.workshop",
+      "InterstitialIds": ["i1", "i2"], "bannerUsed": false}]}]})";
+  ASSERT_TRUE(eng::loadSceneText(engine, scene, "ads.json", err)) << err;
+  MobAdsNetwork* m = MobAdsNetwork::instance;
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->BannerID, "banner-unit");
+  EXPECT_EQ(m->RewardedVideoId, "rewarded-unit");
+  EXPECT_EQ(m->PackageName, "com.example.workshop");
+  EXPECT_EQ(m->InterstitialIds, (std::vector<std::string>{"i1", "i2"}));
+  EXPECT_EQ(m->interstitialCounter, -1);
+  m->InitializeAds();
+  for (int i = 0; i < 40; ++i) engine.frame(1.0 / 60);
+  std::vector<Format> formats;
+  for (auto& r : Sdk::get().requests()) formats.push_back(r.format);
+  EXPECT_EQ(formats, (std::vector<Format>{Format::Interstitial, Format::Rewarded})) << "no banner when not used";
+  eng::Prefs::setCurrent(nullptr);
 }
 
 }  // namespace
