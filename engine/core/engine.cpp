@@ -375,13 +375,16 @@ void Engine::flushDestroyed() {
     }
     std::vector<GameObject*> objs;
     objs.swap(pendingObjects_);
-    // Only top-most pending objects; their children go with them.
+    // Only top-most pending objects; their children go with them. Pick them
+    // all before destroying any: a child in the list is freed with its parent.
+    std::vector<GameObject*> topMost;
     for (auto* o : objs) {
       bool underPending = false;
       for (GameObject* p = o->parent_; p; p = p->parent_)
         if (p->destroying_) underPending = true;
-      if (!underPending) destroyNow(*o);
+      if (!underPending) topMost.push_back(o);
     }
+    for (auto* o : topMost) destroyNow(*o);
   }
   if (componentsDirty_) {
     std::erase(components_, nullptr);
