@@ -42,8 +42,13 @@ void AdsCallingScript::HideBanner() { ads().HideBanner(); }
 void AdsCallingScript::ShowRewardedAd() {
   eng::Ref<AdsCallingScript> self(this);
   // The outcome may arrive after this panel is gone (a scene load); then it is dropped.
-  ads().ShowRewardedAd([self] { if (auto* p = self.get()) p->RewardSuccessfull(); },
-                       [self] { if (auto* p = self.get()) p->RewardFailed(); });
+  ads().ShowRewardedAd(
+      [self] {
+        if (auto* p = self.get()) p->RewardSuccessfull();
+      },
+      [self] {
+        if (auto* p = self.get()) p->RewardFailed();
+      });
 }
 
 void AdsCallingScript::RewardSuccessfull() {

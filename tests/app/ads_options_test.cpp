@@ -23,7 +23,7 @@ TEST(AdsOptions, DefaultsAndValues) {
 TEST(AdsOptions, RefusesValuesOutOfRange) {
   const std::vector<std::vector<std::string>> bad = {
       {"--ads-fill", "1.5"}, {"--ads-fill", "-0.1"}, {"--ads-fill", "nan"}, {"--ads-fill"},
-      {"--ads-delay", "-1"}, {"--ads-delay", "inf"}, {"--ads", "maybe"},   {"--ads"},
+      {"--ads-delay", "-1"}, {"--ads-delay", "inf"}, {"--ads", "maybe"},    {"--ads"},
   };
   for (const auto& args : bad) {
     app::Options o;

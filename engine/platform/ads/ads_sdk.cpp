@@ -16,9 +16,12 @@ constexpr const char* kNoFillMessage = "No fill";
 
 const char* formatName(Format f) {
   switch (f) {
-    case Format::Banner: return "banner";
-    case Format::Interstitial: return "interstitial";
-    case Format::Rewarded: return "rewarded";
+    case Format::Banner:
+      return "banner";
+    case Format::Interstitial:
+      return "interstitial";
+    case Format::Rewarded:
+      return "rewarded";
   }
   return "?";
 }
@@ -49,11 +52,15 @@ void Ad::startLoad(const AdRequest& request) {
     else if (!sdk.drawFill())
       why = kNoFillMessage;
     const bool filled = why.empty();
-    if (filled) ad->loaded_ = true;
-    else if (ad->format_ != Format::Banner) ad->loaded_ = false;
+    if (filled)
+      ad->loaded_ = true;
+    else if (ad->format_ != Format::Banner)
+      ad->loaded_ = false;
     ad->loadFinished(filled);
-    if (filled) ad->onAdLoaded.raise(*ad, {});
-    else ad->onAdFailedToLoad.raise(*ad, {why});
+    if (filled)
+      ad->onAdLoaded.raise(*ad, {});
+    else
+      ad->onAdFailedToLoad.raise(*ad, {why});
   });
 }
 
@@ -191,8 +198,10 @@ void Sdk::step() {
   queue_ = std::move(rest);  // what the calls below queue waits for the next pass
   std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
   for (auto& p : due) {
-    if (e) e->guard(nullptr, "ads event", p.fn);
-    else p.fn();
+    if (e)
+      e->guard(nullptr, "ads event", p.fn);
+    else
+      p.fn();
   }
   syncBanners();
   stepFullScreen();

@@ -30,9 +30,9 @@ namespace eng::ads {
 
 // Behaviour set on the command line (--ads-fill, --ads-delay, --ads off).
 struct Settings {
-  double fill = 1.0;    // chance a load succeeds, 0..1
-  double delay = 0.5;   // simulated network seconds for initialisation and loads
-  bool off = false;     // no load ever fills
+  double fill = 1.0;       // chance a load succeeds, 0..1
+  double delay = 0.5;      // simulated network seconds for initialisation and loads
+  bool off = false;        // no load ever fills
   std::uint64_t seed = 1;  // the fill draws use their own generator so ads never shift the game's randomness
 };
 

@@ -90,8 +90,12 @@ void RatePopup::answer(Answer a) {
       Prefs::get().setInt(kAnswered, static_cast<int>(a));
       if (!storeUrl_.empty()) openUrl(storeUrl_);
       break;
-    case Answer::Never: Prefs::get().setInt(kAnswered, static_cast<int>(a)); break;
-    case Answer::Later: Prefs::get().setInt(kEvents, 0); break;  // as many new events before asking again
+    case Answer::Never:
+      Prefs::get().setInt(kAnswered, static_cast<int>(a));
+      break;
+    case Answer::Later:
+      Prefs::get().setInt(kEvents, 0);
+      break;  // as many new events before asking again
   }
 }
 

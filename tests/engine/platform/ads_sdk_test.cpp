@@ -59,8 +59,8 @@ struct Recorder {
   }
   void watch(RewardedAd& ad) {
     watch(static_cast<FullScreenAd&>(ad));
-    ad.onAdFailedToShow.add(this,
-                            [this](const Ad&, const AdEventArgs& a) { events.push_back("failed to show: " + a.message); });
+    ad.onAdFailedToShow.add(
+        this, [this](const Ad&, const AdEventArgs& a) { events.push_back("failed to show: " + a.message); });
     ad.onUserEarnedReward.add(this, [this](const Ad&, const Reward&) { events.push_back("reward"); });
   }
   void watch(BannerAd& ad) {

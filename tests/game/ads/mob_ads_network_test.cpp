@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/registry.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/ads/overlay.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/prefs.h"
-#include "engine/core/registry.h"
 #include "engine/scene_file/scene_file.h"
 
 namespace {
@@ -119,7 +119,9 @@ TEST_F(AdManager, ConsentDecidesTheMediationFlagAndTheNonPersonalisedExtra) {
     for (auto& r : Sdk::get().requests()) {
       EXPECT_EQ(r.keywords, std::vector<std::string>{"game"});
       EXPECT_EQ(r.extras.count("npa") == 0, c.personalised) << eng::ads::formatName(r.format);
-      if (!c.personalised) EXPECT_EQ(r.extras.at("npa"), "1");
+      if (!c.personalised) {
+        EXPECT_EQ(r.extras.at("npa"), "1");
+      }
     }
   }
 }
