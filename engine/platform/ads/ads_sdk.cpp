@@ -173,6 +173,17 @@ void Sdk::later(double delay, std::function<void()> fn) { queue_.push_back({now(
 
 void Sdk::record(const Ad& ad, const AdRequest& r) {
   requests_.push_back({ad.format(), ad.unitId(), r.keywords(), r.extras()});
+  logInfo(describeRequest(requests_.back()));  // play scripts see the requests in the log
+}
+
+std::string describeRequest(const RequestRecord& r) {
+  std::string line = std::string("ads request: ") + formatName(r.format) + " unit \"" + r.unitId + "\" keywords";
+  if (r.keywords.empty()) line += " none";
+  for (auto& k : r.keywords) line += " " + k;
+  line += " extras";
+  if (r.extras.empty()) line += " none";
+  for (auto& [key, value] : r.extras) line += " " + key + "=" + value;
+  return line;
 }
 
 bool Sdk::drawFill() {

@@ -10,7 +10,8 @@
 // paused. Each hook pass delivers only what was queued before it began, so a
 // handler that reloads at once (a failed load retried) waits a frame at least.
 //
-// Every request is recorded (format, unit id, keywords, extras) for tests.
+// Every request is recorded (format, unit id, keywords, extras) for tests and
+// written to the log for play scripts.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -75,6 +76,10 @@ struct RequestRecord {
   std::vector<std::string> keywords;
   std::map<std::string, std::string> extras;
 };
+
+// The log line of a request:
+//   ads request: banner unit "ID" keywords game extras npa=1   (or "extras none")
+std::string describeRequest(const RequestRecord& r);
 
 class Ad;
 

@@ -151,6 +151,9 @@ TEST_F(AdsSdk, EveryRequestIsRecorded) {
   EXPECT_EQ(b.extras.at("npa"), "1");
   EXPECT_EQ(sdk().requests()[1].unitId, "unit-i");
   EXPECT_TRUE(sdk().requests()[1].extras.empty());
+  EXPECT_EQ(describeRequest(b), "ads request: banner unit \"unit-b\" keywords game extras npa=1");
+  EXPECT_EQ(describeRequest(sdk().requests()[1]),
+            "ads request: interstitial unit \"unit-i\" keywords game extras none");
 }
 
 TEST_F(AdsSdk, ARetryFromAFailureHandlerWaitsForTheNextFrame) {
