@@ -374,13 +374,17 @@ void Engine::flushDestroyed() {
     }
     std::vector<GameObject*> objs;
     objs.swap(pendingObjects_);
-    // Only top-most pending objects; their children go with them.
+    // Only top-most pending objects; their children go with them. Picked by
+    // handle before any is freed, since destroying one frees its subtree.
+    std::vector<SlotId> tops;
     for (auto* o : objs) {
       bool underPending = false;
       for (GameObject* p = o->parent_; p; p = p->parent_)
         if (p->destroying_) underPending = true;
-      if (!underPending) destroyNow(*o);
+      if (!underPending) tops.push_back(o->id_);
     }
+    for (SlotId id : tops)
+      if (GameObject* o = object(id)) destroyNow(*o);
   }
   if (componentsDirty_) {
     std::erase(components_, nullptr);
