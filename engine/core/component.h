@@ -74,6 +74,7 @@ class Component {
   friend class GameObject;
   GameObject* owner_ = nullptr;
   SlotId id_{};
+  std::size_t updateIndex_ = 0;  // place in the engine's update list
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

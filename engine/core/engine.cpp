@@ -130,6 +130,7 @@ void Engine::destroy(Component& c) {
 
 void Engine::registerComponent(Component& c) {
   c.id_ = allocComponent(&c);
+  c.updateIndex_ = components_.size();
   components_.push_back(&c);
   if (c.owner_->activeInHierarchy()) refreshComponent(c, true);
 }
@@ -147,7 +148,7 @@ void Engine::refreshComponent(Component& c, bool objectActive) {
   if (shouldLive == c.live_) return;
   c.live_ = shouldLive;
   if (shouldLive) {
-    if (!c.started_) toStart_.push_back(&c);
+    if (!c.started_) toStart_.push_back(c.id_);
     guard(c.owner_, "onEnable", [&] { c.onEnable(); });
   } else {
     guard(c.owner_, "onDisable", [&] { c.onDisable(); });
@@ -307,13 +308,12 @@ void Engine::runHooks(Phase p) {
 }
 
 void Engine::runStartAndUpdate() {
-  std::vector<Component*> starting;
+  std::vector<SlotId> starting;
   starting.swap(toStart_);
-  for (auto* c : starting) {
-    if (!c->live_ || c->started_ || c->destroying_) {
-      if (!c->started_ && !c->destroying_) toStart_.push_back(c);  // disabled: start when enabled
-      continue;
-    }
+  for (SlotId id : starting) {
+    Component* c = component(id);
+    if (!c || c->started_ || c->destroying_) continue;
+    if (!c->live_) continue;  // queued again by onEnable when it comes back
     c->started_ = true;
     guard(c->owner_, "start", [&] { c->start(); });
   }
@@ -340,8 +340,7 @@ void Engine::finishComponent(Component& c) {
   slot.ptr = nullptr;
   if (++slot.gen == 0) slot.gen = 1;
   freeComps_.push_back(c.id_.index);
-  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
-  std::erase(toStart_, &c);
+  components_[c.updateIndex_] = nullptr;
   componentsDirty_ = true;
 }
 
@@ -375,19 +374,21 @@ void Engine::flushDestroyed() {
     }
     std::vector<GameObject*> objs;
     objs.swap(pendingObjects_);
-    // Only top-most pending objects; their children go with them. Pick them
-    // all before destroying any: a child in the list is freed with its parent.
-    std::vector<GameObject*> topMost;
+    // Only top-most pending objects; their children go with them. Picked by
+    // handle before any is freed, since destroying one frees its subtree.
+    std::vector<SlotId> tops;
     for (auto* o : objs) {
       bool underPending = false;
       for (GameObject* p = o->parent_; p; p = p->parent_)
         if (p->destroying_) underPending = true;
-      if (!underPending) topMost.push_back(o);
+      if (!underPending) tops.push_back(o->id_);
     }
-    for (auto* o : topMost) destroyNow(*o);
+    for (SlotId id : tops)
+      if (GameObject* o = object(id)) destroyNow(*o);
   }
   if (componentsDirty_) {
     std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->updateIndex_ = i;
     componentsDirty_ = false;
   }
 }

@@ -153,7 +153,9 @@ class Parser {
     try {
       doc = json::parse(text.begin(), text.end(), nullptr, true, true);
     } catch (const json::parse_error& e) {
-      fail("", "", std::string("syntax error: ") + e.what());
+      std::string m = e.what();
+      auto at = m.find("parse error at ");
+      fail("", "", at == std::string::npos ? "syntax error: " + m : "syntax error at " + m.substr(at + 15));
     }
     doc_ = std::move(doc);
     if (!doc_.is_object()) fail("", "", "the file must hold an object with \"objects\"");

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the game in a window.
+# Without a display it says so and plays the demo script headless instead,
+# writing its screenshots to out/demo/.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/deps.sh
+cw_install_missing
+cw_configure_and_build
+game=build/${CW_PRESET:-default}/cosmetics-workshop
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: running the demo headless; screenshots go to out/demo/."
+  mkdir -p out/demo
+  cd out/demo
+  exec "../../$game" --headless --script ../../assets/demo/demo.play --prefs ../../out/demo-prefs "$@"
+fi
+exec "$game" "$@"

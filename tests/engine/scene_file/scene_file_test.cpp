@@ -1,0 +1,179 @@
+#include "engine/scene_file/scene_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/registry.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+// A game-like component with one field of every kind a scene file can set.
+class Probe : public eng::Behaviour<Probe> {
+ public:
+  static constexpr std::string_view kTypeName = "Probe";
+  static void describe(eng::ClassBuilder<Probe>& b) {
+    b.field("count", &Probe::count)
+        .field("speed", &Probe::speed)
+        .field("label", &Probe::label)
+        .field("on", &Probe::on)
+        .field("offset", &Probe::offset)
+        .field("home", &Probe::home)
+        .field("tint", &Probe::tint)
+        .field("Popup", &Probe::Popup)
+        .field("orders", &Probe::orders)
+        .field("clips", &Probe::clips)
+        .field("items", &Probe::items);
+  }
+  int count = 0;
+  float speed = 0;
+  std::string label;
+  bool on = false;
+  glm::vec2 offset{0.0f};
+  glm::vec3 home{0.0f};
+  eng::Color tint;
+  eng::ObjectRef Popup;
+  std::vector<int> orders;
+  std::vector<std::string> clips;
+  std::vector<eng::ObjectRef> items;
+  bool sawFieldsInAwake = false;
+  void awake() override { sawFieldsInAwake = count == 7; }
+};
+
+// Class-level state that must outlive scene loads.
+struct Statics {
+  static inline std::vector<int> moldNumber;
+};
+
+class SceneFiles : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    eng::registerBuiltinComponents();
+    eng::ComponentRegistry::get().add<Probe>();
+  }
+  bool load(const std::string& text, std::string& err) { return eng::loadSceneText(engine, text, "test.json", err); }
+  eng::Engine engine;
+};
+
+TEST_F(SceneFiles, BuildsObjectsComponentsFieldsAndReferences) {
+  std::string err;
+  ASSERT_TRUE(load(R"({
+    // comments are allowed
+    "objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "orthographicSize": 3.2}]},
+      {"name": "ctrl", "position": [1, 2], "rotation": [0, 0, -360], "scale": 2,
+       "components": [{"type": "Probe", "count": 7, "speed": 1.5, "label": "hi", "on": true,
+                       "offset": [1, 2], "home": [3, 4, 5], "tint": "#ff000080",
+                       "Popup": "@Panel/Popup", "orders": [1, 2], "clips": ["a", "b"],
+                       "items": ["@Popup", null]}]},
+      {"name": "Panel", "active": false, "children": [{"name": "Popup", "tag": "ui"}]}
+    ]})", err)) << err;
+  eng::GameObject* ctrl = engine.find("ctrl");
+  ASSERT_NE(ctrl, nullptr);
+  auto* p = ctrl->getComponent<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->sawFieldsInAwake) << "fields are set before awake";
+  EXPECT_EQ(p->count, 7);
+  EXPECT_FLOAT_EQ(p->speed, 1.5f);
+  EXPECT_EQ(p->label, "hi");
+  EXPECT_TRUE(p->on);
+  EXPECT_EQ(p->offset, glm::vec2(1, 2));
+  EXPECT_EQ(p->home, glm::vec3(3, 4, 5));
+  EXPECT_EQ(p->tint, eng::Color::bytes(255, 0, 0, 128));
+  EXPECT_EQ(p->orders, (std::vector<int>{1, 2}));
+  EXPECT_EQ(p->clips, (std::vector<std::string>{"a", "b"}));
+  ASSERT_TRUE(p->Popup);
+  EXPECT_EQ(p->Popup->tag(), "ui");
+  EXPECT_FALSE(p->Popup->activeInHierarchy());
+  ASSERT_EQ(p->items.size(), 2u);
+  EXPECT_EQ(p->items[0], p->Popup);
+  EXPECT_FALSE(p->items[1]);
+  EXPECT_EQ(ctrl->transform().localPosition(), glm::vec3(1, 2, 0));
+  EXPECT_EQ(ctrl->transform().localEulerAngles(), glm::vec3(0, 0, -360));
+  EXPECT_EQ(ctrl->transform().localScale(), glm::vec3(2));
+}
+
+struct BadFile {
+  const char* text;
+  const char* message;
+};
+
+class BadSceneFiles : public SceneFiles, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadSceneFiles, AreRefusedWithOneClearMessageAndTheSceneStays) {
+  std::string err;
+  ASSERT_TRUE(load(R"({"objects": [{"name": "keep"}]})", err)) << err;
+  EXPECT_FALSE(load(GetParam().text, err));
+  EXPECT_EQ(err, GetParam().message);
+  EXPECT_NE(engine.find("keep"), nullptr) << "the running scene is untouched";
+  EXPECT_EQ(engine.objectCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadSceneFiles,
+    ::testing::Values(
+        BadFile{R"({"objects": [ {"name": "a"} )",
+                "test.json: syntax error at line 1, column 29: "
+                "syntax error while parsing array - unexpected end of input; expected ']'"},
+        BadFile{R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Nope"}]}]}]})",
+                "test.json: object \"a/b\", component Nope: unknown component type"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "cuont": 1}]}]})",
+                "test.json: object \"a\", component Probe, field \"cuont\": unknown field of Probe"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": "7"}]}]})",
+                "test.json: object \"a\", component Probe, field \"count\": expected an integer, got \"7\""},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1.5}]}]})",
+                "test.json: object \"a\", component Probe, field \"count\": expected an integer, got 1.5"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "tint": "pink"}]}]})",
+                "test.json: object \"a\", component Probe, field \"tint\": expected a colour (\"#rrggbb\", "
+                "\"#rrggbbaa\" or [r, g, b, a] in 0..1), got \"pink\""},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "Popup": "@Nobody"}]}]})",
+                "test.json: object \"a\", component Probe, field \"Popup\": refers to nothing: \"Nobody\""},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "Popup": "Panel"}]}]})",
+                "test.json: object \"a\", component Probe, field \"Popup\": expected an object reference "
+                "(\"@Name\" or \"@Parent/Child\"), got \"Panel\""},
+        BadFile{R"({"objects": [{"name": "a", "positon": [0, 0, 0]}]})",
+                "test.json: object \"a\", key \"positon\": unknown key (expected name, tag, active, survive, "
+                "position, rotation, scale, components or children)"},
+        BadFile{R"({"objects": [{"tag": "x"}]})", "test.json: an object needs a non-empty \"name\""},
+        BadFile{R"([1, 2])", "test.json: the file must hold an object with \"objects\""}));
+
+TEST_F(SceneFiles, LoadKeepsSurvivingObjectsAndClassLevelState) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "cw_scene_load_test";
+  fs::create_directories(dir);
+  std::ofstream(dir / "build_list.json") << R"(["a.json", "b.json", "missing.json"])";
+  std::ofstream(dir / "a.json") << R"({"objects": [{"name": "music", "survive": true, "children": [{"name": "inner"}]},
+                                                  {"name": "only-a"}]})";
+  std::ofstream(dir / "b.json") << R"({"objects": [{"name": "only-b"}]})";
+  std::string err;
+  ASSERT_TRUE(eng::installScenes(engine, dir.string(), err)) << err;
+  ASSERT_TRUE(engine.scenes().loadNow(0));
+  Statics::moldNumber = {1, 5, 9};
+  eng::ObjectRef music = engine.find("music")->ref();
+
+  eng::loadScene(1);
+  EXPECT_NE(engine.find("only-a"), nullptr) << "loading waits for the end of the frame";
+  engine.frame(1.0 / 60);
+  EXPECT_EQ(engine.scenes().current(), 1);
+  EXPECT_EQ(engine.find("only-a"), nullptr);
+  EXPECT_NE(engine.find("only-b"), nullptr);
+  EXPECT_EQ(engine.find("music"), music.get());
+  EXPECT_NE(engine.find("inner"), nullptr) << "children survive with their parent";
+  EXPECT_EQ(Statics::moldNumber, (std::vector<int>{1, 5, 9}));
+
+  testing_support::LogCapture log;
+  eng::loadScene(2);
+  engine.frame(1.0 / 60);
+  EXPECT_EQ(engine.scenes().current(), 1) << "a missing file leaves the game where it was";
+  EXPECT_NE(engine.find("only-b"), nullptr);
+  EXPECT_TRUE(log.contains("error: scene 2 not loaded: " + (dir / "missing.json").string() +
+                           ": cannot read the scene file"))
+      << log.all();
+  fs::remove_all(dir);
+}
+
+}  // namespace
