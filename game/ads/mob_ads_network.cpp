@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/prefs.h"
+#include "game/frame/ad_requests.h"
 
 std::shared_ptr<eng::ads::BannerAd> MobAdsNetwork::bannerView;
 std::shared_ptr<eng::ads::InterstitialAd> MobAdsNetwork::interstitial;
@@ -50,6 +51,7 @@ MobAdsNetwork::~MobAdsNetwork() {
   // class-level ads go with it so that nothing answers a manager that is gone.
   if (instance != this) return;
   instance = nullptr;
+  game::AdRequests::showInterstitial = nullptr;
   bannerView.reset();
   interstitial.reset();
   rewardedAd.reset();
@@ -62,6 +64,10 @@ void MobAdsNetwork::awake() {
   }
   gameObject().setSurviveLoads(true);
   instance = this;
+  // The loading bar asks for interstitials through the frame, which knows no ad manager.
+  game::AdRequests::showInterstitial = [] {
+    if (instance) instance->ShowInterstitial();
+  };
 }
 
 void MobAdsNetwork::start() {

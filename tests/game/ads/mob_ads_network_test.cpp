@@ -13,6 +13,7 @@
 #include "engine/platform/open_url.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene_file/scene_file.h"
+#include "game/frame/ad_requests.h"
 
 namespace {
 
@@ -328,6 +329,15 @@ TEST_F(AdManager, RewardedClosedEarlyRunsNeitherAction) {
   Sdk::get().closeFullScreen();
   run(6.0);
   EXPECT_EQ(success + fail, 0);
+}
+
+TEST_F(AdManager, TheFramesInterstitialRequestReachesTheManager) {
+  MobAdsNetwork& m = makeManager();
+  m.InitializeAds();
+  run(2 * kNetwork);
+  game::requestInterstitial();
+  EXPECT_TRUE(Sdk::get().fullScreenShowing());
+  EXPECT_EQ(Sdk::get().fullScreenAd(), MobAdsNetwork::interstitial);
 }
 
 TEST_F(AdManager, RateUsOpensTheStorePage) {
