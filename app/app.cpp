@@ -9,6 +9,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/scene_file/scene_file.h"
+#include "engine/tween/tweens.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ int runGame(const Options& opts) {
 
   registerAllComponents();
   eng::Engine engine;
+  eng::installTweens(engine);
   std::string err;
   int status = 0;
   if (!eng::installScenes(engine, assetsDir(opts) + "/scenes", err)) {
