@@ -54,6 +54,10 @@ struct TweenClock {
     if (duration <= 0.0) {
       // Instant cycles: finish at once; an endless one turns over once a frame.
       if (endless()) {
+        if (pos == 0.0) {  // the first frame shows the end of the first cycle
+          pos = 1.0;
+          return 0;
+        }
         ++cycle;
         return 1;
       }
