@@ -33,20 +33,21 @@ std::optional<LoopType> parseLoop(std::string_view name);
 
 struct Args {
   // Target axes; an axis not given keeps its value.
-  std::optional<float> x, y, z;
+  // Every member has an initializer so designated initialisers stay quiet.
+  std::optional<float> x{}, y{}, z{};
   float time = 1.0f;
   // Instead of time: duration = distance to the target / speed (units, or
   // degrees for rotations). Wins over time when both are given.
-  std::optional<float> speed;
+  std::optional<float> speed{};
   float delay = 0.0f;
   Ease easing = Ease::OutExpo;
   LoopType loop = LoopType::None;
   // Move and rotate act on the local values instead of the world ones.
   bool local = false;
   // Operation called on completion; empty: nothing.
-  std::string onComplete;
+  std::string onComplete{};
   // The object that receives it; not given: the tweened object itself.
-  std::optional<ObjectRef> onCompleteTarget;
+  std::optional<ObjectRef> onCompleteTarget{};
 };
 
 void moveTo(GameObject& obj, const Args& args);

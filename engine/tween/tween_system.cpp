@@ -182,7 +182,6 @@ void TweenSystem::finish(TweenRecord& r, GameObject& obj) {
 }
 
 void TweenSystem::advance() {
-  advancing_ = true;
   const double dt = engine_.time().deltaTime;
   const std::uint64_t frame = engine_.time().frameCount;
   for (TweenRecord& r : records_) {
@@ -201,20 +200,21 @@ void TweenSystem::advance() {
     if (r.clock.finished) finish(r, *obj);
     else apply(r, *obj, r.clock.progress());
   }
-  advancing_ = false;
   runCompletions();
   std::erase_if(records_, [](const TweenRecord& r) { return r.dead; });
 }
 
 void TweenSystem::runCompletions() {
-  std::vector<Due> due;
-  due.swap(due_);
-  for (Due& d : due) {
-    TweenCompletion& c = *d.completion;
-    GameObject* tweened = engine_.object(d.target);
-    if (d.family == TweenFamily::Hash) {
+  // By index: a completion may kill tweens whose own completion is still due.
+  for (std::size_t i = 0; i < due_.size(); ++i) {
+    std::unique_ptr<TweenCompletion> done = std::move(due_[i].completion);
+    if (!done) continue;
+    TweenCompletion& c = *done;
+    const SlotId target = due_[i].target;
+    GameObject* tweened = engine_.object(target);
+    if (due_[i].family == TweenFamily::Hash) {
       if (c.message.empty()) continue;
-      const ObjectRef receiver = c.hasReceiver ? c.receiver : ObjectRef(d.target);
+      const ObjectRef receiver = c.hasReceiver ? c.receiver : ObjectRef(target);
       // A receiver that is gone is reported by the boundary, not a crash.
       engine_.guard(tweened, "tween completion " + c.message, [&] { engine_.sendMessage(*receiver, c.message); });
       continue;
@@ -228,6 +228,7 @@ void TweenSystem::runCompletions() {
       engine_.guard(tweened, "tween completion", c.callback);
     }
   }
+  due_.clear();
 }
 
 void TweenSystem::setPaused(const GameObject& obj, TweenFamily family, bool paused) {
@@ -238,6 +239,9 @@ void TweenSystem::setPaused(const GameObject& obj, TweenFamily family, bool paus
 void TweenSystem::kill(const GameObject& obj, const TweenFamily* family) {
   for (TweenRecord& r : records_)
     if (!r.dead && r.target == obj.id() && (!family || r.family == *family)) r.dead = true;
+  // Finished this frame but not yet called back: killed all the same.
+  for (Due& d : due_)
+    if (d.target == obj.id() && (!family || d.family == *family)) d.completion.reset();
 }
 
 std::size_t TweenSystem::count(const GameObject* obj) const {

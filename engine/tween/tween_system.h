@@ -101,7 +101,6 @@ class TweenSystem {
   Engine& engine_;
   std::vector<TweenRecord> records_;
   std::vector<Due> due_;
-  bool advancing_ = false;
 };
 
 }  // namespace eng

@@ -172,6 +172,17 @@ TEST_F(FluentTween, PauseKillAndTheObjectEndingThem) {
   EXPECT_EQ(c.steps, 0);
 }
 
+TEST_F(FluentTween, AKillFromACompletionStopsACompletionDueTheSameFrame) {
+  auto& a = engine.createObject("a");
+  auto& b = engine.createObject("b");
+  auto& c = a.addComponent<Chain>();
+  bool bRan = false;
+  eng::fluent::scale(a, 2.0f, 0.5f).onComplete(c, [&] { eng::killTweens(b); });
+  eng::fluent::scale(b, 2.0f, 0.5f).onComplete(c, [&] { bRan = true; });
+  seconds(1.0);
+  EXPECT_FALSE(bRan);
+}
+
 TEST_F(FluentTween, KeepsRunningWhileTheObjectIsInactive) {
   auto& o = engine.createObject("o");
   eng::fluent::localMove(o, {2, 0, 0}, 1.0f);
@@ -195,8 +206,12 @@ TEST_F(FluentTween, LocalJumpArcsToTheJumpHeightAndEndsOnTheTarget) {
     const glm::vec3 p = item.transform().localPosition();
     // The straight line is flat here, so the rise is y above 0.37.
     peak = std::max(peak, p.y - 0.37f);
-    if (i == 14) EXPECT_NEAR(p.y - 0.37f, 1.0f, 1e-3f) << "top of the first arc, a quarter of the way";
-    if (i == 29) EXPECT_NEAR(p.y, 0.37f, 1e-3f) << "down between the two jumps";
+    if (i == 14) {
+      EXPECT_NEAR(p.y - 0.37f, 1.0f, 1e-3f) << "top of the first arc, a quarter of the way";
+    }
+    if (i == 29) {
+      EXPECT_NEAR(p.y, 0.37f, 1e-3f) << "down between the two jumps";
+    }
   }
   EXPECT_NEAR(peak, 1.0f, 1e-3f);
   EXPECT_EQ(item.transform().localPosition(), to);
