@@ -129,6 +129,26 @@ TEST_F(FluentTween, ChainedTweensTakeTheirFullTime) {
   EXPECT_EQ(o.transform().localPosition().x, 3.0f);
 }
 
+// Starts a one-second tween from its start(), in frame step 4.
+class Starter : public eng::Behaviour<Starter> {
+ public:
+  static constexpr std::string_view kTypeName = "TweenTestStarter";
+  void start() override {
+    startedAt = eng::time().time;
+    eng::fluent::localMove(gameObject(), {1, 0, 0}, 1.0f).onComplete(this, &Starter::done);
+  }
+  void done() { doneAt = eng::time().time; }
+  double startedAt = -1, doneAt = -1;
+};
+
+TEST_F(FluentTween, StartedDuringAFrameItTakesItsFullTime) {
+  auto& s = engine.createObject("o").addComponent<Starter>();
+  frames(60);
+  EXPECT_LT(s.doneAt, 0.0) << "one frame short of a second";
+  frames(1);
+  EXPECT_NEAR(s.doneAt - s.startedAt, 1.0, 1e-9);
+}
+
 TEST_F(FluentTween, CompletionOfAGoneComponentIsNotRun) {
   auto& o = engine.createObject("o");
   auto& controller = engine.createObject("controller");
