@@ -23,7 +23,10 @@ void startTweens(eng::Engine& engine, int n) {
     if (i % 2)
       eng::fluent::localMove(o, {1.0f + i, 2, 0}, 1.5f).ease(eng::Ease::OutQuad).loops(-1, eng::LoopKind::Yoyo);
     else
-      eng::hashed::scaleTo(o, {.x = 1.1f, .y = 1.1f, .time = 0.5f, .easing = eng::Ease::OutElastic,
+      eng::hashed::scaleTo(o, {.x = 1.1f,
+                               .y = 1.1f,
+                               .time = 0.5f,
+                               .easing = eng::Ease::OutElastic,
                                .loop = eng::hashed::LoopType::PingPong});
   }
 }
@@ -90,9 +93,9 @@ void tweenyCurve(benchmark::State& state, Curve curve) {
   state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
-#define CURVE_ROWS(curve, ours, theirs)                                                              \
-  BENCHMARK(ourCurve<eng::easing::ours>)->Name("static/ours/" #curve);                              \
-  BENCHMARK_CAPTURE(tweenyCurve, curve, tweeny::easing::theirs)->Name("static/tweeny/" #curve);     \
+#define CURVE_ROWS(curve, ours, theirs)                                                         \
+  BENCHMARK(ourCurve<eng::easing::ours>)->Name("static/ours/" #curve);                          \
+  BENCHMARK_CAPTURE(tweenyCurve, curve, tweeny::easing::theirs)->Name("static/tweeny/" #curve); \
   BENCHMARK_CAPTURE(ourCurveDispatched, curve, eng::Ease::curve)->Name("dispatched/ours/" #curve);
 
 CURVE_ROWS(OutQuad, outQuad, quadraticOut)

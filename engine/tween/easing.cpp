@@ -7,6 +7,7 @@ namespace eng {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, static_cast<std::size_t>(Ease::Count)> kNames = {
     "Linear",
     "InQuad", "OutQuad", "InOutQuad",
@@ -21,6 +22,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Ease::Count)> kN
     "InBounce", "OutBounce", "InOutBounce",
     "Spring", "Punch", "Flash",
 };
+// clang-format on
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

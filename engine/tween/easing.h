@@ -11,6 +11,7 @@
 
 namespace eng {
 
+// clang-format off
 enum class Ease : unsigned char {
   Linear,
   InQuad, OutQuad, InOutQuad,
@@ -28,6 +29,7 @@ enum class Ease : unsigned char {
   Flash,   // `param` flashes, each at constant speed (fluent family)
   Count,
 };
+// clang-format on
 
 // "easeOutBack", "OutBack", "outback", "linear", "Linear", "spring", "flash" ...
 std::optional<Ease> parseEase(std::string_view name);
@@ -37,9 +39,10 @@ std::string_view easeName(Ease e);
 namespace easing {
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
-inline constexpr float kBack = 1.70158f;          // the usual 10 % overshoot
+inline constexpr float kBack = 1.70158f;  // the usual 10 % overshoot
 inline constexpr float kBackInOut = kBack * 1.525f;
 
+// clang-format off
 inline float inQuad(float t) { return t * t; }
 inline float outQuad(float t) { return 1 - (1 - t) * (1 - t); }
 inline float inOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2; }
@@ -97,6 +100,7 @@ inline float outBounce(float t) {
 }
 inline float inBounce(float t) { return 1 - outBounce(1 - t); }
 inline float inOutBounce(float t) { return t < 0.5f ? (1 - outBounce(1 - 2 * t)) / 2 : (1 + outBounce(2 * t - 1)) / 2; }
+// clang-format on
 // A sine wobble that dies out as (1 - t)^2.2 while the base rises, scaled so
 // the first swing overshoots by about a fifth.
 inline float spring(float t) {
@@ -120,6 +124,7 @@ inline float flash(float t, float count) {
 
 }  // namespace easing
 
+// clang-format off
 // Eased progress of t (clamped to [0, 1]); param is the flash count.
 inline float ease(Ease e, float t, float param = 1.0f) {
   using namespace easing;
@@ -163,5 +168,6 @@ inline float ease(Ease e, float t, float param = 1.0f) {
   }
   return t;
 }
+// clang-format on
 
 }  // namespace eng

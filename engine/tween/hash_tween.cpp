@@ -28,13 +28,23 @@ void start(GameObject& obj, const Args& a, TweenProperty property, std::string_v
   r.clock.delay = a.delay > 0.0f ? a.delay : 0.0f;
   r.clock.duration = a.time > 0.0f ? a.time : 0.0f;
   if (a.speed) {
-    if (*a.speed > 0.0f) r.speed = *a.speed;
-    else engine.reportError(std::string(kind) + " tween: speed must be positive, using the time", &obj, kind);
+    if (*a.speed > 0.0f)
+      r.speed = *a.speed;
+    else
+      engine.reportError(std::string(kind) + " tween: speed must be positive, using the time", &obj, kind);
   }
   switch (a.loop) {
-    case LoopType::None: r.clock.loops = 1; break;
-    case LoopType::Loop: r.clock.loops = -1; r.clock.loopKind = LoopKind::Restart; break;
-    case LoopType::PingPong: r.clock.loops = -1; r.clock.loopKind = LoopKind::Yoyo; break;
+    case LoopType::None:
+      r.clock.loops = 1;
+      break;
+    case LoopType::Loop:
+      r.clock.loops = -1;
+      r.clock.loopKind = LoopKind::Restart;
+      break;
+    case LoopType::PingPong:
+      r.clock.loops = -1;
+      r.clock.loopKind = LoopKind::Yoyo;
+      break;
   }
   if (!a.onComplete.empty()) {
     r.completion = std::make_unique<TweenCompletion>();

@@ -30,12 +30,17 @@ float shortestTurn(float from, float to) {
 
 glm::vec3 readValue(const TweenRecord& r, const Transform& tr) {
   switch (r.property) {
-    case TweenProperty::Position: return tr.position();
+    case TweenProperty::Position:
+      return tr.position();
     case TweenProperty::LocalPosition:
-    case TweenProperty::LocalJump: return tr.localPosition();
-    case TweenProperty::Scale: return tr.localScale();
-    case TweenProperty::Rotation: return tr.eulerAngles();
-    case TweenProperty::LocalRotation: return tr.localEulerAngles();
+    case TweenProperty::LocalJump:
+      return tr.localPosition();
+    case TweenProperty::Scale:
+      return tr.localScale();
+    case TweenProperty::Rotation:
+      return tr.eulerAngles();
+    case TweenProperty::LocalRotation:
+      return tr.localEulerAngles();
   }
   return {};
 }
@@ -48,12 +53,22 @@ void writeValue(const TweenRecord& r, Transform& tr, glm::vec3 v) {
       if (!(r.axes & (1u << i))) v[i] = cur[i];
   }
   switch (r.property) {
-    case TweenProperty::Position: tr.setPosition(v); break;
+    case TweenProperty::Position:
+      tr.setPosition(v);
+      break;
     case TweenProperty::LocalPosition:
-    case TweenProperty::LocalJump: tr.setLocalPosition(v); break;
-    case TweenProperty::Scale: tr.setLocalScale(v); break;
-    case TweenProperty::Rotation: tr.setEulerAngles(v); break;
-    case TweenProperty::LocalRotation: tr.setLocalEulerAngles(v); break;
+    case TweenProperty::LocalJump:
+      tr.setLocalPosition(v);
+      break;
+    case TweenProperty::Scale:
+      tr.setLocalScale(v);
+      break;
+    case TweenProperty::Rotation:
+      tr.setEulerAngles(v);
+      break;
+    case TweenProperty::LocalRotation:
+      tr.setLocalEulerAngles(v);
+      break;
   }
 }
 
@@ -146,8 +161,10 @@ void TweenSystem::shift(TweenRecord& r, int cycles) {
   if (cycles <= 0 || r.clock.loopKind != LoopKind::Incremental) return;
   if (isAddMode(r)) {
     for (int k = 0; k < cycles; ++k) {
-      if (r.eulerPath) r.from += r.to;
-      else r.q0 = turned(r, r.q0, r.to);
+      if (r.eulerPath)
+        r.from += r.to;
+      else
+        r.q0 = turned(r, r.q0, r.to);
     }
     return;
   }
@@ -175,8 +192,10 @@ void TweenSystem::apply(TweenRecord& r, GameObject& obj, float e) {
 
 void TweenSystem::finish(TweenRecord& r, GameObject& obj) {
   const float e = r.clock.progress();
-  if (r.exactEnd && e == 1.0f) writeValue(r, obj.transform(), r.end);
-  else apply(r, obj, e);
+  if (r.exactEnd && e == 1.0f)
+    writeValue(r, obj.transform(), r.end);
+  else
+    apply(r, obj, e);
   r.dead = true;
   if (r.completion) due_.push_back({r.family, r.target, std::move(r.completion)});
 }
@@ -197,8 +216,10 @@ void TweenSystem::advance() {
     if (left < 0.0) continue;
     if (!r.captured) begin(r, *obj);
     shift(r, r.clock.run(left));
-    if (r.clock.finished) finish(r, *obj);
-    else apply(r, *obj, r.clock.progress());
+    if (r.clock.finished)
+      finish(r, *obj);
+    else
+      apply(r, *obj, r.clock.progress());
   }
   runCompletions();
   std::erase_if(records_, [](const TweenRecord& r) { return r.dead; });
@@ -245,10 +266,9 @@ void TweenSystem::kill(const GameObject& obj, const TweenFamily* family) {
 }
 
 std::size_t TweenSystem::count(const GameObject* obj) const {
-  return std::count_if(records_.begin(), records_.end(),
-                       [this, obj](const TweenRecord& r) {
-                         return !r.dead && engine_.object(r.target) && (!obj || r.target == obj->id());
-                       });
+  return std::count_if(records_.begin(), records_.end(), [this, obj](const TweenRecord& r) {
+    return !r.dead && engine_.object(r.target) && (!obj || r.target == obj->id());
+  });
 }
 
 // ---- module-level calls ------------------------------------------------------

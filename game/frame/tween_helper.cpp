@@ -38,21 +38,22 @@ void TweenHelper::Rotations(const std::string& name, float RotationZ, float time
         *o, completing({.z = RotationZ, .time = time, .delay = delay, .easing = EasingEffect}, completion, Obj));
 }
 
-void TweenHelper::RotationsSpeed(const std::string& name, float RotationZ, float speed, float delay,
-                                 Ease EasingEffect, const std::string& completion, eng::ObjectRef Obj) {
+void TweenHelper::RotationsSpeed(const std::string& name, float RotationZ, float speed, float delay, Ease EasingEffect,
+                                 const std::string& completion, eng::ObjectRef Obj) {
   if (auto* o = target(name, "RotationsSpeed"))
-    eng::hashed::rotateTo(*o, completing({.z = RotationZ, .speed = speed, .delay = delay, .easing = EasingEffect,
-                                          .local = true},
-                                         completion, Obj));
+    eng::hashed::rotateTo(
+        *o, completing({.z = RotationZ, .speed = speed, .delay = delay, .easing = EasingEffect, .local = true},
+                       completion, Obj));
 }
 
-void TweenHelper::RotationsLoop(const std::string& name, float RotationZ, float speed, float delay,
-                                Ease EasingEffect, Loop loopEffect, const std::string& completion,
-                                eng::ObjectRef Obj) {
+void TweenHelper::RotationsLoop(const std::string& name, float RotationZ, float speed, float delay, Ease EasingEffect,
+                                Loop loopEffect, const std::string& completion, eng::ObjectRef Obj) {
   if (auto* o = target(name, "RotationsLoop"))
-    eng::hashed::rotateTo(*o, completing({.z = RotationZ, .speed = speed, .delay = delay, .easing = EasingEffect,
-                                          .loop = loopEffect, .local = true},
-                                         completion, Obj));
+    eng::hashed::rotateTo(
+        *o,
+        completing(
+            {.z = RotationZ, .speed = speed, .delay = delay, .easing = EasingEffect, .loop = loopEffect, .local = true},
+            completion, Obj));
 }
 
 void TweenHelper::LocalRotation(const std::string& Name, float XRot, float YRot, float ZRot) {
@@ -68,24 +69,24 @@ void TweenHelper::EulerAngleRotation(const std::string& Name, float XRot, float 
 void TweenHelper::Moves(const std::string& name, float PosX, float PosY, float time, float delay, Ease EasingEffect,
                         const std::string& completion, eng::ObjectRef Obj) {
   if (auto* o = target(name, "Moves"))
-    eng::hashed::moveTo(*o, completing({.x = PosX, .y = PosY, .time = time, .delay = delay, .easing = EasingEffect,
-                                        .local = true},
-                                       completion, Obj));
+    eng::hashed::moveTo(
+        *o, completing({.x = PosX, .y = PosY, .time = time, .delay = delay, .easing = EasingEffect, .local = true},
+                       completion, Obj));
 }
 
 void TweenHelper::MovesSpeed(const std::string& name, float PosX, float PosY, float speed, float delay,
                              Ease EasingEffect, const std::string& completion, eng::ObjectRef Obj) {
   if (auto* o = target(name, "MovesSpeed"))
-    eng::hashed::moveTo(
-        *o, completing({.x = PosX, .y = PosY, .speed = speed, .delay = delay, .easing = EasingEffect}, completion, Obj));
+    eng::hashed::moveTo(*o, completing({.x = PosX, .y = PosY, .speed = speed, .delay = delay, .easing = EasingEffect},
+                                       completion, Obj));
 }
 
 void TweenHelper::MovesLoop(const std::string& name, float PosX, float PosY, float time, float delay, Ease EasingEffect,
                             Loop loopEffect, const std::string& completion, eng::ObjectRef Obj) {
   if (auto* o = target(name, "MovesLoop"))
-    eng::hashed::moveTo(*o, completing({.x = PosX, .y = PosY, .time = time, .delay = delay, .easing = EasingEffect,
-                                        .loop = loopEffect},
-                                       completion, Obj));
+    eng::hashed::moveTo(
+        *o, completing({.x = PosX, .y = PosY, .time = time, .delay = delay, .easing = EasingEffect, .loop = loopEffect},
+                       completion, Obj));
 }
 
 void TweenHelper::LocalPosition(const std::string& Name, float XPos, float YPos) {
@@ -104,16 +105,16 @@ void TweenHelper::Scales(const std::string& name, float PosX, float PosY, float 
 void TweenHelper::ScalesSpeed(const std::string& name, float PosX, float PosY, float speed, float delay,
                               Ease EasingEffect, const std::string& completion, eng::ObjectRef Obj) {
   if (auto* o = target(name, "ScalesSpeed"))
-    eng::hashed::scaleTo(
-        *o, completing({.x = PosX, .y = PosY, .speed = speed, .delay = delay, .easing = EasingEffect}, completion, Obj));
+    eng::hashed::scaleTo(*o, completing({.x = PosX, .y = PosY, .speed = speed, .delay = delay, .easing = EasingEffect},
+                                        completion, Obj));
 }
 
 void TweenHelper::ScalesLoop(const std::string& name, float PosX, float PosY, float time, float delay,
                              Ease EasingEffect, Loop loopEffect, const std::string& completion, eng::ObjectRef Obj) {
   if (auto* o = target(name, "ScalesLoop"))
-    eng::hashed::scaleTo(*o, completing({.x = PosX, .y = PosY, .time = time, .delay = delay, .easing = EasingEffect,
-                                         .loop = loopEffect},
-                                        completion, Obj));
+    eng::hashed::scaleTo(
+        *o, completing({.x = PosX, .y = PosY, .time = time, .delay = delay, .easing = EasingEffect, .loop = loopEffect},
+                       completion, Obj));
 }
 
 void TweenHelper::LocalScale(const std::string& Name, float XScale, float YScale) {

@@ -16,6 +16,7 @@ struct Sample {
 };
 
 // Two points per curve where the forms differ most (the middle and a quarter).
+// clang-format off
 const Sample kSamples[] = {
     {Ease::Linear, 0.3f, 0.3f},
     {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f},
@@ -37,6 +38,7 @@ const Sample kSamples[] = {
     {Ease::Spring, 0.5f, 1.0510158f},   {Ease::Punch, 0.5f, -0.0270633f},
     {Ease::Flash, 0.25f, 0.25f},  // one flash is linear
 };
+// clang-format on
 
 TEST(Easing, MatchesTheStandardFormulas) {
   for (const Sample& s : kSamples)
@@ -61,12 +63,13 @@ TEST(Easing, StartsAtZeroAndEndsAtOneWithoutJumps) {
 TEST(Easing, FlashCountAlternatesDirections) {
   EXPECT_NEAR(eng::ease(Ease::Flash, 0.25f, 2), 0.5f, 1e-6f);
   EXPECT_NEAR(eng::ease(Ease::Flash, 0.75f, 2), 0.5f, 1e-6f);  // second flash runs back
-  EXPECT_EQ(eng::ease(Ease::Flash, 1.0f, 2), 0.0f);              // even count ends at the start
+  EXPECT_EQ(eng::ease(Ease::Flash, 1.0f, 2), 0.0f);            // even count ends at the start
   EXPECT_NEAR(eng::ease(Ease::Flash, 0.4f, 3), 0.8f, 1e-5f);
   EXPECT_EQ(eng::ease(Ease::Flash, 1.0f, 3), 1.0f);
 }
 
 TEST(Easing, NamesParseFromSceneTexts) {
+  // clang-format off
   const std::pair<const char*, Ease> cases[] = {
       {"easeOutBack", Ease::OutBack},   {"OutBack", Ease::OutBack},         {"linear", Ease::Linear},
       {"Linear", Ease::Linear},         {"easeInOutSine", Ease::InOutSine}, {"OutBounce", Ease::OutBounce},
@@ -74,6 +77,7 @@ TEST(Easing, NamesParseFromSceneTexts) {
       {"punch", Ease::Punch},           {"flash", Ease::Flash},             {"Flash", Ease::Flash},
       {"OutQuad", Ease::OutQuad},       {"easeinoutback", Ease::InOutBack}, {"OutSine", Ease::OutSine},
   };
+  // clang-format on
   for (auto& [text, curve] : cases) {
     auto parsed = eng::parseEase(text);
     ASSERT_TRUE(parsed.has_value()) << text;

@@ -74,7 +74,8 @@ TEST_F(HashTween, LoopRestartsAndPingPongReturnsToTheStart) {
   auto& a = engine.createObject("a");
   auto& b = engine.createObject("b");
   auto& r = a.addComponent<Receiver>();
-  eng::hashed::moveTo(a, {.x = 4.0f, .time = 1.0f, .easing = Ease::Linear, .loop = LoopType::Loop, .onComplete = "done"});
+  eng::hashed::moveTo(a,
+                      {.x = 4.0f, .time = 1.0f, .easing = Ease::Linear, .loop = LoopType::Loop, .onComplete = "done"});
   eng::hashed::moveTo(b, {.x = 4.0f, .time = 1.0f, .easing = Ease::Linear, .loop = LoopType::PingPong});
   seconds(1.25);
   EXPECT_NEAR(a.transform().position().x, 1.0f, 1e-3f);  // second cycle, from the start again

@@ -63,7 +63,8 @@ TEST_F(TweenHelperTest, TweenOperationsActOnTheirPropertyAndSpace) {
     std::function<void(eng::GameObject&)> check;
   };
   const Case cases[] = {
-      {"Rotations", [](TweenHelper& h, eng::ObjectRef r) { h.Rotations("item", 90, 0.5f, 0, Ease::Linear, "arrived", r); },
+      {"Rotations",
+       [](TweenHelper& h, eng::ObjectRef r) { h.Rotations("item", 90, 0.5f, 0, Ease::Linear, "arrived", r); },
        [](eng::GameObject& o) { EXPECT_NEAR(o.transform().eulerAngles().z, 90.0f, 1e-3f); }},
       {"RotationsSpeed",
        [](TweenHelper& h, eng::ObjectRef r) { h.RotationsSpeed("item", 90, 180, 0, Ease::Linear, "arrived", r); },
@@ -105,10 +106,10 @@ TEST_F(TweenHelperTest, LoopOperationsPassTheLoopThrough) {
   helper->RotationsLoop("item", -90, 90, 0, Ease::Linear, Loop::Loop, "", &receiver->gameObject());
   helper->MovesLoop("item", 11, 0, 1.0f, 0.5f, Ease::Linear, Loop::None, "arrived", &receiver->gameObject());
   seconds(1.5);
-  EXPECT_NEAR(item->transform().localScale().x, 2.0f, 1e-3f);                // on the way back
-  EXPECT_NEAR(item->transform().localEulerAngles().z, -45.0f, 1e-3f);        // second turn, from 0 again
-  EXPECT_NEAR(item->transform().position().x, 11.0f, 1e-3f);                 // world x, after its delay
-  EXPECT_EQ(receiver->count, 1);  // only the move ends
+  EXPECT_NEAR(item->transform().localScale().x, 2.0f, 1e-3f);          // on the way back
+  EXPECT_NEAR(item->transform().localEulerAngles().z, -45.0f, 1e-3f);  // second turn, from 0 again
+  EXPECT_NEAR(item->transform().position().x, 11.0f, 1e-3f);           // world x, after its delay
+  EXPECT_EQ(receiver->count, 1);                                       // only the move ends
 }
 
 TEST_F(TweenHelperTest, HashStyleMoveWithSpeedTwoOverFourUnitsTakesTwoSeconds) {
