@@ -44,7 +44,7 @@ inline constexpr float kBackInOut = kBack * 1.525f;
 
 // clang-format off
 inline float inQuad(float t) { return t * t; }
-inline float outQuad(float t) { return 1 - (1 - t) * (1 - t); }
+inline float outQuad(float t) { return t * (2 - t); }
 inline float inOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2; }
 inline float inCubic(float t) { return t * t * t; }
 inline float outCubic(float t) { float u = 1 - t; return 1 - u * u * u; }
@@ -70,7 +70,7 @@ inline float inOutCirc(float t) {
   return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (2 - 2 * t) * (2 - 2 * t)) + 1) / 2;
 }
 inline float inBack(float t) { return (kBack + 1) * t * t * t - kBack * t * t; }
-inline float outBack(float t) { float u = t - 1; return 1 + (kBack + 1) * u * u * u + kBack * u * u; }
+inline float outBack(float t) { float u = t - 1; return u * u * ((kBack + 1) * u + kBack) + 1; }
 inline float inOutBack(float t) {
   constexpr float c = kBackInOut;
   if (t < 0.5f) return (4 * t * t * ((c + 1) * 2 * t - c)) / 2;
