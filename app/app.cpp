@@ -12,6 +12,7 @@
 #include "engine/platform/rate_popup/rate_popup.h"
 #include "engine/render/camera.h"
 #include "engine/scene_file/scene_file.h"
+#include "engine/tween/tweens.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ int runGame(const Options& opts) {
 
   registerAllComponents();
   eng::Engine engine;
+  eng::installTweens(engine);
   eng::ads::install(engine, {opts.adsFill, opts.adsDelay, opts.adsOff, opts.seed});
   eng::RatePopup::get().startRun();
   eng::UrlOpener::get().setLaunch(!opts.headless);  // headless runs only record the URLs

@@ -4,6 +4,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "game/ads/ads_calling_script.h"
 #include "game/ads/mob_ads_network.h"
+#include "game/frame/tween_helper.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void registerAllComponents() {
   auto& r = eng::ComponentRegistry::get();
   r.add<MobAdsNetwork>();
   r.add<AdsCallingScript>();
+  r.add<TweenHelper>();
 }
 
 }  // namespace app
