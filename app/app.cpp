@@ -4,8 +4,11 @@
 
 #include "app/game_components.h"
 #include "app/loops.h"
+#include "app/script.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/input/interaction.h"
+#include "engine/platform/app_services.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/scene_file/scene_file.h"
@@ -17,6 +20,14 @@ std::string assetsDir(const Options& opts) {
 }
 
 int runGame(const Options& opts) {
+  Script script;
+  if (!opts.script.empty()) {
+    std::string why;
+    if (!loadScript(opts.script, script, why)) {
+      std::fprintf(stderr, "%s\n", why.c_str());
+      return 2;
+    }
+  }
   eng::Log& log = eng::Log::get();
   if (!opts.logFile.empty() && !log.openFile(opts.logFile)) {
     std::fprintf(stderr, "cannot write the log file %s\n", opts.logFile.c_str());
@@ -26,8 +37,20 @@ int runGame(const Options& opts) {
   auto prefs = std::make_unique<eng::Prefs>(opts.prefsDir.empty() ? eng::Prefs::defaultDir() : opts.prefsDir);
   eng::Prefs::setCurrent(prefs.get());
 
+  eng::AppServices& services = eng::AppServices::get();
+  services.reset();
+  services.setUrlOpenerEnabled(!opts.headless && opts.openUrls);
+  services.setNetworkReachable(!opts.offline);
+
   registerAllComponents();
+  registerScriptComponents();
   eng::Engine engine;
+  auto interaction = eng::installInteraction(engine);
+  std::unique_ptr<ScriptDriver> driver;
+  if (!opts.script.empty()) {
+    driver = std::make_unique<ScriptDriver>(engine, std::move(script));
+    interaction->setInputSource([&driver] { driver->tick(); });
+  }
   std::string err;
   int status = 0;
   if (!eng::installScenes(engine, assetsDir(opts) + "/scenes", err)) {
@@ -37,6 +60,10 @@ int runGame(const Options& opts) {
     status = 2;
   } else {
     status = opts.headless ? runHeadless(engine, opts) : runWindowed(engine, opts);
+    if (driver) {
+      driver->runEnded(!engine.quitRequested(), opts.maxSeconds);
+      if (driver->exitStatus() != 0) status = driver->exitStatus();
+    }
   }
   log.flush();
   eng::Prefs::setCurrent(nullptr);

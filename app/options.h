@@ -17,6 +17,8 @@ struct Options {
   std::uint64_t seed = 1;
   int scene = 0;
   double maxSeconds = -1;  // game time limit; < 0: none
+  bool openUrls = true;    // hand URLs to the system opener (never headless)
+  bool offline = false;    // report no network reachability
 };
 
 // Fills opts; on a bad option returns false with a one-line reason.
