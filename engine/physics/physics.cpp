@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/core/engine.h"
@@ -13,20 +14,61 @@ namespace {
 PhysicsWorld* g_world = nullptr;
 constexpr float kTieDistance = 1e-4f;
 
-Affine localAffine(const Transform& tr) {
+// Rotation matrices of recently seen Euler angles: siblings under one turned
+// parent, and the same object cast against again, skip the trigonometry.
+const glm::mat3& rotationOf(const glm::vec3& e) {
+  struct Entry {
+    glm::vec3 euler{0.0f};
+    glm::mat3 m{1.0f};
+  };
+  static thread_local Entry cache[64];
+  std::uint32_t bits[3];
+  std::memcpy(bits, &e, sizeof bits);
+  const std::uint32_t h = (bits[0] * 0x9E3779B1u) ^ (bits[1] * 0x85EBCA77u) ^ (bits[2] * 0xC2B2AE3Du);
+  Entry& slot = cache[(h >> 13) & 63];
+  if (slot.euler != e) {
+    const glm::vec3 r = glm::radians(e);
+    slot.m = glm::mat3(glm::eulerAngleYXZ(r.y, r.x, r.z));
+    slot.euler = e;
+  }
+  return slot.m;
+}
+
+// parent * (translation * rotation * scale) of one level.
+Affine compose(const Affine& p, const Transform& tr) {
   Affine a;
   const glm::vec3& e = tr.localEulerAngles();
   const glm::vec3& s = tr.localScale();
   if (e == glm::vec3(0.0f)) {
-    a.m = glm::mat3(s.x, 0, 0, 0, s.y, 0, 0, 0, s.z);
+    a.m[0] = p.m[0] * s.x;
+    a.m[1] = p.m[1] * s.y;
+    a.m[2] = p.m[2] * s.z;
   } else {
-    const glm::vec3 r = glm::radians(e);
-    const glm::mat3 rot(glm::eulerAngleYXZ(r.y, r.x, r.z));
-    a.m = glm::mat3(rot[0] * s.x, rot[1] * s.y, rot[2] * s.z);
+    const glm::mat3& r = rotationOf(e);
+    a.m = p.m * glm::mat3(r[0] * s.x, r[1] * s.y, r[2] * s.z);
   }
-  a.t = tr.localPosition();
+  a.t = p.m * tr.localPosition() + p.t;
   return a;
 }
+
+// World placement for many objects in one query; siblings share the work of
+// their parent. Valid only while nothing moves (one step or one ray cast).
+class Placer {
+ public:
+  Affine of(const GameObject& o) {
+    const GameObject* parent = o.parent();
+    if (!parent) return compose(Affine{}, o.transform());
+    if (parent != parent_) {
+      parent_ = parent;
+      parentAffine_ = worldAffine(*parent);
+    }
+    return compose(parentAffine_, o.transform());
+  }
+
+ private:
+  const GameObject* parent_ = nullptr;
+  Affine parentAffine_;
+};
 
 // Entry distance of the ray into the collider's box placed by `a`.
 bool hitBox(const Affine& a, const BoxCollider& c, const Ray& ray, float maxDistance, float& out) {
@@ -74,13 +116,8 @@ glm::vec2 perp(glm::vec2 v) { return {-v.y, v.x}; }
 }  // namespace
 
 Affine worldAffine(const GameObject& obj) {
-  Affine a = localAffine(obj.transform());
-  for (const GameObject* p = obj.parent(); p; p = p->parent()) {
-    const Affine pa = localAffine(p->transform());
-    a.t = pa.m * a.t + pa.t;
-    a.m = pa.m * a.m;
-  }
-  return a;
+  const GameObject* parent = obj.parent();
+  return compose(parent ? worldAffine(*parent) : Affine{}, obj.transform());
 }
 
 // ---- components ------------------------------------------------------------
@@ -201,10 +238,11 @@ void PhysicsWorld::step() {
   std::sort(bodyOwners_.begin(), bodyOwners_.end());
 
   live_.clear();
+  Placer placer;
   for (auto* c : colliders_) {
     if (!c->isActiveAndEnabled()) continue;
     const GameObject& o = c->gameObject();
-    const Affine a = worldAffine(o);
+    const Affine a = placer.of(o);
     const glm::vec3 half = c->size * 0.5f;
     const glm::vec3 centre = a.apply(c->center);
     Live l;
@@ -306,10 +344,11 @@ bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) c
   BoxCollider* best = nullptr;
   float bestT = 0.0f;
   int bestKey = 0;
+  Placer placer;
   for (auto* c : colliders_) {
     if (!c->isActiveAndEnabled()) continue;
     float t;
-    if (!hitBox(worldAffine(c->gameObject()), *c, ray, maxDistance, t)) continue;
+    if (!hitBox(placer.of(c->gameObject()), *c, ray, maxDistance, t)) continue;
     if (best && t > bestT + kTieDistance) continue;
     const int key = sortKey_ ? sortKey_(c->gameObject()) : 0;
     if (best && t >= bestT - kTieDistance) {
