@@ -7,6 +7,7 @@
 #include <SDL.h>
 #elif defined(__unix__) || defined(__APPLE__)
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,24 +48,42 @@ bool acceptable(const std::string& url, std::string& why) {
 #if !defined(__ANDROID__) && (defined(__unix__) || defined(__APPLE__))
 // fork, fork again and exec: the opener gets the URL as argv[1] and its own
 // process (reaped by init), so the game neither waits for it nor leaves a
-// zombie behind.
+// zombie behind. A close-on-exec pipe tells whether the exec happened.
 bool spawnDetached(const std::string& program, const std::string& url) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return false;
   pid_t child = fork();
-  if (child < 0) return false;
+  if (child < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return false;
+  }
   if (child == 0) {
+    close(fds[0]);
     pid_t grandchild = fork();
     if (grandchild == 0) {
       char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
       execvp(argv[0], argv);
+      const int err = errno;
+      (void)!write(fds[1], &err, sizeof err);
       _exit(127);
     }
-    _exit(grandchild < 0 ? 1 : 0);
+    if (grandchild < 0) {
+      const int err = errno;
+      (void)!write(fds[1], &err, sizeof err);
+    }
+    _exit(0);
   }
+  close(fds[1]);
   int status = 0;
-  pid_t r;
-  while ((r = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  return r == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  int err = 0;
+  ssize_t n;
+  while ((n = read(fds[0], &err, sizeof err)) < 0 && errno == EINTR) {
+  }
+  close(fds[0]);
+  return n == 0;
 }
 #endif
 
