@@ -30,6 +30,7 @@ enum class ScriptOp {
   Wait, WaitLog, WaitScene, WaitActive,
   Tap, Hold, Drag, Press, MoveTo, Release,
   Key, HoldKey, TypeTextOf, Shot,
+  // checks, last: the driver tells them apart by order
   ExpectLog, ExpectNoLog, ExpectScene, ExpectActive, ExpectInactive, ExpectPref,
 };
 

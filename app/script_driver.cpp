@@ -81,8 +81,12 @@ void ScriptDriver::tick() {
     const ScriptCommand& c = script_.commands[index_];
     Step r;
     if (!begun_) {
-      prevStart_ = curStart_;
-      curStart_ = lines_.size();
+      // Checks cause no log lines: they do not move wait-log's window.
+      const bool check = c.op >= ScriptOp::ExpectLog || c.op == ScriptOp::Shot;
+      if (!check) {
+        prevStart_ = curStart_;
+        curStart_ = lines_.size();
+      }
       begun_ = true;
       settling_ = false;
       phase_ = 0;
