@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "app/game_components.h"
@@ -29,6 +30,11 @@ int runGame(const Options& opts) {
     }
   }
   eng::Log& log = eng::Log::get();
+  if (!opts.logFile.empty()) {
+    std::error_code ec;  // a missing folder is made; a failure shows at open
+    const auto parent = std::filesystem::path(opts.logFile).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  }
   if (!opts.logFile.empty() && !log.openFile(opts.logFile)) {
     std::fprintf(stderr, "cannot write the log file %s\n", opts.logFile.c_str());
     return 2;
