@@ -52,8 +52,10 @@ name, "NAME#k" its k-th child (from 0). A point is world units x,y. Pointer
 commands press at the object's collider centre (its position without one),
 through the main camera, as a mouse would. Times are game seconds.
   wait S                            run S seconds
-  wait-log "TEXT" [timeout S]       until a log line since the previous command
-                                    began contains TEXT (default timeout 60)
+  wait-log "TEXT" [timeout S]       until a log line contains TEXT (default
+                                    timeout 60): lines since the previous
+                                    command (not a check) began, each line
+                                    matched by one wait-log only
   wait-scene N [timeout S]          until scene N is running
   wait-active "NAME" [timeout S]    until NAME is active
   tap "NAME"|x,y                    press, hold two frames, release
