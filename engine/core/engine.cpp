@@ -375,13 +375,16 @@ void Engine::flushDestroyed() {
     }
     std::vector<GameObject*> objs;
     objs.swap(pendingObjects_);
-    // Only top-most pending objects; their children go with them.
+    // Only top-most pending objects; their children go with them. Pick them
+    // all before freeing any: a child listed after its parent is gone by then.
+    std::vector<GameObject*> topmost;
     for (auto* o : objs) {
       bool underPending = false;
       for (GameObject* p = o->parent_; p; p = p->parent_)
         if (p->destroying_) underPending = true;
-      if (!underPending) destroyNow(*o);
+      if (!underPending) topmost.push_back(o);
     }
+    for (auto* o : topmost) destroyNow(*o);
   }
   if (componentsDirty_) {
     std::erase(components_, nullptr);
