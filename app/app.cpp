@@ -1,13 +1,17 @@
 #include "app/app.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "app/game_components.h"
 #include "app/loops.h"
+#include "app/script.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/open_url.h"
+#include "engine/input/interaction.h"
+#include "engine/platform/app_services.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/rate_popup/rate_popup.h"
 #include "engine/render/camera.h"
@@ -21,7 +25,20 @@ std::string assetsDir(const Options& opts) {
 }
 
 int runGame(const Options& opts) {
+  Script script;
+  if (!opts.script.empty()) {
+    std::string why;
+    if (!loadScript(opts.script, script, why)) {
+      std::fprintf(stderr, "%s\n", why.c_str());
+      return 2;
+    }
+  }
   eng::Log& log = eng::Log::get();
+  if (!opts.logFile.empty()) {
+    std::error_code ec;  // a missing folder is made; a failure shows at open
+    const auto parent = std::filesystem::path(opts.logFile).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  }
   if (!opts.logFile.empty() && !log.openFile(opts.logFile)) {
     std::fprintf(stderr, "cannot write the log file %s\n", opts.logFile.c_str());
     return 2;
@@ -30,12 +47,23 @@ int runGame(const Options& opts) {
   auto prefs = std::make_unique<eng::Prefs>(opts.prefsDir.empty() ? eng::Prefs::defaultDir() : opts.prefsDir);
   eng::Prefs::setCurrent(prefs.get());
 
+  eng::AppServices& services = eng::AppServices::get();
+  services.reset();
+  services.setUrlOpenerEnabled(!opts.headless && opts.openUrls);
+  services.setNetworkReachable(!opts.offline);
+
   registerAllComponents();
+  registerScriptComponents();
   eng::Engine engine;
   eng::installTweens(engine);
   eng::ads::install(engine, {opts.adsFill, opts.adsDelay, opts.adsOff, opts.seed});
   eng::RatePopup::get().startRun();
-  eng::UrlOpener::get().setLaunch(!opts.headless);  // headless runs only record the URLs
+  auto interaction = eng::installInteraction(engine);
+  std::unique_ptr<ScriptDriver> driver;
+  if (!opts.script.empty()) {
+    driver = std::make_unique<ScriptDriver>(engine, std::move(script));
+    interaction->setInputSource([&driver] { driver->tick(); });
+  }
   std::string err;
   int status = 0;
   if (!eng::installScenes(engine, assetsDir(opts) + "/scenes", err)) {
@@ -45,6 +73,10 @@ int runGame(const Options& opts) {
     status = 2;
   } else {
     status = opts.headless ? runHeadless(engine, opts) : runWindowed(engine, opts);
+    if (driver) {
+      driver->runEnded(!engine.quitRequested(), opts.maxSeconds);
+      if (driver->exitStatus() != 0) status = driver->exitStatus();
+    }
   }
   log.flush();
   eng::Prefs::setCurrent(nullptr);

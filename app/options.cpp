@@ -27,20 +27,60 @@ Runs the game in a window, or headless for tests and demos.
 
 Options:
   --headless          no window and no sound device; fixed 1/60 s frames, as
-                      fast as the machine allows
-  --script FILE       run a play script (see README); exit 0 when every command
-                      succeeded, 1 at the first failing one, 2 if it does not parse
+                      fast as the machine allows; never opens a URL
+  --script FILE       run a play script (below); the run ends with it
   --log FILE          also write the log to FILE
   --prefs DIR         keep the saved progress in DIR instead of the per-user folder
   --seed N            seed of the random numbers (default 1)
   --scene N           start at scene N instead of 0
   --max-seconds S     end the run after S seconds of game time
-  --shot FILE         write a PNG of the last frame to FILE
-  --assets DIR        game data folder (default: the assets/ of the source tree)
+  --shot FILE         headless: write a PNG of the last frame to FILE
+  --assets DIR        game data folder with scenes/build_list.json
+                      (default: the assets/ of the source tree)
   --ads-fill P        chance 0..1 that an ad load succeeds (default 1)
   --ads-delay S       simulated network seconds for the ads (default 0.5)
   --ads off           no ad ever loads (each load reports its failure)
+  --no-open-url       log URLs the game opens but do not hand them to the system
+  --offline           the game sees no network connection
   --help              show this text
+
+Exit status: 0 done (every script command succeeded), 1 a script command
+failed ("script:LINE: what was expected, what was found") or the run ended
+before the script did, 2 a bad option, a script that does not parse
+("script:LINE: ...") or a scene that cannot be loaded.
+
+Play scripts (docs/play-scripts.md): one command per line, # starts a
+comment, names and texts in double quotes. "NAME" is an active object of that
+name, "NAME#k" its k-th child (from 0). A point is world units x,y. Pointer
+commands press at the object's collider centre (its position without one),
+through the main camera, as a mouse would. Times are game seconds.
+  wait S                            run S seconds
+  wait-log "TEXT" [timeout S]       until a log line contains TEXT (default
+                                    timeout 60): lines since the previous
+                                    command (not a check) began, each line
+                                    matched by one wait-log only
+  wait-scene N [timeout S]          until scene N is running
+  wait-active "NAME" [timeout S]    until NAME is active
+  tap "NAME"|x,y                    press, hold two frames, release
+  hold "NAME"|x,y S                 press, hold S seconds, release
+  drag "NAME"|x,y to "NAME"|x,y [over S]
+                                    press, move in a line every frame for S s
+                                    (default 0.5), hold one frame, release
+  press "NAME"|x,y                  press and keep holding
+  move-to "NAME"|x,y [over S]       move the pointer (at once by default)
+  release                           release the held pointer
+  key back                          back key (Escape) down one frame, then up
+  hold-key back S                   back key held S seconds
+  type-text-of "NAME" with "PATTERN"
+                                    tap PATTERN with {c} replaced by each
+                                    character of the text NAME shows
+  shot "FILE"                       write a PNG of the current frame
+  expect-log "TEXT"                 some log line since the start contains TEXT
+  expect-no-log "TEXT"              no log line since the start contains TEXT
+  expect-scene N                    scene N is running
+  expect-active "NAME"              NAME is active
+  expect-inactive "NAME"            no active object is NAME
+  expect-pref "KEY" N|absent        the saved integer KEY is N, or not saved
 )";
 }
 
@@ -60,6 +100,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--no-open-url") {
+      o.openUrls = false;
+    } else if (a == "--offline") {
+      o.offline = true;
     } else if (a == "--script") {
       if (!value(o.script)) return false;
     } else if (a == "--log") {

@@ -21,6 +21,8 @@ struct Options {
   double adsFill = 1.0;
   double adsDelay = 0.5;
   bool adsOff = false;
+  bool openUrls = true;    // hand URLs to the system opener (never headless)
+  bool offline = false;    // report no network reachability
 };
 
 // Fills opts; on a bad option returns false with a one-line reason.

@@ -51,7 +51,26 @@ void Input::pointerButton(bool down, glm::vec2 screen) {
 }
 
 void Input::touch(long long fingerId, TouchPhase phase, glm::vec2 screen) {
+  const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+  if (!multiTouch_) {
+    if (soleFinger_ == kNoFinger && phase == TouchPhase::Began) soleFinger_ = fingerId;
+    if (fingerId != soleFinger_) return;
+    if (ends) soleFinger_ = kNoFinger;
+  }
   pendingTouches_.push_back({fingerId, screen, phase});
+
+  if (primaryFinger_ == kNoFinger && phase == TouchPhase::Began && !buttonHeld_ &&
+      (pendingButtons_.empty() || !pendingButtons_.back().down)) {
+    primaryFinger_ = fingerId;
+    pointerButton(true, screen);
+  } else if (fingerId == primaryFinger_) {
+    if (ends) {
+      pointerButton(false, screen);
+      primaryFinger_ = kNoFinger;
+    } else {
+      pointerMoved(screen);
+    }
+  }
 }
 
 void Input::key(Key k, bool down) {
@@ -96,6 +115,19 @@ void Input::beginFrame() {
 }
 
 void Input::reset() { *this = Input(); }
+
+void Input::setMultiTouchEnabled(bool on) {
+  multiTouch_ = on;
+  if (on) {
+    soleFinger_ = kNoFinger;
+    return;
+  }
+  if (soleFinger_ != kNoFinger) return;
+  long long keep = primaryFinger_ != kNoFinger ? primaryFinger_ : !touches_.empty() ? touches_.front().fingerId : kNoFinger;
+  std::erase_if(touches_, [&](const Touch& t) { return t.fingerId != keep; });
+  std::erase_if(pendingTouches_, [&](const Touch& t) { return t.fingerId != keep; });
+  if (keep != kNoFinger && !touches_.empty()) soleFinger_ = keep;
+}
 
 void Input::setCursorVisible(bool on) {
   cursorVisible_ = on;

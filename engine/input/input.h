@@ -1,9 +1,14 @@
 #pragma once
 // Raw input state for one frame: the primary pointer (mouse or first finger),
 // touches with finger ids, and keys. The window feeds SDL events; the play
-// script driver feeds the same calls, so scripts take the player's path.
+// script driver feeds the same SDL events, so scripts take the player's path.
 // beginFrame() (frame step 1) turns what arrived since the last frame into
 // "went down / went up this frame" flags.
+//
+// The first finger that touches while the mouse is up also drives the primary
+// pointer (SDL's own touch-to-mouse events are ignored, so a finger is not
+// counted twice). With multi-touch off only that one finger is tracked: other
+// fingers are not reported as touches until it lifts.
 #include <SDL.h>
 
 #include <glm/glm.hpp>
@@ -46,7 +51,8 @@ class Input {
   bool keyHeld(Key k) const { return keyHeld_[static_cast<int>(k)]; }
 
   bool multiTouchEnabled() const { return multiTouch_; }
-  void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
+  // Off: only the first finger is tracked (the others are dropped at once).
+  void setMultiTouchEnabled(bool on);
   bool cursorVisible() const { return cursorVisible_; }
   void setCursorVisible(bool on);
 
@@ -68,6 +74,9 @@ class Input {
   bool keyReleasedPending_[static_cast<int>(Key::Count)] = {};
   bool multiTouch_ = true;
   bool cursorVisible_ = true;
+  static constexpr long long kNoFinger = -1;
+  long long primaryFinger_ = kNoFinger;  // finger driving the pointer
+  long long soleFinger_ = kNoFinger;     // the one finger tracked without multi-touch
 };
 
 }  // namespace eng

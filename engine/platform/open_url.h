@@ -1,7 +1,7 @@
 #pragma once
 // Opening a URL (the store page). Every URL asked for is recorded so tests can
-// see it; it is handed to the system only when launching is on (windowed
-// runs), and then straight to SDL, which starts the handler without a shell.
+// see it, then handed to the app services, which log it and pass it to the
+// system opener only in windowed runs, as one argument, never through a shell.
 #include <string>
 #include <vector>
 
@@ -12,12 +12,10 @@ class UrlOpener {
   static UrlOpener& get();
 
   void open(const std::string& url);
-  void setLaunch(bool on) { launch_ = on; }
   const std::vector<std::string>& opened() const { return opened_; }
   void clear() { opened_.clear(); }
 
  private:
-  bool launch_ = false;
   std::vector<std::string> opened_;
 };
 

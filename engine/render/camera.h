@@ -7,6 +7,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/ray.h"
 
 namespace eng {
 
@@ -26,11 +27,6 @@ struct ViewRect {
 
 // The largest rect of this aspect centred in a w x h window.
 ViewRect letterbox(int windowW, int windowH, float aspect);
-
-struct Ray {
-  glm::vec3 origin;
-  glm::vec3 direction;  // unit; +z for our orthographic camera
-};
 
 class Camera : public Behaviour<Camera> {
  public:

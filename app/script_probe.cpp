@@ -1,0 +1,100 @@
+// ScriptProbe: a component for fixture scenes that play scripts and tests
+// drive. It writes what reaches its object to the log, so a script can wait
+// for and expect it:
+//   "probe NAME down" / "probe NAME up after N drags"   pointer press, release
+//   "probe NAME enter OTHER" / "probe NAME exit OTHER after N stays"
+//   "probe NAME back down" / "probe NAME back up after N frames"
+// With follow it moves with the pointer like a drag component (keeping the
+// grip); on release it can count in a pref, show an object or load a scene.
+#include "app/script.h"
+#include "engine/core/engine.h"
+#include "engine/core/registry.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+
+namespace app {
+
+namespace {
+
+class ScriptProbe : public eng::Behaviour<ScriptProbe> {
+ public:
+  static constexpr std::string_view kTypeName = "ScriptProbe";
+  static void describe(eng::ClassBuilder<ScriptProbe>& b) {
+    b.field("text", &ScriptProbe::text)
+        .field("follow", &ScriptProbe::follow)
+        .field("countPref", &ScriptProbe::countPref)
+        .field("showOnUp", &ScriptProbe::showOnUp)
+        .field("loadOnUp", &ScriptProbe::loadOnUp)
+        .field("logKeys", &ScriptProbe::logKeys);
+  }
+
+  std::string text;
+  bool follow = false;
+  std::string countPref;
+  eng::ObjectRef showOnUp;
+  int loadOnUp = -1;
+  bool logKeys = false;
+
+  void onPointerDown() override {
+    drags_ = 0;
+    if (follow) offset_ = transform().position() - pointerWorld();
+    say("down");
+  }
+  void onPointerDrag() override {
+    ++drags_;
+    if (follow) {
+      glm::vec3 p = pointerWorld() + offset_;
+      transform().setPosition({p.x, p.y, 0.0f});
+    }
+  }
+  void onPointerUp() override {
+    say("up after " + std::to_string(drags_) + " drags");
+    if (!countPref.empty()) eng::Prefs::get().setInt(countPref, eng::Prefs::get().getInt(countPref) + 1);
+    if (auto* o = showOnUp.get()) o->setActive(true);
+    if (loadOnUp >= 0) eng::loadScene(loadOnUp);
+  }
+  void onTriggerEnter(eng::BoxCollider& other) override {
+    stays_ = 0;
+    say("enter " + other.gameObject().name());
+  }
+  void onTriggerStay(eng::BoxCollider&) override { ++stays_; }
+  void onTriggerExit(eng::BoxCollider& other) override {
+    say("exit " + other.gameObject().name() + " after " + std::to_string(stays_) + " stays");
+  }
+  void update() override {
+    if (!logKeys) return;
+    const eng::Input& in = eng::Input::get();
+    if (in.keyDown(eng::Key::Back)) {
+      heldFrames_ = 0;
+      say("back down");
+    }
+    if (in.keyHeld(eng::Key::Back)) {
+      ++heldFrames_;
+      wasHeld_ = true;
+    } else if (wasHeld_) {
+      wasHeld_ = false;
+      say("back up after " + std::to_string(heldFrames_) + " frames");
+    }
+  }
+
+ private:
+  void say(const std::string& what) { eng::logInfo("probe " + gameObject().name() + " " + what); }
+  static glm::vec3 pointerWorld() {
+    eng::Camera* cam = eng::Camera::main();
+    glm::vec2 s = eng::Input::get().pointerPosition();
+    return cam ? cam->screenToWorldPoint({s.x, s.y, 0.0f}) : glm::vec3(0.0f);
+  }
+  glm::vec3 offset_{0.0f};
+  int drags_ = 0;
+  int stays_ = 0;
+  int heldFrames_ = 0;
+  bool wasHeld_ = false;
+};
+
+}  // namespace
+
+void registerScriptComponents() { eng::ComponentRegistry::get().add<ScriptProbe>(); }
+
+}  // namespace app

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app.h"
+#include "app/script.h"
+#include "engine/core/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::ScriptOp;
+
+app::ScriptCommand parseOne(const std::string& line) {
+  app::Script s;
+  std::string err;
+  EXPECT_TRUE(app::parseScript(line, s, err)) << line << ": " << err;
+  EXPECT_EQ(s.commands.size(), 1u) << line;
+  return s.commands.empty() ? app::ScriptCommand{} : s.commands[0];
+}
+
+TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
+  auto c = parseOne("drag \"Box#2\" to 1.5,-2 over 0.25  # into the corner");
+  EXPECT_EQ(c.op, ScriptOp::Drag);
+  EXPECT_EQ(c.a.name, "Box#2");
+  EXPECT_TRUE(c.b.isPoint);
+  EXPECT_EQ(c.b.point, glm::vec2(1.5f, -2.0f));
+  EXPECT_DOUBLE_EQ(c.seconds, 0.25);
+  EXPECT_DOUBLE_EQ(parseOne("drag 0,0 to 1, 2").seconds, 0.5);  // default, and "x, y" reads as one point
+  EXPECT_EQ(parseOne("drag 0,0 to 1, 2").b.point, glm::vec2(1, 2));
+
+  c = parseOne("wait-log \"say \\\"hi\\\" # not a comment\" timeout 5");
+  EXPECT_EQ(c.op, ScriptOp::WaitLog);
+  EXPECT_EQ(c.text, "say \"hi\" # not a comment");
+  EXPECT_DOUBLE_EQ(c.timeout, 5);
+  EXPECT_DOUBLE_EQ(parseOne("wait-scene 3").timeout, 60);
+  EXPECT_EQ(parseOne("expect-pref \"LEVEL_1_LOCKED\" -1").number, -1);
+  EXPECT_TRUE(parseOne("expect-pref \"rated\" absent").absent);
+  c = parseOne("type-text-of \"price\" with \"btn{c}\"");
+  EXPECT_EQ(c.text, "price");
+  EXPECT_EQ(c.pattern, "btn{c}");
+  EXPECT_DOUBLE_EQ(parseOne("hold-key back 1.5").seconds, 1.5);
+  EXPECT_DOUBLE_EQ(parseOne("move-to \"A\"").seconds, 0);
+
+  const std::pair<const char*, ScriptOp> ops[] = {
+      {"wait 1", ScriptOp::Wait}, {"wait-active \"A\"", ScriptOp::WaitActive}, {"tap 0,0", ScriptOp::Tap},
+      {"hold \"A\" 2", ScriptOp::Hold}, {"press \"A\"", ScriptOp::Press}, {"release", ScriptOp::Release},
+      {"key back", ScriptOp::Key}, {"shot \"a.png\"", ScriptOp::Shot}, {"expect-log \"x\"", ScriptOp::ExpectLog},
+      {"expect-no-log \"x\"", ScriptOp::ExpectNoLog}, {"expect-scene 0", ScriptOp::ExpectScene},
+      {"expect-active \"A\"", ScriptOp::ExpectActive}, {"expect-inactive \"A\"", ScriptOp::ExpectInactive},
+  };
+  for (auto& [line, op] : ops) EXPECT_EQ(parseOne(line).op, op) << line;
+}
+
+TEST(ScriptParser, ErrorsNameTheLine) {
+  const std::pair<const char*, const char*> bad[] = {
+      {"tapp \"A\"", "unknown command \"tapp\""},
+      {"tap A", "tap needs an object name in double quotes or a point x,y, found \"A\""},
+      {"wait", "wait needs a duration (seconds, 0 or more), found the end of the line"},
+      {"wait -1", "wait needs a duration"},
+      {"wait-log \"open", "not closed"},
+      {"drag \"A\" \"B\"", "drag needs \"to\" here"},
+      {"key home", "key needs \"back\" here"},
+      {"expect-scene 1.5", "expect-scene needs a scene index"},
+      {"expect-pref \"k\" maybe", "a whole number or absent"},
+      {"release now", "unexpected \"now\" after release"},
+      {"type-text-of \"p\" with \"btn\"", "a pattern holding {c}"},
+      {"wait-log \"x\" timeout 0", "timeout above 0"},
+  };
+  for (auto& [line, what] : bad) {
+    app::Script s;
+    std::string err;
+    const std::string text = "# a comment\n\nwait 1\n" + std::string(line) + "\nwait 2\n";
+    EXPECT_FALSE(app::parseScript(text, s, err)) << line;
+    EXPECT_EQ(err.rfind("script:4: ", 0), 0u) << err;
+    EXPECT_NE(err.find(what), std::string::npos) << err;
+  }
+}
+
+// Runs the game headless on the fixture scenes with a script.
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("cw_runner_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    listener = eng::Log::get().addListener([this](const std::string& l) { log.push_back(l); });
+  }
+  void TearDown() override {
+    eng::Log::get().removeListener(listener);
+    fs::remove_all(dir);
+  }
+  int run(const std::string& script, double maxSeconds = 120) {
+    const fs::path file = dir / "test.play";
+    std::ofstream(file) << script;
+    app::Options o;
+    o.headless = true;
+    o.script = file.string();
+    o.prefsDir = (dir / "prefs").string();
+    o.assetsDir = std::string(CW_SOURCE_DIR) + "/tests/fixtures/interaction";
+    o.maxSeconds = maxSeconds;
+    return app::runGame(o);
+  }
+  bool logged(const std::string& text) const {
+    for (auto& l : log)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  fs::path dir;
+  std::vector<std::string> log;
+  int listener = 0;
+};
+
+TEST_F(Runner, DrivesTheFixtureThroughEveryCommand) {
+  const std::string shot = (dir / "shot.png").string();
+  const int status = run(R"(# every command once, against the probe room
+expect-scene 0
+expect-inactive "Hidden"
+expect-pref "taps" absent
+wait 0.1
+tap "Button"
+expect-log "probe Button up after 2 drags"
+expect-pref "taps" 1
+wait-active "Hidden" timeout 1
+expect-active "Hidden"
+hold "Button" 0.5
+expect-log "probe Button up after 29 drags"  # held 30 frames: the press and 29 drags
+expect-pref "taps" 2
+drag "Box" to "Target" over 0.5
+wait-log "probe Target enter Box" timeout 1
+press "Box"
+move-to -3,0 over 0.2
+wait-log "probe Target exit Box"
+move-to "Target"
+wait-log "probe Target enter Box" timeout 1
+release
+wait 0.1
+expect-log "probe Box up after"
+type-text-of "Display" with "key{c}"
+expect-log "probe key2 down"
+wait-log "probe key1 up after 2 drags"
+key back
+wait-log "probe Button back up after 1 frames"
+hold-key back 0.5
+wait-log "probe Button back up after 30 frames"
+tap "Covered"
+expect-log "probe Cover down"
+expect-no-log "probe Covered down"
+tap "Keys#1"
+wait-log "probe key2 up"
+tap 3.5,2.4
+shot ")" + shot + R"("
+tap "Door"
+wait-scene 1 timeout 1
+expect-scene 1
+expect-active "Welcome"
+)");
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(fs::exists(shot));
+  EXPECT_FALSE(logged("error:"));
+}
+
+TEST_F(Runner, AFailingCommandStopsTheRunWithItsLine) {
+  struct Case {
+    std::string script, message;
+  };
+  const Case cases[] = {
+      {"wait 0.1\nexpect-scene 1\nwait 100\n", "script:2: expect-scene 1: expected scene 1, found scene 0"},
+      {"tap \"Button\"\nexpect-pref \"taps\" 2\n", "script:2: expect-pref \"taps\" 2: expected \"taps\" = 2, found = 1"},
+      {"wait-log \"never\" timeout 0.5\n", "script:1: wait-log \"never\" timeout 0.5: no log line containing \"never\" within 0.5 s"},
+      {"tap \"Nobody\"\n", "script:1: tap \"Nobody\": there is no active object \"Nobody\""},
+      {"tap \"Keys#5\"\n", "\"Keys\" has 2 children, so no child 5"},
+      {"tap \"Hidden\"\n", "there is no active object \"Hidden\""},
+      {"tap 20,0\n", "is outside the camera's view"},
+      {"release\n", "the pointer is not pressed"},
+      {"tap \"Button\"\nexpect-no-log \"probe Button down\"\n", "found \"probe Button down\""},
+      {"wait 1\nwait 5\n", "script:2: wait 5: the run reached --max-seconds 2 before this command finished"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    EXPECT_EQ(run(c.script, 2), 1) << c.script;
+    EXPECT_TRUE(logged(c.message)) << c.script << "\nlast line: " << (log.empty() ? "" : log.back());
+  }
+}
+
+TEST_F(Runner, WaitLogCountsEachLineOnce) {
+  // One tap writes one "down" line: a second wait-log for it must not reuse it.
+  EXPECT_EQ(run("tap \"Button\"\nwait-log \"probe Button down\"\nwait-log \"probe Button down\" timeout 0.5\n"), 1);
+  EXPECT_TRUE(logged("script:3:"));
+  log.clear();
+  EXPECT_EQ(run("tap \"Button\"\nwait-log \"probe Button down\"\ntap \"Button\"\nwait-log \"probe Button down\" timeout 0.5\n"), 0);
+}
+
+TEST_F(Runner, ABadScriptOrOptionIsStatusTwo) {
+  EXPECT_EQ(run("wait 1\nhold \"A\"\n"), 2);
+  app::Options o;
+  std::string err;
+  EXPECT_FALSE(app::parseOptions({"--scene", "nine"}, o, err));
+  EXPECT_FALSE(app::parseOptions({"--max-seconds"}, o, err));
+  EXPECT_TRUE(app::parseOptions({"--headless", "--no-open-url", "--offline", "--scene", "1"}, o, err)) << err;
+  EXPECT_TRUE(o.offline);
+  EXPECT_FALSE(o.openUrls);
+  EXPECT_NE(app::usage().find("type-text-of"), std::string::npos);
+}
+
+}  // namespace
