@@ -10,10 +10,11 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/render/drawable.h"
 
 namespace eng {
 
-class SpriteRenderer : public Behaviour<SpriteRenderer> {
+class SpriteRenderer : public Behaviour<SpriteRenderer, Drawable> {
  public:
   static constexpr std::string_view kTypeName = "Sprite";
   static void describe(ClassBuilder<SpriteRenderer>& b) {
@@ -58,6 +59,16 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
   }
   bool sliced() const { return drawMode == "sliced"; }
   bool tiled() const { return drawMode == "tiled"; }
+
+  // The image's own size in world units (1 x 1 while it is missing).
+  glm::vec2 naturalSize() const;
+  // The size it is drawn at: natural in simple mode, `size` otherwise.
+  glm::vec2 drawnSize() const;
+
+  // Rasterises the image on load so the first frame does not stall.
+  void awake() override;
+  int drawSortingOrder() const override { return sortingOrder; }
+  void draw(DrawContext& ctx) override;
 };
 
 }  // namespace eng
