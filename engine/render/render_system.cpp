@@ -119,18 +119,23 @@ void RenderSystem::drawNow(bool present) {
   if (present && window_) SDL_RenderPresent(sdl_);
 }
 
-bool RenderSystem::screenshot(const std::string& path) {
+SDL_Surface* RenderSystem::capture() {
   drawNow(false);
-  if (!sdl_) {
-    logError("screenshot " + path + " not written: " + error_);
-    return false;
-  }
+  if (!sdl_) return nullptr;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  bool ok = s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-  if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) logError("screenshot " + path + " not written: " + SDL_GetError());
+  if (s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+bool RenderSystem::screenshot(const std::string& path) {
+  SDL_Surface* s = capture();
+  const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) logError("screenshot " + path + " not written: " + (sdl_ ? SDL_GetError() : error_));
   if (s) SDL_FreeSurface(s);
   return ok;
 }

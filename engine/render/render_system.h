@@ -35,6 +35,8 @@ class RenderSystem {
 
   // Draws the current frame now (a window also shows it).
   void drawNow(bool present);
+  // Draws the current frame and returns its pixels (RGBA32, caller frees).
+  SDL_Surface* capture();
   // Draws the current frame and writes it as a PNG; false (logged) on failure.
   bool screenshot(const std::string& pngPath);
   void toggleFullscreen();
