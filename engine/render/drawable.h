@@ -50,6 +50,8 @@ class DrawContext {
   virtual ~DrawContext() = default;
   // Screen pixels per world unit of the main camera.
   virtual float pixelsPerUnit() const = 0;
+  // Output pixels per screen pixel (2 on a HiDPI display).
+  virtual float outputScale() const { return 1.0f; }
   virtual glm::vec2 worldToScreen(const glm::vec3& world) const = 0;
   // The camera's view inside the screen: x, y, width, height in screen pixels.
   virtual glm::vec4 view() const = 0;

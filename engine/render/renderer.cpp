@@ -24,7 +24,10 @@ struct DrawItem {
   Drawable* d;
 };
 
-Renderer::Renderer(SDL_Renderer* r) : ren_(r) {}
+Renderer::Renderer(SDL_Renderer* r) : ren_(r) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() {
   dropTextures();
@@ -35,6 +38,7 @@ Renderer::~Renderer() {
 void Renderer::dropTextures() {
   for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
   textures_.clear();
+  opaque_.clear();
 }
 
 glm::vec2 Renderer::worldToScreen(const glm::vec3& w) const {
@@ -46,7 +50,24 @@ glm::vec2 Renderer::worldToScreen(const glm::vec3& w) const {
 SDL_Texture* Renderer::texture(const Image& img) {
   auto it = textures_.find(img.serial);
   if (it != textures_.end()) return it->second;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(ren_, img.surface);
+  // Textures in the target's own format: the software renderer then blends
+  // without converting every pixel.
+  SDL_Texture* t = nullptr;
+  if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(img.surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+    t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
+    if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
+    bool solid = true;
+    for (int y = 0; y < conv->h && solid; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(conv->pixels) + y * conv->pitch);
+      for (int x = 0; x < conv->w; ++x)
+        if ((row[x] >> 24) != 0xff) {
+          solid = false;
+          break;
+        }
+    }
+    if (t) opaque_[t] = solid;
+    SDL_FreeSurface(conv);
+  }
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -101,12 +122,85 @@ SDL_Texture* Renderer::text(const std::string& s, int pixelSize, int& w, int& h)
   return it->second.tex;
 }
 
+namespace {
+// A quad that is a rectangle (upright or turned in the screen plane) with an
+// upright texture rectangle: its centre, size, angle and flips.
+struct RectQuad {
+  glm::vec2 centre, size;
+  double angle;  // degrees, clockwise on screen
+  int flip;
+  glm::vec4 src;  // u, v, width, height in 0..1
+};
+
+bool asRect(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], RectQuad& r) {
+  constexpr float e = 1e-3f;
+  auto same = [](float a, float b) { return std::abs(a - b) < e; };
+  if (!same(uv[0].y, uv[1].y) || !same(uv[2].y, uv[3].y) || !same(uv[0].x, uv[3].x) || !same(uv[1].x, uv[2].x))
+    return false;
+  const glm::vec2 ex = p[1] - p[0], ey = p[3] - p[0];  // the quad's x edge and "up" edge
+  const float w = glm::length(ex), h = glm::length(ey);
+  if (w < e || h < e) return false;
+  if (std::abs(glm::dot(ex, ey)) > 1e-3f * w * h) return false;  // sheared: a turn about x or y and z
+  if (glm::length(p[2] - p[1] - ey) > 0.01f) return false;       // not a parallelogram
+  // Unmirrored, "up" is the x edge turned a quarter anticlockwise on screen.
+  const bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;
+  const bool uvMirrorX = uv[1].x < uv[0].x, uvMirrorY = uv[3].y > uv[0].y;
+  r.flip = SDL_FLIP_NONE;
+  if (uvMirrorX != mirrored) r.flip |= SDL_FLIP_HORIZONTAL;
+  if (uvMirrorY) r.flip |= SDL_FLIP_VERTICAL;
+  r.centre = (p[0] + p[2]) * 0.5f;
+  r.size = {w, h};
+  // Mirrored quads run their x edge backwards; the angle is the edge's own.
+  r.angle = mirrored ? glm::degrees(std::atan2(-ex.y, -ex.x)) : glm::degrees(std::atan2(ex.y, ex.x));
+  r.src = {std::min(uv[0].x, uv[1].x), std::min(uv[0].y, uv[3].y), std::abs(uv[1].x - uv[0].x),
+           std::abs(uv[3].y - uv[0].y)};
+  return true;
+}
+}  // namespace
+
 void Renderer::quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c) {
+  const SDL_Color col = toSdl(c);
+  RectQuad r;
+  // Rectangles go through the copy path: SDL's software renderer blits those
+  // fast (and turns them with its rotozoomer), while its triangle filler is
+  // many times slower.
+  if (tex && asRect(p, uv, r)) {
+    flush();
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const SDL_Rect s{static_cast<int>(std::lround(r.src.x * tw)), static_cast<int>(std::lround(r.src.y * th)),
+                     std::max(1, static_cast<int>(std::lround(r.src.z * tw))),
+                     std::max(1, static_cast<int>(std::lround(r.src.w * th)))};
+    glm::vec2 size{r.size.x * scaleX_, r.size.y * scaleY_};
+    // Within a pixel of the image's own size: draw it 1:1, the plain blit.
+    if (std::abs(size.x - s.w) <= 1.0f && std::abs(size.y - s.h) <= 1.0f) size = {s.w, s.h};
+    const bool upright = std::abs(std::remainder(r.angle, 360.0)) < 0.01;
+    const glm::vec2 c0{r.centre.x * scaleX_ - size.x * 0.5f, r.centre.y * scaleY_ - size.y * 0.5f};
+    const SDL_FRect d{upright ? std::round(c0.x) : c0.x, upright ? std::round(c0.y) : c0.y, size.x, size.y};
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    // Opaque images replace what is below without blending.
+    const auto opaque = opaque_.find(tex);
+    const bool solid = col.a == 255 && upright && opaque != opaque_.end() && opaque->second;
+    SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (software_) {
+      // The software stretcher's smoothing doubles the cost of a sprite; near
+      // its own size (a pulse, a slight scale) nearest looks the same.
+      const float k = std::max(size.x / s.w, size.y / s.h), k2 = std::min(size.x / s.w, size.y / s.h);
+      const bool near1 = k < 1.25f && k2 > 0.8f;
+      SDL_SetTextureScaleMode(tex, near1 && upright ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    // The plain copy when it can: the software renderer's turned/flipped copy
+    // goes through a temporary surface.
+    if (upright && r.flip == SDL_FLIP_NONE) SDL_RenderCopyF(ren_, tex, &s, &d);
+    else SDL_RenderCopyExF(ren_, tex, &s, &d, upright ? 0.0 : r.angle, nullptr, static_cast<SDL_RendererFlip>(r.flip));
+    ++batches_;
+    return;
+  }
   if (tex != batchTex_) {
     flush();
     batchTex_ = tex;
   }
-  const SDL_Color col = toSdl(c);
   const int base = static_cast<int>(verts_.size());
   // Corners come bottom-left, bottom-right, top-right, top-left; SDL wants
   // output pixels, so the HiDPI factor is applied here.
@@ -189,6 +283,14 @@ void Renderer::drawFrame(int screenW, int screenH) {
   }
   flush();
   batchTex_ = nullptr;
+  cache.endFrame();
+  for (std::uint64_t serial : cache.takeEvicted()) {
+    auto t = textures_.find(serial);
+    if (t == textures_.end()) continue;
+    opaque_.erase(t->second);
+    SDL_DestroyTexture(t->second);
+    textures_.erase(t);
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (!it->second.used) {
       if (it->second.tex) SDL_DestroyTexture(it->second.tex);

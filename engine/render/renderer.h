@@ -35,6 +35,7 @@ class Renderer : public DrawContext {
 
   // DrawContext
   float pixelsPerUnit() const override { return ppu_; }
+  float outputScale() const override { return scaleY_; }
   glm::vec2 worldToScreen(const glm::vec3& world) const override;
   glm::vec4 view() const override { return {viewX_, viewY_, viewW_, viewH_}; }
   SDL_Texture* texture(const Image& img) override;
@@ -47,6 +48,7 @@ class Renderer : public DrawContext {
   void collect(GameObject& obj, std::vector<struct DrawItem>& out);
 
   SDL_Renderer* ren_;
+  bool software_ = false;
   Camera* cam_ = nullptr;
   float ppu_ = 100.0f;
   float scaleX_ = 1.0f, scaleY_ = 1.0f;  // output pixels per screen unit
@@ -54,6 +56,7 @@ class Renderer : public DrawContext {
   float viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0, halfW_ = 1, halfH_ = 1;
 
   std::unordered_map<std::uint64_t, SDL_Texture*> textures_;  // by image serial
+  std::unordered_map<SDL_Texture*, bool> opaque_;  // image textures without transparent pixels
   SDL_Texture* softDot_ = nullptr;
   struct TextTexture {
     SDL_Texture* tex;

@@ -69,6 +69,14 @@ class SpriteRenderer : public Behaviour<SpriteRenderer, Drawable> {
   void awake() override;
   int drawSortingOrder() const override { return sortingOrder; }
   void draw(DrawContext& ctx) override;
+
+ private:
+  // Draws the image baked at its on-screen scale and angle once the sprite
+  // has held still for a few frames; false when it cannot (yet).
+  bool drawBaked(DrawContext& ctx, const struct Image& img, const glm::mat4& m);
+  float lastScale_ = 0, lastAngle_ = 0;
+  std::string lastSprite_;
+  int stillFrames_ = 0;
 };
 
 }  // namespace eng

@@ -160,3 +160,18 @@ TEST_F(SpriteDrawing, ScreenshotFileHoldsTheDrawnFrame) {
 }
 
 }  // namespace
+
+namespace {
+// A scale that does not divide the image's size evenly must still hit the
+// cache: the rounded surface size once made every lookup rasterise again.
+TEST_F(SpriteDrawing, CachedImageIsReusedAtScalesThatRoundItsSize) {
+  image("odd", test::svgRect(150, 70, "<rect width=\"150\" height=\"70\" fill=\"#ffffff\"/>"));
+  for (float s : {1.0f, 1.25f, 1.3333f, 2.0f}) {
+    eng::ImageCache::get().setScale(s);
+    const eng::Image* a = eng::ImageCache::get().find("t/odd");
+    ASSERT_NE(a, nullptr);
+    const auto serial = a->serial;
+    EXPECT_EQ(eng::ImageCache::get().find("t/odd")->serial, serial) << "scale " << s;
+  }
+}
+}  // namespace
