@@ -14,7 +14,10 @@
 #include "engine/platform/app_services.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/rate_popup/rate_popup.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/image_cache.h"
+#include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 
@@ -66,7 +69,24 @@ int runGame(const Options& opts) {
   }
   std::string err;
   int status = 0;
-  if (!eng::installScenes(engine, assetsDir(opts) + "/scenes", err)) {
+  // Presentation comes before the first scene so images rasterise and music
+  // starts on the real target.
+  eng::ImageCache::get().setRoot(assetsDir(opts));
+  eng::setAudioFolder(assetsDir(opts) + "/audio");
+  eng::RenderSystem render(engine, opts.headless ? eng::RenderSystem::Target::Offscreen
+                                                 : eng::RenderSystem::Target::Window);
+  if (!opts.headless) {
+    std::string why;
+    auto mixer = eng::openMixerAudio(why);
+    if (!mixer) eng::logInfo("no sound device (" + why + "): sounds are only recorded");
+    eng::setAudioBackend(std::move(mixer));
+  }
+  eng::installAdvance(engine);
+  eng::installAudio(engine);
+  if (!render.ok()) {
+    eng::logError(render.error());
+    status = 2;
+  } else if (!eng::installScenes(engine, assetsDir(opts) + "/scenes", err)) {
     eng::logError(err);
     status = 2;
   } else if (!engine.scenes().loadNow(opts.scene)) {
@@ -79,6 +99,7 @@ int runGame(const Options& opts) {
     }
   }
   log.flush();
+  eng::setAudioBackend(nullptr);
   eng::Prefs::setCurrent(nullptr);
   log.closeFile();
   return status;

@@ -4,60 +4,66 @@
 #include <chrono>
 
 #include "app/loops.h"
+#include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screenshot.h"
 
 namespace app {
 
 namespace {
 constexpr double kMaxFrameTime = 1.0 / 3.0;
+
+// Minimised or in the background: time stands still and sound pauses.
+bool hiddenBy(const SDL_Event& ev, bool hidden) {
+  if (ev.type == SDL_APP_WILLENTERBACKGROUND || ev.type == SDL_APP_DIDENTERBACKGROUND) return true;
+  if (ev.type == SDL_APP_WILLENTERFOREGROUND || ev.type == SDL_APP_DIDENTERFOREGROUND) return false;
+  if (ev.type == SDL_WINDOWEVENT) {
+    if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_HIDDEN) return true;
+    if (ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+        ev.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+      return false;
+  }
+  return hidden;
 }
+}  // namespace
 
 int runWindowed(eng::Engine& engine, const Options& opts) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    eng::logError(std::string("cannot open a window: ") + SDL_GetError());
+  eng::RenderSystem* render = eng::RenderSystem::current();
+  if (!render || !render->window()) {
+    eng::logError("cannot open a window: no window was made");
     return 2;
   }
-  SDL_Window* win = SDL_CreateWindow("Cosmetics Workshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1200, 800,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
-  if (!ren) {
-    eng::logError(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_Quit();
-    return 2;
-  }
+  bool hidden = false;
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) engine.requestQuit();
+      if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) render->toggleFullscreen();
+      const bool nowHidden = hiddenBy(ev, hidden);
+      if (nowHidden != hidden) {
+        hidden = nowHidden;
+        if (hidden) eng::audio().pauseAll();
+        else eng::audio().resumeAll();
+        last = std::chrono::steady_clock::now();  // the time away does not count
+      }
       eng::Input::get().feedSdlEvent(ev);
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(ren, &w, &h);
-    eng::Screen::setSize(w, h);
+    if (hidden) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    render->syncScreenSize();
     auto now = std::chrono::steady_clock::now();
     double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameTime);
     last = now;
-    engine.frame(dt);
-    // Until the renderer lands: letterbox bars and the camera's background.
-    SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
-    SDL_RenderClear(ren);
-    if (auto* cam = eng::Camera::main()) {
-      auto v = cam->viewRect();
-      auto c = cam->backgroundColor;
-      SDL_SetRenderDrawColor(ren, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), 255);
-      SDL_FRect r{v.x, v.y, v.w, v.h};
-      SDL_RenderFillRectF(ren, &r);
-    }
-    SDL_RenderPresent(ren);
+    engine.frame(dt);  // frame step 7 draws and presents
     if (opts.maxSeconds >= 0 && engine.time().time >= opts.maxSeconds) break;
-    SDL_Delay(1);
   }
-  SDL_DestroyRenderer(ren);
-  SDL_DestroyWindow(win);
-  SDL_Quit();
+  if (!opts.shot.empty()) eng::writeScreenshot(opts.shot);
   return 0;
 }
 

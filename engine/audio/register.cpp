@@ -1,9 +1,10 @@
 #include "engine/audio/register.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/registry.h"
 
 namespace eng {
 
-void registerAudioComponents() {}
+void registerAudioComponents() { ComponentRegistry::get().add<AudioSource>(); }
 
 }  // namespace eng

@@ -10,10 +10,11 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/render/drawable.h"
 
 namespace eng {
 
-class SpriteRenderer : public Behaviour<SpriteRenderer> {
+class SpriteRenderer : public Behaviour<SpriteRenderer, Drawable> {
  public:
   static constexpr std::string_view kTypeName = "Sprite";
   static void describe(ClassBuilder<SpriteRenderer>& b) {
@@ -58,6 +59,24 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
   }
   bool sliced() const { return drawMode == "sliced"; }
   bool tiled() const { return drawMode == "tiled"; }
+
+  // The image's own size in world units (1 x 1 while it is missing).
+  glm::vec2 naturalSize() const;
+  // The size it is drawn at: natural in simple mode, `size` otherwise.
+  glm::vec2 drawnSize() const;
+
+  // Rasterises the image on load so the first frame does not stall.
+  void awake() override;
+  int drawSortingOrder() const override { return sortingOrder; }
+  void draw(DrawContext& ctx) override;
+
+ private:
+  // Draws the image baked at its on-screen scale and angle once the sprite
+  // has held still for a few frames; false when it cannot (yet).
+  bool drawBaked(DrawContext& ctx, const struct Image& img, const glm::mat4& m);
+  float lastScale_ = 0, lastAngle_ = 0;
+  std::string lastSprite_;
+  int stillFrames_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,80 @@
+#pragma once
+// Sprite images by resource path. "backgrounds/bg1" is looked up as
+// <root>/Resources/backgrounds/bg1.svg, then .png. SVGs are rasterised at the
+// scale the screen needs (image pixels per world unit x screen pixels per
+// image pixel) and kept; a new scale (the window was resized) rasterises again
+// once per path. A path that has no file logs one error and yields nullptr;
+// the renderer then draws a magenta box.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+struct Image {
+  std::string path;       // resource path as asked for
+  SDL_Surface* surface;   // RGBA, rasterised at `scale`
+  float width, height;    // natural size in image pixels (100 per world unit)
+  float scale;            // surface pixels per image pixel
+  std::uint64_t serial;   // unique per rasterisation, keys textures
+  float angle = 0;        // baked images: degrees turned clockwise on screen
+  std::uint64_t lastUsed = 0;
+  // The cache scale an SVG was rasterised for; negative for PNGs, which do
+  // not depend on it. Rounding makes `scale` differ from it.
+  float madeFor = -1;
+};
+
+class ImageCache {
+ public:
+  static ImageCache& get();
+  ~ImageCache();
+
+  // The folder holding Resources/ and fonts/ (the game's assets folder).
+  void setRoot(std::string root) { root_ = std::move(root); }
+  const std::string& root() const { return root_; }
+
+  // The scale at which images are rasterised; the renderer sets it from the
+  // view. Quantised so a window being dragged larger does not rasterise every frame.
+  void setScale(float screenPixelsPerImagePixel);
+  float scale() const { return scale_; }
+
+  // The image for this resource path at the current scale; nullptr if missing.
+  const Image* find(std::string_view path);
+  bool missing(std::string_view path) const { return missing_.count(std::string(path)) != 0; }
+
+  // The SVG rasterised at exactly this many screen pixels per image pixel and
+  // turned by angle degrees (clockwise on screen), so it can be copied 1:1 --
+  // the fast path of a software renderer and the sharpest result anywhere.
+  // Made for sprites whose placement has settled; at most a few new ones per
+  // frame (nullptr meanwhile, and for PNGs). Unused ones go after a while.
+  const Image* findBaked(std::string_view path, float pixelScale, float angle);
+  // Once per drawn frame: counts frames, frees baked images unused for 2 s
+  // worth of frames and lists their serials for the renderers' textures.
+  void endFrame();
+  std::vector<std::uint64_t> takeEvicted() { return std::move(evicted_); }
+  std::size_t bakedCount() const { return baked_.size(); }
+
+  // Drops every image (benchmarks measure a cold load with it).
+  void clear();
+  std::size_t size() const { return images_.size(); }
+
+ private:
+  std::unique_ptr<Image> load(const std::string& path, std::string& why);
+
+  std::string root_ = "assets";
+  float scale_ = 1.0f;
+  std::unordered_map<std::string, std::unique_ptr<Image>> images_;
+  std::unordered_map<std::string, bool> missing_;
+  std::unordered_map<std::string, std::string> svgText_;  // for baking
+  std::unordered_map<std::string, std::unique_ptr<Image>> baked_;
+  std::vector<std::uint64_t> evicted_;
+  std::uint64_t frame_ = 1;
+  int bakesThisFrame_ = 0;
+  std::uint64_t nextSerial_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,163 @@
+#include "engine/render/render_system.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/image_cache.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+
+namespace eng {
+
+namespace {
+RenderSystem*& currentSystem() {
+  static RenderSystem* s = nullptr;
+  return s;
+}
+
+// 1200 x 800, or the largest 3:2 that fits the display's usable area.
+void initialWindowSize(int& w, int& h) {
+  w = 1200;
+  h = 800;
+  SDL_Rect r;
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return;
+  const float k = std::min({1.0f, r.w * 0.95f / w, (r.h - 40) * 0.95f / h});
+  w = static_cast<int>(w * k);
+  h = w * 2 / 3;
+}
+
+void collectAdvancers(GameObject& obj, std::vector<SlotId>& out) {
+  if (!obj.activeSelf()) return;
+  for (auto& c : obj.components())
+    if (c->isActiveAndEnabled() && dynamic_cast<Advancer*>(c.get())) out.push_back(c->id());
+  for (GameObject* ch : obj.children()) collectAdvancers(*ch, out);
+}
+}  // namespace
+
+RenderSystem* RenderSystem::current() { return currentSystem(); }
+
+RenderSystem::RenderSystem(Engine& engine, Target target) : engine_(engine), target_(target) {
+  previous_ = currentSystem();
+  currentSystem() = this;
+  if (target == Target::Window) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error_ = std::string("cannot open a window: ") + SDL_GetError();
+      return;
+    }
+    sdlVideo_ = true;
+    int w, h;
+    initialWindowSize(w, h);
+    window_ = SDL_CreateWindow("Cosmetics Workshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    sdl_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (window_ && !sdl_) sdl_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!sdl_) {
+      error_ = std::string("cannot open a window: ") + SDL_GetError();
+      return;
+    }
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    syncScreenSize();
+  } else if (!ensureOffscreen()) {
+    return;
+  }
+  // Rasterise for the view the first scene will most likely have (3:2, size 3.2).
+  const ViewRect v = letterbox(Screen::width, Screen::height, 1.5f);
+  ImageCache::get().setScale(v.h / 6.4f / 100.0f);
+  hook_ = engine.addHook(Phase::Render, [this] {
+    if (target_ == Target::Window) drawNow(true);
+  });
+  setScreenshotWriter([this](const std::string& path) { return screenshot(path); });
+}
+
+RenderSystem::~RenderSystem() {
+  if (hook_) engine_.removeHook(hook_);
+  setScreenshotWriter({});
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (currentSystem() == this) currentSystem() = previous_;
+}
+
+bool RenderSystem::ensureOffscreen() {
+  const int w = std::max(1, Screen::width), h = std::max(1, Screen::height);
+  if (surface_ && surface_->w == w && surface_->h == h) return true;
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+  sdl_ = nullptr;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (!sdl_) {
+    error_ = std::string("cannot make the offscreen renderer: ") + SDL_GetError();
+    return false;
+  }
+  renderer_ = std::make_unique<Renderer>(sdl_);
+  return true;
+}
+
+void RenderSystem::syncScreenSize() {
+  if (!window_) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w > 0 && h > 0) Screen::setSize(w, h);
+}
+
+void RenderSystem::drawNow(bool present) {
+  if (target_ == Target::Window) {
+    syncScreenSize();
+  } else if (!ensureOffscreen()) {
+    return;
+  }
+  if (!renderer_) return;
+  renderer_->drawFrame(Screen::width, Screen::height);
+  if (present && window_) SDL_RenderPresent(sdl_);
+}
+
+SDL_Surface* RenderSystem::capture() {
+  drawNow(false);
+  if (!sdl_) return nullptr;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+bool RenderSystem::screenshot(const std::string& path) {
+  SDL_Surface* s = capture();
+  const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) logError("screenshot " + path + " not written: " + (sdl_ ? SDL_GetError() : error_));
+  if (s) SDL_FreeSurface(s);
+  return ok;
+}
+
+void RenderSystem::toggleFullscreen() {
+  if (!window_) return;
+  const bool fs = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, fs ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+int installAdvance(Engine& engine) {
+  return engine.addHook(Phase::Advance, [&engine] {
+    std::vector<SlotId> ids;
+    for (GameObject* root : engine.roots()) collectAdvancers(*root, ids);
+    const double dt = engine.time().deltaTime;
+    for (SlotId id : ids) {
+      Component* c = engine.component(id);
+      if (!c || !c->isActiveAndEnabled()) continue;  // gone or switched off by an earlier one
+      auto* a = dynamic_cast<Advancer*>(c);
+      engine.guard(&c->gameObject(), "advance", [&] { a->advance(dt); });
+    }
+  });
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+// Presentation for one engine: the drawing target (a window, or an offscreen
+// software surface for headless runs and tests), the frame-step-7 render
+// hook and the screenshot writer. A window draws every frame; offscreen draws
+// only when a screenshot is asked for, with the same drawing code, so a shot
+// shows exactly what the window would.
+//
+// installAdvance() adds frame step 6 for animations and particles; it is
+// separate so tests can advance without drawing.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Engine;
+class Renderer;
+
+class RenderSystem {
+ public:
+  enum class Target { Window, Offscreen };
+  RenderSystem(Engine& engine, Target target);
+  ~RenderSystem();
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // The last constructed one that is still alive.
+  static RenderSystem* current();
+
+  bool ok() const { return renderer_ != nullptr; }
+  const std::string& error() const { return error_; }
+  SDL_Window* window() const { return window_; }
+  Renderer* renderer() const { return renderer_.get(); }
+
+  // Draws the current frame now (a window also shows it).
+  void drawNow(bool present);
+  // Draws the current frame and returns its pixels (RGBA32, caller frees).
+  SDL_Surface* capture();
+  // Draws the current frame and writes it as a PNG; false (logged) on failure.
+  bool screenshot(const std::string& pngPath);
+  void toggleFullscreen();
+  // Window size in screen units (points) into Screen; offscreen keeps Screen.
+  void syncScreenSize();
+
+ private:
+  bool ensureOffscreen();
+
+  Engine& engine_;
+  Target target_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // offscreen target
+  std::unique_ptr<Renderer> renderer_;
+  std::string error_;
+  int hook_ = 0;
+  bool sdlVideo_ = false;
+  RenderSystem* previous_ = nullptr;
+};
+
+// Frame step 6 for animations and particles, on game time. Returns the hook id.
+int installAdvance(Engine& engine);
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#pragma once
+// Draws the current engine's scene into an SDL renderer: black letterbox bars,
+// the main camera's background inside the 3:2 view, the world's drawables in
+// sorting order, then the screen-space UI. Textures are made per SDL renderer
+// from the shared image cache; text textures are kept while their text is
+// drawn and dropped the first frame it is not.
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace eng {
+
+class Camera;
+
+class Renderer : public DrawContext {
+ public:
+  explicit Renderer(SDL_Renderer* r);  // does not own r
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws one frame. screenW x screenH is the screen in the units the camera
+  // and input use; the renderer's output may have more pixels (HiDPI).
+  void drawFrame(int screenW, int screenH);
+  SDL_Renderer* sdl() const { return ren_; }
+  // Number of SDL geometry calls in the last frame (batching check).
+  int lastBatchCount() const { return batches_; }
+  // Textures of images drop when the image cache rasterises anew.
+  void dropTextures();
+
+  // DrawContext
+  float pixelsPerUnit() const override { return ppu_; }
+  float outputScale() const override { return scaleY_; }
+  glm::vec2 worldToScreen(const glm::vec3& world) const override;
+  glm::vec4 view() const override { return {viewX_, viewY_, viewW_, viewH_}; }
+  SDL_Texture* texture(const Image& img) override;
+  SDL_Texture* softDot() override;
+  SDL_Texture* text(const std::string& text, int pixelSize, int& w, int& h) override;
+  void quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c) override;
+
+ private:
+  void flush();
+  void collect(GameObject& obj, std::vector<struct DrawItem>& out);
+
+  SDL_Renderer* ren_;
+  bool software_ = false;
+  Camera* cam_ = nullptr;
+  float ppu_ = 100.0f;
+  float scaleX_ = 1.0f, scaleY_ = 1.0f;  // output pixels per screen unit
+  glm::vec3 camPos_{0.0f};
+  float viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0, halfW_ = 1, halfH_ = 1;
+
+  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;  // by image serial
+  std::unordered_map<SDL_Texture*, bool> opaque_;  // image textures without transparent pixels
+  SDL_Texture* softDot_ = nullptr;
+  struct TextTexture {
+    SDL_Texture* tex;
+    int w, h;
+    bool used;
+  };
+  std::map<std::pair<std::string, int>, TextTexture> texts_;
+
+  SDL_Texture* batchTex_ = nullptr;
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
+  int batches_ = 0;
+};
+
+}  // namespace eng
