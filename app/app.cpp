@@ -20,6 +20,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
+#include "game/menus/ads_test_panel_switch.h"
 
 namespace app {
 
@@ -56,6 +57,7 @@ int runGame(const Options& opts) {
   services.setNetworkReachable(!opts.offline);
 
   registerAllComponents();
+  AdsTestPanelSwitch::panelWanted = opts.adsTestPanel;
   registerScriptComponents();
   eng::Engine engine;
   eng::installTweens(engine);

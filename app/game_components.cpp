@@ -5,6 +5,7 @@
 #include "game/ads/ads_calling_script.h"
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/tween_helper.h"
+#include "game/menus/register_menus.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void registerAllComponents() {
   r.add<MobAdsNetwork>();
   r.add<AdsCallingScript>();
   r.add<TweenHelper>();
+  registerMenus();
 }
 
 }  // namespace app

@@ -40,6 +40,7 @@ Options:
   --ads-fill P        chance 0..1 that an ad load succeeds (default 1)
   --ads-delay S       simulated network seconds for the ads (default 0.5)
   --ads off           no ad ever loads (each load reports its failure)
+  --ads-test-panel    show the ads test panel in the main menu
   --no-open-url       log URLs the game opens but do not hand them to the system
   --offline           the game sees no network connection
   --help              show this text
@@ -104,6 +105,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.openUrls = false;
     } else if (a == "--offline") {
       o.offline = true;
+    } else if (a == "--ads-test-panel") {
+      o.adsTestPanel = true;
     } else if (a == "--script") {
       if (!value(o.script)) return false;
     } else if (a == "--log") {

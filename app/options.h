@@ -21,6 +21,7 @@ struct Options {
   double adsFill = 1.0;
   double adsDelay = 0.5;
   bool adsOff = false;
+  bool adsTestPanel = false;  // show the ads test panel in the main menu
   bool openUrls = true;    // hand URLs to the system opener (never headless)
   bool offline = false;    // report no network reachability
 };

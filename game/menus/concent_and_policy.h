@@ -1,0 +1,22 @@
+#pragma once
+// The consent question (may ads be personalised?), asked until it has an
+// answer, and a privacy panel that can be opened and closed. Either answer
+// starts the ads; a declined one makes them non-personalised.
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+class ConcentAndPolicy : public eng::Behaviour<ConcentAndPolicy> {
+ public:
+  static constexpr std::string_view kTypeName = "ConcentAndPolicy";
+  static void describe(eng::ClassBuilder<ConcentAndPolicy>& b);
+
+  eng::ObjectRef consentPanel;
+  eng::ObjectRef privacyPanel;
+
+  void start() override;
+
+  void Accept();
+  void Decline();
+  void ShowPrivacy();
+  void PrivacyOkay();
+};

@@ -1,0 +1,40 @@
+#include "game/menus/menu_helpers.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/app_services.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "game/ads/mob_ads_network.h"
+#include "game/frame/scene_helpers.h"
+
+namespace game {
+
+void setMainCameraAspect() {
+  auto* cam = eng::Camera::main();
+  if (!cam) throw eng::MissingObject("no main camera in the scene");
+  cam->aspect = 1.5f;
+}
+
+void forceLandscapeLeft() { eng::AppServices::get().setOrientation(eng::ScreenOrientation::LandscapeLeft); }
+
+void setTapButtonEnabled(std::string_view name, bool on) { setTapButtonEnabled(*eng::find(name), on); }
+
+void setTapButtonEnabled(eng::GameObject& obj, bool on) {
+  // By type name, so the menus do not depend on how the tap button is built.
+  bool found = false;
+  for (auto& c : obj.components())
+    if (c->typeName() == "TapButton" && !c->isDestroying()) {
+      c->setEnabled(on);
+      found = true;
+    }
+  if (!found) throw eng::MissingObject("object \"" + obj.name() + "\" has no tap button");
+}
+
+MobAdsNetwork& adManager() {
+  if (!MobAdsNetwork::instance) throw eng::MissingObject("no ad manager (MobAdsNetwork) in the game");
+  return *MobAdsNetwork::instance;
+}
+
+void makeTransparent(std::string_view name) { spriteOf(*eng::find(name)).color = eng::Color{1, 1, 1, 0}; }
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// What the menu controllers share: the camera and orientation every scene
+// start sets, switching a named tap button, and the one ad manager.
+#include <string_view>
+
+class MobAdsNetwork;
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+// The main camera's aspect ratio every controller sets when its scene starts.
+void setMainCameraAspect();
+// The menus run in landscape-left; the device is asked every frame.
+void forceLandscapeLeft();
+
+// Enables or disables the tap button on the active object of that name.
+// Throws MissingObject when there is no such object or it has no tap button.
+void setTapButtonEnabled(std::string_view name, bool on);
+void setTapButtonEnabled(eng::GameObject& obj, bool on);
+
+// The live ad manager; throws MissingObject when scene 0 did not create one.
+MobAdsNetwork& adManager();
+
+// A lock or hint made fully transparent (white, alpha 0).
+void makeTransparent(std::string_view name);
+
+}  // namespace game

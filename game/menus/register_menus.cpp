@@ -1,0 +1,21 @@
+#include "game/menus/register_menus.h"
+
+#include "engine/core/registry.h"
+#include "game/menus/ads_test_panel_switch.h"
+#include "game/menus/concent_and_policy.h"
+#include "game/menus/exit_dialog.h"
+#include "game/menus/logo.h"
+#include "game/menus/main_menu.h"
+#include "game/menus/rate_us.h"
+#include "game/menus/sel.h"
+
+void registerMenus() {
+  auto& r = eng::ComponentRegistry::get();
+  r.add<Logo>();
+  r.add<MainMenu>();
+  r.add<Sel>();
+  r.add<ExitDialog>();
+  r.add<RateUs>();
+  r.add<ConcentAndPolicy>();
+  r.add<AdsTestPanelSwitch>();
+}

@@ -1,0 +1,79 @@
+#include "game/menus/sel.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/particles.h"
+#include "game/ads/mob_ads_network.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/loading_bar.h"
+#include "game/menus/menu_helpers.h"
+#include "game/scenes/production/s5_nailpolish.h"
+
+namespace {
+void playEffect(std::string_view name) {
+  auto* p = eng::find(name)->getComponent<eng::ParticleSystem>();
+  if (!p) throw eng::MissingObject("object \"" + std::string(name) + "\" has no particle effect");
+  p->play();
+}
+
+void unlock(std::string_view lock, std::string_view button) {
+  game::makeTransparent(lock);
+  game::setTapButtonEnabled(button, true);
+}
+}  // namespace
+
+void Sel::describe(eng::ClassBuilder<Sel>& b) {
+  b.field("F1Counter", &Sel::F1Counter)
+      .field("F2Counter", &Sel::F2Counter)
+      .field("isOk", &Sel::isOk)
+      .field("Obj", &Sel::Obj)
+      .field("backCheck", &Sel::backCheck)
+      .field("adCalled", &Sel::adCalled)
+      .message("tapSel", &Sel::tapSel);
+}
+
+void Sel::start() {
+  F1Counter = 0;
+  F2Counter = 0;
+  game::setMainCameraAspect();
+  s5_Nailpolish::bottleCheck = 0;
+  backCheck = false;
+  game::LoadingBar::begin(isOk, Obj);
+  game::GameManager::Instance().selBtn = game::kLipstick;
+
+  // The locks are rebuilt from the saved keys at every start. Blush-on is open
+  // while its key is 0 (never written); eyeshadow and nail polish once theirs is 1.
+  auto& prefs = eng::Prefs::get();
+  if (prefs.getInt(game::AppConstants::CHECK_LEVEL_1_LOCKED) == 0) eng::logInfo("selection1 unlocked");
+  if (prefs.getInt(game::AppConstants::CHECK_LEVEL_2_LOCKED) == 0) {
+    eng::logInfo("selection2 unlocked");
+    unlock("lock2", "Blushon");
+  }
+  if (prefs.getInt(game::AppConstants::CHECK_LEVEL_3_LOCKED) == 1) {
+    eng::logInfo("selection3 unlocked");
+    unlock("lock3", "Eyeshadows");
+  }
+  if (prefs.getInt(game::AppConstants::CHECK_LEVEL_4_LOCKED) == 1) {
+    eng::logInfo("selection4 unlocked");
+    unlock("lock4", "NailPolish");
+  }
+}
+
+void Sel::update() {
+  game::LoadingBar::step(isOk, adCalled, false, [this] {
+    playEffect("par2");
+    playEffect("par3");
+    playEffect("par4");
+    backCheck = true;
+    Obj->setActive(false);
+    isOk = false;
+  });
+  if (backCheck && eng::Input::get().keyDown(eng::Key::Back)) eng::loadScene(game::kSceneMainMenu);
+}
+
+void Sel::tapSel(int num) {
+  game::GameManager::Instance().selBtn = num;
+  game::adManager().HideBanner();
+  eng::loadScene(game::kSceneMixingLab);
+}
