@@ -4,6 +4,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "game/ads/ads_calling_script.h"
 #include "game/ads/mob_ads_network.h"
+#include "game/frame/register_services.h"
 #include "game/frame/tween_helper.h"
 #include "game/menus/register_menus.h"
 
@@ -15,6 +16,7 @@ void registerAllComponents() {
   r.add<MobAdsNetwork>();
   r.add<AdsCallingScript>();
   r.add<TweenHelper>();
+  game::registerFrameServices();
   registerMenus();
 }
 
