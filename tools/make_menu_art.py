@@ -91,15 +91,25 @@ def round_answer(path, fill, mark):
     svg(path, 240, 240, body, rgrad("g", lighter(fill, 0.4), fill))
 
 
-def panel(path, fill):
-    # Sliced panels: 60 px rounded corners stay round at any drawn size.
-    body = ('<rect x="6" y="6" width="228" height="228" rx="56" fill="url(#g)" %s/>\n'
-            '<rect x="40" y="20" width="120" height="14" rx="7" fill="#ffffff" opacity="0.8"/>\n' % OUT)
-    svg(path, 240, 240, body, vgrad("g", "#ffffff", fill))
+def panel(path, w, h, fill):
+    # Drawn at their own size (not sliced), so no seams show on big cards.
+    body = ('<rect x="6" y="6" width="%d" height="%d" rx="56" fill="url(#g)" %s/>\n'
+            '<rect x="56" y="22" width="%d" height="14" rx="7" fill="#ffffff" opacity="0.8"/>\n'
+            % (w - 12, h - 12, OUT, w // 3))
+    svg(path, w, h, body, vgrad("g", "#ffffff", fill))
+
+
+def pill(path, w, h, fill):
+    r = h // 2 - 5
+    body = ('<rect x="5" y="5" width="%d" height="%d" rx="%d" fill="url(#g)" %s/>\n'
+            '<rect x="%d" y="16" width="%d" height="%d" rx="%d" fill="#ffffff" opacity="0.7"/>\n'
+            % (w - 10, h - 10, r, OUT, r, w // 2, h // 6, h // 12))
+    svg(path, w, h, body, vgrad("g", lighter(fill, 0.3), fill))
 
 
 def cover(path):
-    svg(path, 64, 64, '<rect width="64" height="64" fill="#ffffff"/>\n')
+    # Tinted by the scene; a little larger than the view.
+    svg(path, 980, 660, '<rect width="980" height="660" fill="#ffffff"/>\n')
 
 
 def exit_picture(path):
@@ -217,8 +227,15 @@ def main():
     shield_button("menus/privacy")
     round_answer("menus/yes", "#5fcf8f", "yes")
     round_answer("menus/no", CORAL, "no")
-    panel("menus/panel", "#fff1f7")
-    panel("menus/panel_sky", "#e6f5ff")
+    panel("menus/notice_card", 860, 540, "#fff1f7")
+    panel("menus/details_card", 860, 540, "#fff1f7")
+    panel("menus/consent_card", 900, 580, "#e6f5ff")
+    panel("menus/exit_card", 560, 440, "#e6f5ff")
+    pill("menus/btn_ok", 260, 100, MINT)
+    pill("menus/btn_accept", 340, 120, MINT)
+    pill("menus/btn_decline", 340, 120, PINK)
+    pill("menus/btn_details", 200, 80, SKY)
+    pill("menus/btn_small", 150, 60, BUTTER)
     cover("menus/cover")
     exit_picture("menus/exit")
     people_picture("menus/question")
