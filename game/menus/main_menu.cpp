@@ -102,7 +102,9 @@ void MainMenu::BtnsEffect() {
 
 void MainMenu::okBtn() {
   auto& prefs = eng::Prefs::get();
-  prefs.setInt(game::keys::ConsentSet, 1);
+  // A consent answer already on record (a declined one too) is kept: reading
+  // the notice again must not turn personalised ads back on.
+  if (!prefs.hasKey(game::keys::ConsentSet)) prefs.setInt(game::keys::ConsentSet, 1);
   prefs.setInt(game::keys::Privacy, 2);
   col->setActive(false);
   game::adManager().InitializeAds();
