@@ -44,13 +44,14 @@ def word_bubble(path, fill):
 def hat(path, frame):
     # The maker's hat takes a bow: squash, rise, tip, land. A star rides on it.
     dy, sx, tilt, sy = [(24, 1.14, 0, 0.9), (-6, 0.94, -10, 1.06), (-18, 1.0, 12, 1.04), (14, 1.06, 0, 0.96)][frame]
-    body = ('<g transform="translate(110 %d) rotate(%d) scale(%.2f %.2f) translate(-110 0)">\n'
+    # Room on every side for the widest, most tipped frame.
+    body = ('<g transform="translate(150 %d) rotate(%d) scale(%.2f %.2f) translate(-110 0)">\n'
             '<ellipse cx="110" cy="150" rx="96" ry="24" fill="%s" %s/>\n'
             '<path d="M52 148 V66 Q52 30 110 30 Q168 30 168 66 V148 Z" fill="url(#g)" %s/>\n'
             '<rect x="52" y="112" width="116" height="22" fill="%s" %s/>\n'
             '<rect x="70" y="44" width="16" height="54" rx="8" fill="#ffffff" opacity="0.7"/>\n'
-            '%s</g>\n' % (dy, tilt, sx, sy, LILAC, OUT, OUT, PINK, OUT, star(140, 30, 24, BUTTER)))
-    svg(path, 220, 200, body, vgrad("g", lighter(LILAC, 0.3), LILAC))
+            '%s</g>\n' % (dy + 30, tilt, sx, sy, LILAC, OUT, OUT, PINK, OUT, star(140, 30, 24, BUTTER)))
+    svg(path, 300, 240, body, vgrad("g", lighter(LILAC, 0.3), LILAC))
 
 
 def title(path):
@@ -195,29 +196,30 @@ def padlock(path):
 
 
 def bar_track(path):
-    body = '<rect x="4" y="4" width="232" height="52" rx="26" fill="#ffffff" %s/>\n' % OUT
-    svg(path, 240, 60, body)
+    # Holds the full bar (1.8 units) with a margin.
+    body = '<rect x="4" y="4" width="212" height="46" rx="23" fill="#ffffff" %s/>\n' % OUT
+    svg(path, 220, 54, body)
 
 
 def bar_fill(path):
-    # Sliced: the round ends stay round while the bar grows.
-    body = ('<rect x="0" y="0" width="120" height="40" rx="20" fill="url(#g)"/>\n'
-            '<rect x="14" y="6" width="80" height="8" rx="4" fill="#ffffff" opacity="0.7"/>\n')
-    svg(path, 120, 40, body, vgrad("g", lighter(PINK, 0.3), "#ff6fa3"))
+    # Sliced with 14 px borders: the round ends stay round while the bar grows.
+    body = ('<rect x="0" y="0" width="120" height="28" rx="14" fill="url(#g)"/>\n'
+            '<rect x="12" y="5" width="80" height="6" rx="3" fill="#ffffff" opacity="0.7"/>\n')
+    svg(path, 120, 28, body, vgrad("g", lighter(PINK, 0.3), "#ff6fa3"))
 
 
 def main():
     backdrop("menus/logo_bg", "#fff7fb", "#ffe3ef",
              [(120, 90, 70, BUTTER, 0.35), (860, 540, 110, LILAC, 0.3), (820, 110, 50, SKY, 0.35),
-              (140, 560, 90, MINT, 0.3)])
+              (140, 560, 90, "#ffffff", 0.5)])
     backdrop("menus/menu_bg", "#e9f7ff", "#ffe8f3",
-             [(90, 540, 140, PINK, 0.25), (900, 120, 120, BUTTER, 0.3), (480, 700, 260, MINT, 0.25),
+             [(90, 540, 140, PINK, 0.25), (900, 120, 120, BUTTER, 0.3), (480, 700, 260, "#ffffff", 0.4),
               (760, 560, 80, LILAC, 0.3), (220, 90, 60, SKY, 0.35)])
     backdrop("selection/bg", "#fff4e6", "#ffe0ee",
-             [(100, 100, 90, SKY, 0.25), (880, 560, 130, MINT, 0.25), (860, 80, 60, LILAC, 0.3),
-              (160, 600, 100, BUTTER, 0.3)])
+             [(100, 100, 90, SKY, 0.25), (880, 560, 130, "#ffffff", 0.45), (860, 80, 60, LILAC, 0.3),
+              (160, 600, 100, BUTTER, 0.35)])
     backdrop("selection/loading_bg", "#f3ecff", "#ffe3ef",
-             [(480, 300, 200, "#ffffff", 0.5), (120, 520, 90, PINK, 0.25), (850, 140, 80, MINT, 0.3)])
+             [(480, 300, 200, "#ffffff", 0.5), (120, 520, 90, PINK, 0.25), (850, 140, 80, BUTTER, 0.35)])
     for name, fill in (("wimble", PINK), ("zorp", SKY), ("tamsel", MINT)):
         word_bubble("menus/word_" + name, fill)
     for f in range(4):
