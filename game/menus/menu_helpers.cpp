@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/tap_button.h"
 
 namespace game {
 
@@ -20,14 +21,9 @@ void forceLandscapeLeft() { eng::AppServices::get().setOrientation(eng::ScreenOr
 void setTapButtonEnabled(std::string_view name, bool on) { setTapButtonEnabled(*eng::find(name), on); }
 
 void setTapButtonEnabled(eng::GameObject& obj, bool on) {
-  // By type name, so the menus do not depend on how the tap button is built.
-  bool found = false;
-  for (auto& c : obj.components())
-    if (c->typeName() == "TapButton" && !c->isDestroying()) {
-      c->setEnabled(on);
-      found = true;
-    }
-  if (!found) throw eng::MissingObject("object \"" + obj.name() + "\" has no tap button");
+  auto* button = obj.getComponent<TapButton>();
+  if (!button) throw eng::MissingObject("object \"" + obj.name() + "\" has no tap button");
+  button->setEnabled(on);
 }
 
 MobAdsNetwork& adManager() {
