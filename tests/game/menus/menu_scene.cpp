@@ -1,0 +1,93 @@
+#include "tests/game/menus/menu_scene.h"
+
+#include <cmath>
+
+#include "app/game_components.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/platform/ads/ads_sdk.h"
+#include "engine/platform/app_services.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_cache.h"
+#include "engine/render/render_system.h"
+#include "engine/scene_file/scene_file.h"
+#include "engine/tween/tweens.h"
+#include "game/ads/mob_ads_network.h"
+#include "game/frame/tap_button.h"
+
+namespace menus_test {
+
+constexpr double kStep = 1.0 / 60.0;
+
+void MenuScene::SetUp() {
+  eng::Prefs::setCurrent(&prefs);
+  eng::AppServices::get().reset();
+  eng::Input::get().reset();
+  eng::Screen::setSize(1200, 800);
+  eng::setAudioFolder(std::string(CW_SOURCE_DIR) + "/assets/audio");
+  eng::setAudioBackend(std::make_unique<eng::RecordingAudio>());
+  eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
+  app::registerAllComponents();
+  engine = std::make_unique<eng::Engine>();
+  eng::installTweens(*engine);
+  eng::ads::install(*engine, {});
+  interaction = eng::installInteraction(*engine);
+  eng::installAdvance(*engine);
+}
+
+void MenuScene::TearDown() {
+  interaction.reset();
+  engine.reset();
+  eng::setAudioBackend(nullptr);
+  eng::Prefs::setCurrent(nullptr);
+  eng::Input::get().reset();
+}
+
+void MenuScene::load(const std::string& file) {
+  std::string error;
+  ASSERT_TRUE(eng::loadSceneFile(*engine, std::string(CW_SOURCE_DIR) + "/assets/scenes/" + file, error)) << error;
+  byName_.clear();
+  for (auto* r : engine->roots()) index(*r);
+}
+
+void MenuScene::index(eng::GameObject& o) {
+  byName_.emplace(o.name(), &o);
+  for (auto* c : o.children()) index(*c);
+}
+
+eng::GameObject& MenuScene::obj(const std::string& name) {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) {
+    ADD_FAILURE() << "the scene has no object \"" << name << "\"";
+    throw eng::MissingObject(name);
+  }
+  return *it->second;
+}
+
+void MenuScene::frame() { engine->frame(kStep); }
+
+void MenuScene::run(double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
+  for (int i = 0; i < frames; ++i) frame();
+}
+
+void MenuScene::pressBack() {
+  eng::Input::get().key(eng::Key::Back, true);
+  frame();
+  eng::Input::get().key(eng::Key::Back, false);
+  frame();
+}
+
+void MenuScene::tap(const std::string& name) {
+  auto* b = obj(name).getComponent<TapButton>();
+  ASSERT_NE(b, nullptr) << name << " has no tap button";
+  ASSERT_TRUE(b->enabled()) << name << "'s tap button is disabled";
+  ASSERT_TRUE(b->targetObject) << name << " has no target";
+  if (b->ObjectNumber != 0)
+    eng::sendMessage(*b->targetObject, b->TouchUp, b->ObjectNumber);
+  else
+    eng::sendMessage(*b->targetObject, b->TouchUp);
+}
+
+}  // namespace menus_test

@@ -1,0 +1,45 @@
+#pragma once
+// Loads one of the game's scene files into a live engine the way the game
+// runs it (tweens, ads, animations, input), with in-memory prefs, so tests can
+// look at every object of the file (inactive ones too) and drive frames.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/input/interaction.h"
+#include "engine/platform/prefs.h"
+
+namespace menus_test {
+
+class MenuScene : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Loads assets/scenes/FILE and indexes its objects by name.
+  void load(const std::string& file);
+  // Every object of the scene by name, active or not; fails the test if none.
+  eng::GameObject& obj(const std::string& name);
+  bool has(const std::string& name) const { return byName_.count(name) > 0; }
+  const std::map<std::string, eng::GameObject*>& objects() const { return byName_; }
+
+  void run(double seconds);
+  void frame();
+  // The back key down for one frame, then up.
+  void pressBack();
+  // The release message of the tap button on NAME, sent as the button would.
+  void tap(const std::string& name);
+
+  eng::Prefs prefs;
+  std::unique_ptr<eng::Engine> engine;
+  std::unique_ptr<eng::Interaction> interaction;
+
+ private:
+  void index(eng::GameObject& o);
+  std::map<std::string, eng::GameObject*> byName_;
+};
+
+}  // namespace menus_test

@@ -1,0 +1,167 @@
+// What the menu code relies on in scene files 0 and 1: the named objects, their
+// components and field links, and every tap button bound to an operation its
+// target declares. Art and layout are free; these links are not.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_mesh.h"
+#include "game/ads/ads_calling_script.h"
+#include "game/ads/mob_ads_network.h"
+#include "game/frame/sound/bg_sound_controller.h"
+#include "game/frame/tap_button.h"
+#include "game/menus/ads_test_panel_switch.h"
+#include "game/menus/concent_and_policy.h"
+#include "game/menus/exit_dialog.h"
+#include "game/menus/logo.h"
+#include "game/menus/main_menu.h"
+#include "game/menus/sel.h"
+#include "tests/game/menus/menu_scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using menus_test::MenuScene;
+
+class SceneContract : public MenuScene {
+ protected:
+  template <class T>
+  T& component(const std::string& name) {
+    auto* c = obj(name).getComponent<T>();
+    if (!c) {
+      ADD_FAILURE() << "\"" << name << "\" lacks " << T::kTypeName;
+      throw eng::MissingObject(name);
+    }
+    return *c;
+  }
+  // The tap button on NAME sends OPERATION (with NUMBER when not 0) to an
+  // object carrying a T.
+  template <class T>
+  void expectBinding(const std::string& name, const std::string& operation, int number = 0) {
+    SCOPED_TRACE(name);
+    auto& b = component<TapButton>(name);
+    EXPECT_EQ(b.TouchUp, operation);
+    EXPECT_EQ(b.ObjectNumber, number);
+    ASSERT_TRUE(b.targetObject);
+    EXPECT_NE(b.targetObject->getComponent<T>(), nullptr)
+        << "the target \"" << b.targetObject->name() << "\" lacks " << T::kTypeName;
+  }
+  // Checks that hold for every scene: each tap button's target declares its
+  // operation with the argument the button passes; each sprite and clip exists.
+  void expectWiring() {
+    const fs::path assets = fs::path(CW_SOURCE_DIR) / "assets";
+    for (auto& [name, o] : objects()) {
+      for (auto& c : o->components()) {
+        if (auto* b = dynamic_cast<TapButton*>(c.get())) {
+          ASSERT_TRUE(b->targetObject) << name << ": tap button without a target";
+          bool declared = false;
+          for (auto& tc : b->targetObject->components())
+            if (auto* m = tc->classInfo().findMessage(b->TouchUp))
+              declared = declared || (m->param == eng::MessageInfo::Param::Int) == (b->ObjectNumber != 0);
+          EXPECT_TRUE(declared) << name << " sends \"" << b->TouchUp << "\" to \"" << b->targetObject->name()
+                                << "\", which has no such operation taking "
+                                << (b->ObjectNumber ? "a number" : "nothing");
+        }
+        if (auto* s = dynamic_cast<eng::SpriteRenderer*>(c.get()))
+          EXPECT_TRUE(fs::exists(assets / "Resources" / (s->sprite + ".svg"))) << name << ": no sprite " << s->sprite;
+        if (auto* clip = dynamic_cast<eng::AnimationClip*>(c.get()))
+          for (auto& f : clip->frames)
+            EXPECT_TRUE(fs::exists(assets / "Resources" / (f + ".svg"))) << name << ": no frame " << f;
+        if (auto* a = dynamic_cast<eng::AudioSource*>(c.get()))
+          if (!a->clip.empty())
+            EXPECT_TRUE(fs::exists(assets / "audio" / (a->clip + ".ogg"))) << name << ": no clip " << a->clip;
+      }
+    }
+    ASSERT_NE(eng::Camera::main(), nullptr);
+  }
+};
+
+TEST_F(SceneContract, MainMenuScene) {
+  load("0_mainmenu.json");
+  expectWiring();
+
+  component<Logo>("Logo");
+  for (const char* word : {"Wimble", "Zorp", "Tamsel"}) obj(word);
+  auto& hat = component<eng::AnimatedSprite>("HatAnim");
+  auto* clip = hat.findClip(hat.defaultClip);
+  ASSERT_NE(clip, nullptr) << "the hat's default clip is missing";
+  EXPECT_FALSE(clip->loop) << "a looping hat never completes, so the menu would never slide in";
+  EXPECT_NE(obj("MainMenu").transform().position().x, 0.0f) << "the menu waits off the origin for the logo";
+  obj("logo");
+  component<eng::ParticleSystem>("shine");
+
+  auto& menu = component<MainMenu>("exitDialog");
+  EXPECT_EQ(menu.privacyBtnCheck.get(), &obj("privacyNotice"));
+  EXPECT_EQ(menu.col.get(), &obj("privacyCover"));
+  EXPECT_EQ(menu.exitBox.get(), &obj("exitBox"));
+  for (const char* hidden : {"privacyNotice", "privacyCover", "exitBox", "privacyPanel"})
+    EXPECT_FALSE(obj(hidden).activeSelf()) << hidden << " starts hidden";
+  expectBinding<MainMenu>("Play", "Play");
+  expectBinding<MainMenu>("privacybtn", "privacyBtn");
+  expectBinding<MainMenu>("privacyOk", "okBtn");
+  expectBinding<MainMenu>("exitYes", "BtnYes");
+  expectBinding<MainMenu>("exitNo", "BtnNo");
+
+  component<ExitDialog>("exitDialog");
+  EXPECT_EQ(obj("exitDialog").transform().position(), glm::vec3(10, 0, 0));
+  expectBinding<ExitDialog>("dialogYes", "BtnYes");
+  expectBinding<ExitDialog>("dialogNo", "BtnNo");
+
+  auto& consent = component<ConcentAndPolicy>("ConsentController");
+  EXPECT_EQ(consent.consentPanel.get(), &obj("consentPanel"));
+  EXPECT_EQ(consent.privacyPanel.get(), &obj("privacyPanel"));
+  expectBinding<ConcentAndPolicy>("consentAccept", "Accept");
+  expectBinding<ConcentAndPolicy>("consentDecline", "Decline");
+  expectBinding<ConcentAndPolicy>("privacyShow", "ShowPrivacy");
+  expectBinding<ConcentAndPolicy>("privacyOkay", "PrivacyOkay");
+
+  auto& ads = component<MobAdsNetwork>("AdManager");
+  EXPECT_FALSE(ads.PackageName.empty());
+  EXPECT_FALSE(ads.InterstitialIds.empty());
+
+  component<BgSoundController>("BgSound");
+  auto& music = component<eng::AudioSource>("BgSound");
+  EXPECT_TRUE(music.loop);
+  EXPECT_FALSE(music.clip.empty());
+
+  auto& panel = component<AdsCallingScript>("AdsTestPanel");
+  component<AdsTestPanelSwitch>("AdsTestPanel");
+  EXPECT_NE(panel.successCount->getComponent<eng::TextMesh>(), nullptr);
+  EXPECT_NE(panel.failCOunt->getComponent<eng::TextMesh>(), nullptr);
+}
+
+TEST_F(SceneContract, SelectionScene) {
+  load("1_selection.json");
+  expectWiring();
+
+  auto& sel = component<Sel>("Selection");
+  EXPECT_EQ(sel.Obj.get(), &obj("loadingCover"));
+  EXPECT_TRUE(obj("loadingCover").activeSelf());
+  auto& bar = component<eng::SpriteRenderer>("bar");
+  EXPECT_TRUE(bar.sliced() || bar.tiled());
+  EXPECT_LT(bar.size.x, 0.8f) << "the bar starts short of the width that asks for the interstitial";
+  for (const char* p : {"par2", "par3", "par4"}) component<eng::ParticleSystem>(p);
+  for (const char* lock : {"lock2", "lock3", "lock4"}) component<eng::SpriteRenderer>(lock);
+
+  struct Product {
+    const char* name;
+    int number;
+    bool enabled;
+  };
+  for (const Product& p : {Product{"Lipstick", 1, true}, Product{"Blushon", 2, false}, Product{"Eyeshadows", 3, false},
+                           Product{"NailPolish", 4, false}}) {
+    expectBinding<Sel>(p.name, "tapSel", p.number);
+    EXPECT_EQ(component<TapButton>(p.name).enabled(), p.enabled) << p.name;
+    // The cover must take taps meant for the cards while the bar fills.
+    EXPECT_LT(obj("loadingCover").transform().position().z, obj(p.name).transform().position().z) << p.name;
+  }
+  EXPECT_NE(obj("loadingCover").getComponent<eng::BoxCollider>(), nullptr);
+}
+
+}  // namespace
