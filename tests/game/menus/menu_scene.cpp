@@ -47,6 +47,10 @@ void MenuScene::TearDown() {
 void MenuScene::load(const std::string& file) {
   std::string error;
   ASSERT_TRUE(eng::loadSceneFile(*engine, std::string(CW_SOURCE_DIR) + "/assets/scenes/" + file, error)) << error;
+  indexScene();
+}
+
+void MenuScene::indexScene() {
   byName_.clear();
   for (auto* r : engine->roots()) index(*r);
 }

@@ -21,6 +21,8 @@ class MenuScene : public ::testing::Test {
 
   // Loads assets/scenes/FILE and indexes its objects by name.
   void load(const std::string& file);
+  // Indexes the objects of the scene loaded otherwise (through the build list).
+  void indexScene();
   // Every object of the scene by name, active or not; fails the test if none.
   eng::GameObject& obj(const std::string& name);
   bool has(const std::string& name) const { return byName_.count(name) > 0; }
