@@ -37,7 +37,7 @@ def backdrop(path, top, bottom, blobs):
 def word_bubble(path, fill):
     # The pill behind each logo word.
     body = ('<rect x="6" y="6" width="288" height="108" rx="54" fill="url(#g)" %s/>\n'
-            '<rect x="40" y="20" width="160" height="18" rx="9" fill="#ffffff" opacity="0.7"/>\n' % OUT)
+            '<rect x="44" y="14" width="110" height="10" rx="5" fill="#ffffff" opacity="0.7"/>\n' % OUT)
     svg(path, 300, 120, body, vgrad("g", lighter(fill, 0.35), fill))
 
 
@@ -203,9 +203,8 @@ def bar_track(path):
 
 def bar_fill(path):
     # Sliced with 14 px borders: the round ends stay round while the bar grows.
-    body = ('<rect x="0" y="0" width="120" height="28" rx="14" fill="url(#g)"/>\n'
-            '<rect x="12" y="5" width="80" height="6" rx="3" fill="#ffffff" opacity="0.7"/>\n')
-    svg(path, 120, 28, body, vgrad("g", lighter(PINK, 0.3), "#ff6fa3"))
+    # One flat colour, so the slices join without a visible seam.
+    svg(path, 120, 28, '<rect x="0" y="0" width="120" height="28" rx="14" fill="#ff7fae"/>\n')
 
 
 def main():
@@ -230,7 +229,7 @@ def main():
     round_answer("menus/yes", "#5fcf8f", "yes")
     round_answer("menus/no", CORAL, "no")
     panel("menus/notice_card", 860, 540, "#fff1f7")
-    panel("menus/details_card", 860, 540, "#fff1f7")
+    panel("menus/details_card", 900, 580, "#fff1f7")
     panel("menus/consent_card", 900, 580, "#e6f5ff")
     panel("menus/exit_card", 560, 440, "#e6f5ff")
     pill("menus/btn_ok", 260, 100, MINT)
