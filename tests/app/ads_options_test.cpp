@@ -14,10 +14,13 @@ TEST(AdsOptions, DefaultsAndValues) {
   EXPECT_DOUBLE_EQ(o.adsFill, 1.0);
   EXPECT_DOUBLE_EQ(o.adsDelay, 0.5);
   EXPECT_FALSE(o.adsOff);
-  ASSERT_TRUE(app::parseOptions({"--ads-fill", "0.25", "--ads-delay", "0", "--ads", "off"}, o, err)) << err;
+  EXPECT_FALSE(o.adsTestPanel);
+  ASSERT_TRUE(app::parseOptions({"--ads-fill", "0.25", "--ads-delay", "0", "--ads", "off", "--ads-test-panel"}, o, err))
+      << err;
   EXPECT_DOUBLE_EQ(o.adsFill, 0.25);
   EXPECT_DOUBLE_EQ(o.adsDelay, 0.0);
   EXPECT_TRUE(o.adsOff);
+  EXPECT_TRUE(o.adsTestPanel);
 }
 
 TEST(AdsOptions, RefusesValuesOutOfRange) {

@@ -11,6 +11,7 @@
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/tap_button.h"
+#include "game/menus/ads_test_panel_switch.h"
 #include "game/menus/sel.h"
 #include "game/scenes/production/s1_lipstick.h"
 #include "game/scenes/production/s5_nailpolish.h"
@@ -190,6 +191,15 @@ TEST_F(MainMenuScene, StartResetsTheProduction) {
   EXPECT_EQ(s5_Nailpolish::bottleCheck, 0);
   EXPECT_EQ(Sel::selUnlockCount, 0);
   EXPECT_FALSE(eng::Input::get().multiTouchEnabled());
+}
+
+TEST_F(MainMenuScene, AdsTestPanelOnlyWhenAskedFor) {
+  for (bool wanted : {false, true}) {
+    AdsTestPanelSwitch::panelWanted = wanted;
+    start();
+    EXPECT_EQ(obj("AdsTestPanel").activeSelf(), wanted);
+  }
+  AdsTestPanelSwitch::panelWanted = false;
 }
 
 }  // namespace
