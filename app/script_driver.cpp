@@ -11,6 +11,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/ui.h"
 
 namespace app {
 
@@ -306,6 +307,13 @@ bool ScriptDriver::aim(const ScriptTarget& t, glm::vec2& world) {
   if (!o->activeInHierarchy()) {
     message_ = "\"" + t.name + "\" is not active";
     return false;
+  }
+  // Canvas elements live in canvas pixels: aim at their centre on screen.
+  if (auto* ui = o->getComponent<eng::UIElement>()) {
+    if (eng::Camera* cam = eng::Camera::main()) {
+      world = glm::vec2(cam->screenToWorldPoint(glm::vec3(ui->screenCentre(), 0.0f)));
+      return true;
+    }
   }
   auto* col = o->getComponent<eng::BoxCollider>();
   world = glm::vec2(col ? col->worldCenter() : o->transform().position());

@@ -27,8 +27,10 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
         .field("countPref", &ScriptProbe::countPref)
         .field("showOnUp", &ScriptProbe::showOnUp)
         .field("loadOnUp", &ScriptProbe::loadOnUp)
-        .field("logKeys", &ScriptProbe::logKeys);
+        .field("logKeys", &ScriptProbe::logKeys)
+        .message("Say", &ScriptProbe::sayText);
   }
+  void sayText(const std::string& t) { say("says " + t); }
 
   std::string text;
   bool follow = false;
