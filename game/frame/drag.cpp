@@ -47,6 +47,7 @@ bool DragFrame::pointerWorld(glm::vec3& out) const {
 }
 
 void DragFrame::onPointerDown() {
+  pressBegins();
   glm::vec3 at;
   if (!pointerWorld(at)) return;
   offset = transform().position() - at;
@@ -68,7 +69,13 @@ void DragFrame::onPointerUp() {
   if (ActionUpEvent.hasSubscribers()) ActionUpEvent.raise();
 }
 
-void SceneDrag::start() {
+void SceneDrag::recordHomeOnce() {
+  if (homeRecorded_) return;
+  homeRecorded_ = true;
+  recordHome();
+}
+
+void SceneDrag::recordHome() {
   pos = transform().position();
   sort_ord = spriteOf(gameObject()).sortingOrder;
 }
@@ -100,5 +107,9 @@ void SceneDrag::setTrigger(bool trigger) {
 }
 
 void SceneDrag::goHome() { transform().setPosition(pos); }
+
+void SceneDrag::ensureBoxCollider() {
+  if (!gameObject().getComponent<eng::BoxCollider>()) gameObject().addComponent<eng::BoxCollider>();
+}
 
 }  // namespace game

@@ -53,6 +53,8 @@ class DragFrame : public eng::Component {
   void onPointerUp() final;
 
  protected:
+  // Press, first of all (before the offset is taken).
+  virtual void pressBegins() {}
   // Press, after the offset is taken and before ActionDownEvent.
   virtual void pickUpSteps() {}
   // Every held frame, after the object has moved and before ActionMoveEvent.
@@ -88,8 +90,10 @@ class SceneDrag : public DragFrame {
   glm::vec3 pos{0.0f};
   std::int32_t sort_ord = 0;
 
-  // Takes pos and sort_ord; a variant that overrides start calls this first.
-  void start() override;
+  // Records the home when the component starts. Presses are routed before
+  // starts within a frame, so a press in the first frame after the component
+  // was added records it first, before the pick-up changes anything.
+  void start() final { recordHomeOnce(); }
 
   template <class T>
   static void describeSceneDrag(eng::ClassBuilder<T>& b) {
@@ -98,6 +102,11 @@ class SceneDrag : public DragFrame {
   }
 
  protected:
+  // Takes pos and sort_ord; a variant that records more at start (s1_drag's
+  // childOrder) overrides it and calls SceneDrag::recordHome() first.
+  virtual void recordHome();
+  void pressBegins() override { recordHomeOnce(); }
+
   // The usual pick-up: hash-style tweens paused, the hint shown (none when
   // empty), own sorting order raised, own box collider a trigger, whistle.
   void usualPickUp(std::string_view hint, int sortingOrder = 60);
@@ -111,6 +120,12 @@ class SceneDrag : public DragFrame {
   void setSortingOrder(int order);
   void setTrigger(bool trigger);  // own box collider, if it still has one
   void goHome();                  // world position pos, at once
+  // For variants whose objects get a box collider with the component (awake).
+  void ensureBoxCollider();
+
+ private:
+  void recordHomeOnce();
+  bool homeRecorded_ = false;
 };
 
 }  // namespace game

@@ -138,6 +138,18 @@ TEST_F(DragFixture, UsualStepsLiftToZeroAndPutBackAtTheHomeTakenAtStart) {
   expectNear(o.transform().position(), {2, -1, 3});
 }
 
+TEST_F(DragFixture, APressBeforeTheFirstStartStillRecordsTheUntouchedHome) {
+  GameObject& o = draggable({1, 1, 2}, 5);
+  auto& drag = o.addComponent<UsualDrag>();
+  press(1, 1);  // presses are routed before starts in a frame
+  EXPECT_EQ(drag.sort_ord, 5);
+  EXPECT_EQ(drag.pos, glm::vec3(1, 1, 2));
+  moveTo(0, 0);
+  release();
+  expectNear(o.transform().position(), {1, 1, 2});
+  EXPECT_EQ(game::spriteOf(o).sortingOrder, 5);
+}
+
 TEST_F(DragFixture, EventsComeLastInEachStepAndFollowSubscriptions) {
   GameObject& o = draggable({0, 0, 1}, 7);
   auto& drag = o.addComponent<UsualDrag>();
