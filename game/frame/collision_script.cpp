@@ -141,7 +141,7 @@ void CollisionScript::weld() {
   }
   GameObject& crack = gameObject();
   game::retireDropTarget(crack);
-  game::spriteOf(crack.child(0)).color = eng::Color{1, 1, 1, 0};
+  if (crack.childCount() > 0) game::spriteOf(crack.child(0)).color = eng::Color{1, 1, 1, 0};
   if (GameObject* cracks = eng::findObject("cracks")) crack.setParent(cracks);
   game::stopParticles("flare");
 }
