@@ -66,15 +66,6 @@ class DragFrame : public eng::Component {
   bool pointerWorld(glm::vec3& out) const;
 };
 
-// The generic drag: the frame and nothing else.
-class Drag : public eng::Behaviour<Drag, DragFrame> {
- public:
-  static constexpr std::string_view kTypeName = "Drag";
-  static void describe(eng::ClassBuilder<Drag>& b) {
-    b.field("screenPoint", &Drag::screenPoint).field("offset", &Drag::offset);
-  }
-};
-
 // Base of the scene variants: remembers the home position and sorting order
 // when it starts, and offers the usual pick-up and put-back steps, whole or
 // piece by piece, for the variants' hooks.
@@ -105,7 +96,7 @@ class SceneDrag : public DragFrame {
   // Takes pos and sort_ord; a variant that records more at start (s1_drag's
   // childOrder) overrides it and calls SceneDrag::recordHome() first.
   virtual void recordHome();
-  void pressBegins() override { recordHomeOnce(); }
+  void pressBegins() final { recordHomeOnce(); }
 
   // The usual pick-up: hash-style tweens paused, the hint shown (none when
   // empty), own sorting order raised, own box collider a trigger, whistle.
@@ -129,3 +120,13 @@ class SceneDrag : public DragFrame {
 };
 
 }  // namespace game
+
+// The generic drag: the frame and nothing else. Global, like the other
+// components the scenes name (TweenHelper, CollisionScript).
+class Drag : public eng::Behaviour<Drag, game::DragFrame> {
+ public:
+  static constexpr std::string_view kTypeName = "Drag";
+  static void describe(eng::ClassBuilder<Drag>& b) {
+    b.field("screenPoint", &Drag::screenPoint).field("offset", &Drag::offset);
+  }
+};

@@ -79,7 +79,7 @@ void expectNear(glm::vec3 got, glm::vec3 want) {
 
 TEST_F(DragFixture, OffCentreGripKeepsItsOffsetAndHeldFramesStillStep) {
   GameObject& o = draggable({1, 0.5f, 0});
-  auto& drag = o.addComponent<game::Drag>();
+  auto& drag = o.addComponent<Drag>();
   int moves = 0;
   drag.ActionMoveEvent.subscribe([&] { ++moves; });
 
