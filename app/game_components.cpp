@@ -4,6 +4,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "game/ads/ads_calling_script.h"
 #include "game/ads/mob_ads_network.h"
+#include "game/frame/register_interaction.h"
 #include "game/frame/tween_helper.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void registerAllComponents() {
   r.add<MobAdsNetwork>();
   r.add<AdsCallingScript>();
   r.add<TweenHelper>();
+  game::registerFrameInteraction();
 }
 
 }  // namespace app
