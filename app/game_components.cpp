@@ -6,6 +6,7 @@
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/register_interaction.h"
 #include "game/frame/tween_helper.h"
+#include "game/scenes/production/register_production.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void registerAllComponents() {
   r.add<AdsCallingScript>();
   r.add<TweenHelper>();
   game::registerFrameInteraction();
+  game::registerProduction();
 }
 
 }  // namespace app
