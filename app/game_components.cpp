@@ -5,6 +5,7 @@
 #include "game/ads/ads_calling_script.h"
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/register_interaction.h"
+#include "game/frame/register_services.h"
 #include "game/frame/tween_helper.h"
 #include "game/scenes/production/register_production.h"
 
@@ -16,6 +17,7 @@ void registerAllComponents() {
   r.add<MobAdsNetwork>();
   r.add<AdsCallingScript>();
   r.add<TweenHelper>();
+  game::registerFrameServices();
   game::registerFrameInteraction();
   game::registerProduction();
 }
