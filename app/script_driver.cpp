@@ -74,7 +74,9 @@ ScriptDriver::ScriptDriver(eng::Engine& engine, Script script) : engine_(engine)
 
 ScriptDriver::~ScriptDriver() { eng::Log::get().removeListener(listener_); }
 
-double ScriptDriver::now() const { return engine_.time().time; }
+// Script time runs on while game time is paused (under a full-screen ad), so
+// waits and timeouts still end.
+double ScriptDriver::now() const { return engine_.time().realtime; }
 
 void ScriptDriver::tick() {
   if (state_ != State::Running) return;
