@@ -4,9 +4,11 @@
 #include "engine/scene_file/scene_file.h"
 #include "game/ads/ads_calling_script.h"
 #include "game/ads/mob_ads_network.h"
+#include "game/frame/register_interaction.h"
 #include "game/frame/register_services.h"
 #include "game/frame/tween_helper.h"
 #include "game/menus/register_menus.h"
+#include "game/scenes/production/register_production.h"
 
 namespace app {
 
@@ -17,6 +19,8 @@ void registerAllComponents() {
   r.add<AdsCallingScript>();
   r.add<TweenHelper>();
   game::registerFrameServices();
+  game::registerFrameInteraction();
+  game::registerProduction();
   registerMenus();
 }
 

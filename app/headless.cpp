@@ -17,7 +17,7 @@ int runHeadless(eng::Engine& engine, const Options& opts) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   eng::Screen::setSize(1200, 800);
   while (!engine.quitRequested()) {
-    if (opts.maxSeconds >= 0 && engine.time().time + 1e-9 >= opts.maxSeconds) break;
+    if (opts.maxSeconds >= 0 && engine.time().realtime + 1e-9 >= opts.maxSeconds) break;
     engine.frame(kHeadlessStep);
   }
   if (!opts.shot.empty() && !eng::writeScreenshot(opts.shot)) return 1;

@@ -33,7 +33,7 @@ Options:
   --prefs DIR         keep the saved progress in DIR instead of the per-user folder
   --seed N            seed of the random numbers (default 1)
   --scene N           start at scene N instead of 0
-  --max-seconds S     end the run after S seconds of game time
+  --max-seconds S     end the run after S seconds (also while game time is paused)
   --shot FILE         headless: write a PNG of the last frame to FILE
   --assets DIR        game data folder with scenes/build_list.json
                       (default: the assets/ of the source tree)
@@ -54,7 +54,7 @@ Play scripts (docs/play-scripts.md): one command per line, # starts a
 comment, names and texts in double quotes. "NAME" is an active object of that
 name, "NAME#k" its k-th child (from 0). A point is world units x,y. Pointer
 commands press at the object's collider centre (its position without one),
-through the main camera, as a mouse would. Times are game seconds.
+through the main camera, as a mouse would. Times are frame-clock seconds.
   wait S                            run S seconds
   wait-log "TEXT" [timeout S]       until a log line contains TEXT (default
                                     timeout 60): lines since the previous

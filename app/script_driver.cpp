@@ -11,6 +11,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/ui.h"
 
 namespace app {
 
@@ -73,7 +74,9 @@ ScriptDriver::ScriptDriver(eng::Engine& engine, Script script) : engine_(engine)
 
 ScriptDriver::~ScriptDriver() { eng::Log::get().removeListener(listener_); }
 
-double ScriptDriver::now() const { return engine_.time().time; }
+// Script time runs on while game time is paused (under a full-screen ad), so
+// waits and timeouts still end.
+double ScriptDriver::now() const { return engine_.time().realtime; }
 
 void ScriptDriver::tick() {
   if (state_ != State::Running) return;
@@ -306,6 +309,13 @@ bool ScriptDriver::aim(const ScriptTarget& t, glm::vec2& world) {
   if (!o->activeInHierarchy()) {
     message_ = "\"" + t.name + "\" is not active";
     return false;
+  }
+  // Canvas elements live in canvas pixels: aim at their centre on screen.
+  if (auto* ui = o->getComponent<eng::UIElement>()) {
+    if (eng::Camera* cam = eng::Camera::main()) {
+      world = glm::vec2(cam->screenToWorldPoint(glm::vec3(ui->screenCentre(), 0.0f)));
+      return true;
+    }
   }
   auto* col = o->getComponent<eng::BoxCollider>();
   world = glm::vec2(col ? col->worldCenter() : o->transform().position());

@@ -27,8 +27,11 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
         .field("countPref", &ScriptProbe::countPref)
         .field("showOnUp", &ScriptProbe::showOnUp)
         .field("loadOnUp", &ScriptProbe::loadOnUp)
-        .field("logKeys", &ScriptProbe::logKeys);
+        .field("logKeys", &ScriptProbe::logKeys)
+        .field("pauseOnUp", &ScriptProbe::pauseOnUp)
+        .message("Say", &ScriptProbe::sayText);
   }
+  void sayText(const std::string& t) { say("says " + t); }
 
   std::string text;
   bool follow = false;
@@ -36,6 +39,7 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
   eng::ObjectRef showOnUp;
   int loadOnUp = -1;
   bool logKeys = false;
+  bool pauseOnUp = false;  // stands game time still, as a full-screen ad does
 
   void onPointerDown() override {
     drags_ = 0;
@@ -54,6 +58,7 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
     if (!countPref.empty()) eng::Prefs::get().setInt(countPref, eng::Prefs::get().getInt(countPref) + 1);
     if (auto* o = showOnUp.get()) o->setActive(true);
     if (loadOnUp >= 0) eng::loadScene(loadOnUp);
+    if (pauseOnUp) eng::Engine::current().time().paused = true;
   }
   void onTriggerEnter(eng::BoxCollider& other) override {
     stays_ = 0;

@@ -61,7 +61,7 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
     double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameTime);
     last = now;
     engine.frame(dt);  // frame step 7 draws and presents
-    if (opts.maxSeconds >= 0 && engine.time().time >= opts.maxSeconds) break;
+    if (opts.maxSeconds >= 0 && engine.time().realtime >= opts.maxSeconds) break;
   }
   if (!opts.shot.empty()) eng::writeScreenshot(opts.shot);
   return 0;

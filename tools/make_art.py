@@ -117,13 +117,13 @@ def liquid(path, fill):
 def hat(path, frame):
     # The hat hops: squash, up, tilt, land.
     dy, sx, tilt = [(20, 1.12, 0), (0, 0.95, -8), (-10, 1.0, 8), (10, 1.05, 0)][frame]
-    body = ('<g transform="translate(90 %d) rotate(%d) scale(%.2f 1) translate(-90 0)">\n'
+    body = ('<g transform="translate(110 %d) rotate(%d) scale(%.2f 1) translate(-90 0)">\n'
             '<ellipse cx="90" cy="122" rx="80" ry="20" fill="%s" %s/>\n'
             '<path d="M40 120 V56 Q40 26 90 26 Q140 26 140 56 V120 Z" fill="url(#g)" %s/>\n'
             '<rect x="40" y="92" width="100" height="18" fill="%s" %s/>\n'
             '<rect x="56" y="38" width="14" height="44" rx="7" fill="#ffffff" opacity="0.7"/>\n'
             '</g>\n' % (dy, tilt, sx, LILAC, OUT, OUT, PINK, OUT))
-    svg(path, 180, 170, body, vgrad("g", lighter(LILAC, 0.3), LILAC))
+    svg(path, 220, 170, body, vgrad("g", lighter(LILAC, 0.3), LILAC))
 
 
 def belt(path, frame):

@@ -47,8 +47,10 @@ class Input {
   bool buttonHeld() const { return buttonHeld_; }
   bool buttonUp() const { return buttonUpThisFrame_; }      // went up this frame
   const std::vector<Touch>& touches() const { return touches_; }
-  bool keyDown(Key k) const { return keyDown_[static_cast<int>(k)]; }
-  bool keyHeld(Key k) const { return keyHeld_[static_cast<int>(k)]; }
+  bool keyDown(Key k) const { return !keysHeldBack_ && keyDown_[static_cast<int>(k)]; }
+  bool keyHeld(Key k) const { return !keysHeldBack_ && keyHeld_[static_cast<int>(k)]; }
+  // While something covers the game (a full-screen ad), keys do not reach it.
+  void setKeysHeldBack(bool on) { keysHeldBack_ = on; }
 
   bool multiTouchEnabled() const { return multiTouch_; }
   // Off: only the first finger is tracked (the others are dropped at once).
@@ -74,6 +76,7 @@ class Input {
   bool keyReleasedPending_[static_cast<int>(Key::Count)] = {};
   bool multiTouch_ = true;
   bool cursorVisible_ = true;
+  bool keysHeldBack_ = false;
   static constexpr long long kNoFinger = -1;
   long long primaryFinger_ = kNoFinger;  // finger driving the pointer
   long long soleFinger_ = kNoFinger;     // the one finger tracked without multi-touch

@@ -176,7 +176,13 @@ void Renderer::quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (
     if (std::abs(size.x - s.w) <= 1.0f && std::abs(size.y - s.h) <= 1.0f) size = {s.w, s.h};
     const bool upright = std::abs(std::remainder(r.angle, 360.0)) < 0.01;
     const glm::vec2 c0{r.centre.x * scaleX_ - size.x * 0.5f, r.centre.y * scaleY_ - size.y * 0.5f};
-    const SDL_FRect d{upright ? std::round(c0.x) : c0.x, upright ? std::round(c0.y) : c0.y, size.x, size.y};
+    SDL_FRect d{c0.x, c0.y, size.x, size.y};
+    if (upright) {
+      // Both edges on whole pixels, so the pieces of a sliced image meet
+      // without a gap and none loses its last column.
+      const float x0 = std::round(c0.x), y0 = std::round(c0.y);
+      d = {x0, y0, std::round(c0.x + size.x) - x0, std::round(c0.y + size.y) - y0};
+    }
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     // Opaque images replace what is below without blending.

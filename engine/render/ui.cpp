@@ -74,6 +74,8 @@ glm::vec2 UIElement::toScreen(glm::vec2 local, const glm::vec4& view) const {
   return {view.x + view.z * 0.5f + q.x * k, view.y + view.w * 0.5f - q.y * k};
 }
 
+glm::vec2 UIElement::screenCentre() const { return toScreen({0, 0}, currentView()); }
+
 glm::vec2 UIElement::fromScreen(glm::vec2 s, const glm::vec4& view) const {
   const float k = canvasScale(view);
   const glm::vec2 q{(s.x - view.x - view.z * 0.5f) / k, -(s.y - view.y - view.w * 0.5f) / k};

@@ -40,6 +40,8 @@ class UIElement : public Drawable {
   glm::vec2 toScreen(glm::vec2 local, const glm::vec4& view) const;
   // Screen pixels to this element's local canvas pixels.
   glm::vec2 fromScreen(glm::vec2 screen, const glm::vec4& view) const;
+  // Where the element's centre is on screen now (play scripts aim there).
+  glm::vec2 screenCentre() const;
 
  private:
   glm::mat4 toCanvas() const;

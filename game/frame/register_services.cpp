@@ -1,17 +1,78 @@
 #include "game/frame/register_services.h"
 
+#include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "game/frame/effects/bg_scrollling.h"
+#include "game/frame/effects/blink_effect.h"
+#include "game/frame/effects/eye.h"
+#include "game/frame/effects/image_fade.h"
+#include "game/frame/effects/scroll_script.h"
+#include "game/frame/effects/slide_effect.h"
+#include "game/frame/effects/time_handler.h"
+#include "game/frame/effects/tween_effects.h"
+#include "game/frame/scene_helpers.h"
 #include "game/frame/sound/bg_sound_controller.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
 
+#include <string_view>
+#include <utility>
+
 namespace game {
 
+namespace {
+// The frame's cues name a sound manager field; this plays the clip it holds.
+void playManagerField(std::string_view field) {
+  static constexpr std::pair<std::string_view, std::string SoundManager::*> kFields[] = {
+      {"whistle", &SoundManager::whistle},
+      {"mixSound", &SoundManager::mixSound},
+      {"onConveyorSound", &SoundManager::onConveyorSound},
+      {"bowlingSound", &SoundManager::bowlingSound},
+      {"drippingSound", &SoundManager::drippingSound},
+      {"sparkSound", &SoundManager::sparkSound},
+      {"saltSound", &SoundManager::saltSound},
+      {"beltSound", &SoundManager::beltSound},
+      {"otherSound", &SoundManager::otherSound},
+      {"robotSound", &SoundManager::robotSound},
+      {"clickSound", &SoundManager::clickSound},
+      {"LetsPlay", &SoundManager::LetsPlay},
+      {"LetsGetCreative", &SoundManager::LetsGetCreative},
+  };
+  SoundManager* sm = SoundManager::instance.get();
+  if (!sm) return;
+  for (const auto& [name, member] : kFields)
+    if (name == field) {
+      sm->PlayEffect(sm->*member);
+      return;
+    }
+  eng::logError("sound cue \"" + std::string(field) + "\" names no sound manager field");
+}
+}  // namespace
+
 void registerFrameServices() {
+  setSoundCues({.playEffect = playManagerField, .playCheerUp = [] {
+                  if (SoundManager* sm = SoundManager::instance.get()) sm->playCheerUp();
+                }});
   auto& r = eng::ComponentRegistry::get();
   r.add<TapButton>();
   r.add<SoundManager>();
   r.add<BgSoundController>();
+  r.add<Arrow>();
+  r.add<ArrowEffect>();
+  r.add<ButtonEffect>();
+  r.add<DownArrowEffect>();
+  r.add<LeftArrowEffect>();
+  r.add<LoopRotate>();
+  r.add<Rotation>();
+  r.add<ScaleBtnEffect>();
+  r.add<Eye>();
+  r.add<ScrollScript>();
+  r.add<bgScrollling>();
+  r.add<BlinkEffect>();
+  r.add<ImageFadeInOut>();
+  r.add<ImageFadeOut>();
+  r.add<SlideEffect>();
+  r.add<TimeHandler>();
 }
 
 }  // namespace game

@@ -1,16 +1,26 @@
 #pragma once
 // Small helpers every scene uses, kept in one place.
+//
+// Lookups by name follow the engine's find: only active objects are found.
+// The particle, line and gear helpers do nothing when their object is absent,
+// as the drop-target cases expect of a scene without that object; the hint and
+// sprite helpers throw MissingObject (scene data that must be present), which
+// the engine's error boundary logs with the object and operation.
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "engine/core/sequence.h"
 
 namespace eng {
 class SpriteRenderer;
 }
 
 namespace game {
+
+using eng::find;
 
 // The sprite of an object; throws MissingObject naming the object when it has none.
 eng::SpriteRenderer& spriteOf(eng::GameObject& obj);
@@ -25,5 +35,56 @@ void setDrawnSize(eng::GameObject& obj, glm::vec2 size);
 
 // "s1_Lipstick/Lipstick Mixing/mold" and 3 -> "s1_Lipstick/Lipstick Mixing/mold3".
 std::string resourcePath(std::string_view path, int n);
+// Shows the sprite loaded from resourcePath(path, n) on the object's sprite.
+void setResourceSprite(eng::GameObject& obj, std::string_view path, int n);
+
+// ---- sound cues ----------------------------------------------------------
+// The frame plays its few cues through this seam so it does not depend on the
+// scene's sound manager; the sound side installs the hooks when it starts.
+// A hook that is not installed plays nothing.
+struct SoundCues {
+  // Plays once the clip held in the sound manager's field of that name
+  // ("whistle", "onConveyorSound").
+  std::function<void(std::string_view clipField)> playEffect;
+  // Plays one clip of the cheer-up list, picked uniformly at random.
+  std::function<void()> playCheerUp;
+};
+void setSoundCues(SoundCues cues);
+const SoundCues& soundCues();
+void playEffect(std::string_view clipField);
+
+// ---- feedback --------------------------------------------------------------
+void cheerUp();
+// A cheer-up and the particle effect of "task".
+void successCue();
+// The particle effect of "hit1", "hit2" or "hit3", picked uniformly.
+void hitBurst();
+// Play / stop the particle effect on the named object.
+void playParticles(std::string_view name);
+void stopParticles(std::string_view name);
+
+// ---- scene furniture -----------------------------------------------------
+// Enable / disable the animator of the conveyor lines "Lines".
+void lineOn();
+void lineOff();
+// Every child of "gears" turns endlessly, a full turn each 2 s; stopping
+// pauses their fluent tweens where they stand.
+void spinGears();
+void stopGears();
+
+// ---- objects -------------------------------------------------------------
+// Stops every tween of obj (both families) where it stands, no completion.
+void killTweens(eng::GameObject& obj);
+// Destroys the drop target's CollisionScript, rigid body and box collider; it
+// takes effect at the end of the frame, so a handler that retires its own
+// object runs on to its end.
+void retireDropTarget(eng::GameObject& obj);
+// Destroys the first component of obj registered under that type name, if
+// any; lets frame code remove a scene's component without including it.
+bool removeComponentNamed(eng::GameObject& obj, std::string_view typeName);
+
+// Awaited in a sequence, resumes on the next frame: a loop around it runs
+// once per frame.
+inline eng::WaitAwaiter waitForFrame() { return eng::wait(0.001); }
 
 }  // namespace game

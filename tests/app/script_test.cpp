@@ -177,6 +177,9 @@ TEST_F(Runner, AFailingCommandStopsTheRunWithItsLine) {
       {"release\n", "the pointer is not pressed"},
       {"tap \"Button\"\nexpect-no-log \"probe Button down\"\n", "found \"probe Button down\""},
       {"wait 1\nwait 5\n", "script:2: wait 5: the run reached --max-seconds 2 before this command finished"},
+      // Game time standing still (a full-screen ad) must not stall the script or the run.
+      {"tap \"Pause\"\nwait-log \"never\" timeout 0.5\n", "script:2: wait-log \"never\" timeout 0.5: no log line"},
+      {"tap \"Pause\"\nwait 5\n", "script:2: wait 5: the run reached --max-seconds 2"},
   };
   for (const Case& c : cases) {
     log.clear();

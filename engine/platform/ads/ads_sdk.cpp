@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/platform/ads/overlay.h"
 
 namespace eng::ads {
@@ -262,6 +263,7 @@ void Sdk::showFullScreen(const std::shared_ptr<FullScreenAd>& ad) {
     // screen's collider takes every press.
     pausedBefore_ = e->time().paused;
     e->time().paused = true;
+    Input::get().setKeysHeldBack(true);
     screen_ = createAdScreen(ad->format() == Format::Rewarded);
   }
   std::weak_ptr<FullScreenAd> weak = ad;
@@ -275,6 +277,7 @@ void Sdk::endFullScreen() {
   fullScreen_.reset();
   if (GameObject* o = screen_.get()) destroy(*o);
   screen_ = {};
+  Input::get().setKeysHeldBack(false);
   if (Engine* e = Engine::currentOrNull()) e->time().paused = pausedBefore_;
 }
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/engine.h"
 
-BgSoundController* BgSoundController::instance = nullptr;
+eng::Ref<BgSoundController> BgSoundController::instance;
 
 BgSoundController::~BgSoundController() {
-  if (instance == this) instance = nullptr;
+  if (instance.id() == id()) instance = {};
 }
 
 void BgSoundController::awake() {
-  if (instance && instance != this) {
+  if (instance && instance.id() != id()) {
     // Deactivated first so the copy's own sources go quiet in this frame, not
     // only when it is removed at the end of it.
     gameObject().setActive(false);

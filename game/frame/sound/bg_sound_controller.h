@@ -4,14 +4,15 @@
 // its own object at once. Listed before the object's audio source in the
 // scene data, the copy's music never starts at all.
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 
 class BgSoundController : public eng::Behaviour<BgSoundController> {
  public:
   static constexpr std::string_view kTypeName = "BgSoundController";
 
-  static BgSoundController* instance;
+  static eng::Ref<BgSoundController> instance;
   // The keeper that is alive; nullptr before the first one wakes.
-  static BgSoundController* Instance() { return instance; }
+  static BgSoundController* Instance() { return instance.get(); }
 
   ~BgSoundController() override;
   void awake() override;

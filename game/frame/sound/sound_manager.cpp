@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 
-SoundManager* SoundManager::instance = nullptr;
+eng::Ref<SoundManager> SoundManager::instance;
 
 void SoundManager::describe(eng::ClassBuilder<SoundManager>& b) {
   b.field("whistle", &SoundManager::whistle)
@@ -29,7 +29,7 @@ void SoundManager::describe(eng::ClassBuilder<SoundManager>& b) {
 }
 
 SoundManager::~SoundManager() {
-  if (instance == this) instance = nullptr;
+  if (instance.id() == id()) instance = {};
 }
 
 void SoundManager::awake() {

@@ -22,7 +22,9 @@ class SoundManager : public eng::Behaviour<SoundManager> {
   static constexpr std::string_view kTypeName = "SoundManager";
   static void describe(eng::ClassBuilder<SoundManager>& b);
 
-  static SoundManager* instance;
+  // A handle, so code in a scene without a manager gets the engine's
+  // missing-object error instead of touching freed memory.
+  static eng::Ref<SoundManager> instance;
 
   eng::Ref<eng::AudioSource> effectSource;
   eng::Ref<eng::AudioSource> loopSource;

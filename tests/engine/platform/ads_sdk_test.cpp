@@ -1,4 +1,5 @@
 #include "engine/platform/ads/ads_sdk.h"
+#include "engine/input/input.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,11 @@ TEST_F(AdsSdk, InterstitialCoversTheScreenPausesGameTimeAndClosesFromItsButton) 
   EXPECT_NE(screen->getComponent<eng::BoxCollider>(), nullptr) << "its collider takes every press";
 
   const double gameTime = engine.time().time;
+  auto& input = eng::Input::get();
+  input.key(eng::Key::Back, true);
+  input.beginFrame();
+  EXPECT_FALSE(input.keyDown(eng::Key::Back)) << "the back key does not reach the game under the ad";
+  EXPECT_FALSE(input.keyHeld(eng::Key::Back));
   run(1.0);
   EXPECT_DOUBLE_EQ(engine.time().time, gameTime) << "game time stands still under the ad";
   EXPECT_EQ(eng::findObject("AdClose"), nullptr) << "the close button comes a little later";
@@ -266,6 +272,9 @@ TEST_F(AdsSdk, InterstitialCoversTheScreenPausesGameTimeAndClosesFromItsButton) 
   screen->getComponent<AdScreenTap>()->onPointerDown();  // a tap on the ad itself
   close->getComponent<AdCloseButton>()->onPointerDown();
   EXPECT_FALSE(sdk().fullScreenShowing());
+  EXPECT_TRUE(input.keyHeld(eng::Key::Back)) << "keys reach the game again once the ad is closed";
+  input.key(eng::Key::Back, false);
+  input.beginFrame();
   run(2 * kStep);
   EXPECT_EQ(eng::findObject("AdScreen"), nullptr);
   EXPECT_GT(engine.time().time, gameTime) << "game time goes on after the close";

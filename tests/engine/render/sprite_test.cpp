@@ -69,6 +69,22 @@ TEST_F(SpriteDrawing, SlicedSpriteWithBottomPivotRisesKeepingItsBorders) {
   EXPECT_EQ(s->drawnSize(), glm::vec2(2, 3));
 }
 
+// Slice edges that fall between pixels once left a one-pixel gap.
+TEST_F(SpriteDrawing, SlicedPiecesMeetWithoutGapsAtFractionalPlacements) {
+  scene(R"({"name": "pill", "components": [{"type": "Sprite", "sprite": "t/white",
+            "drawMode": "sliced", "size": [2, 1], "border": [23, 23, 23, 23]}]})");
+  auto& t = eng::findObject("pill")->transform();
+  for (float off : {0.0f, 0.013f, 0.027f, 0.039f}) {
+    SCOPED_TRACE(off);
+    t.setLocalPosition({off, off, 0});
+    shoot();
+    const int row = static_cast<int>(160 - off * 50), left = static_cast<int>(240 + (off - 1) * 50);
+    for (int x = left + 2; x < left + 98; ++x) ASSERT_GT(px(x, row).r, 200) << "gap at column " << x;
+    const int col = static_cast<int>(240 + off * 50), top = static_cast<int>(160 - (off + 0.5f) * 50);
+    for (int y = top + 2; y < top + 48; ++y) ASSERT_GT(px(col, y).r, 200) << "gap at row " << y;
+  }
+}
+
 TEST_F(SpriteDrawing, TiledSpriteRepeatsTheImage) {
   scene(R"({"name": "row", "components": [{"type": "Sprite", "sprite": "t/halves", "drawMode": "tiled", "size": [3, 1], "pivot": [0, 0.5]}]})");
   shoot();

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene_file/scene_file.h"
 #include "game/frame/register_services.h"
+#include "game/frame/scene_helpers.h"
 #include "game/frame/sound/bg_sound_controller.h"
 #include "game/frame/sound/sound_controller.h"
 #include "game/frame/sound/sound_manager.h"
@@ -55,7 +56,7 @@ class Sound : public ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine_->frame(1.0 / 60);
   }
-  SoundManager& manager() { return *SoundManager::instance; }
+  SoundManager& manager() { return *SoundManager::instance.get(); }
   int starts(const std::string& clip) const {
     int n = 0;
     for (auto& e : rec_->events()) n += e.kind == Kind::Start && e.clip == clip;
@@ -73,7 +74,7 @@ class Sound : public ::testing::Test {
 
 TEST_F(Sound, EffectsSoundTogetherOverTheLoopAndANewLoopReplacesTheOld) {
   load(kLab);
-  ASSERT_NE(SoundManager::instance, nullptr);
+  ASSERT_NE(SoundManager::instance.get(), nullptr);
   SoundManager& sm = manager();
   sm.PlayLoop(sm.mixSound);
   sm.PlayEffect(sm.whistle);
@@ -129,10 +130,10 @@ TEST_F(Sound, CheerUpsArePickedFromTheWholeListAndAnEmptyListIsQuiet) {
 
 TEST_F(Sound, EachScenesManagerReplacesTheLastAndAGoneOneIsNotReached) {
   load(kLab);
-  ASSERT_NE(SoundManager::instance, nullptr);
+  ASSERT_NE(SoundManager::instance.get(), nullptr);
   EXPECT_EQ(SoundManager::instance->whistle, "whistle");
   load(kMenu);
-  ASSERT_NE(SoundManager::instance, nullptr);
+  ASSERT_NE(SoundManager::instance.get(), nullptr);
   EXPECT_TRUE(SoundManager::instance->whistle.empty());  // the menu's, not the lab's
   EXPECT_EQ(&SoundManager::instance->gameObject(), engine_->find("SoundManager"));
   // A manager without sources in the scene data gets its own two.
@@ -140,7 +141,10 @@ TEST_F(Sound, EachScenesManagerReplacesTheLastAndAGoneOneIsNotReached) {
   EXPECT_TRUE(manager().loopSource->loop);
   engine_->destroy(*engine_->find("SoundManager"));
   frames(1);
-  EXPECT_EQ(SoundManager::instance, nullptr);
+  EXPECT_EQ(SoundManager::instance.get(), nullptr);
+  testing_support::LogCapture log;
+  EXPECT_FALSE(engine_->guard(nullptr, "cheer", [] { SoundManager::instance->playCheerUp(); }));
+  EXPECT_TRUE(log.contains("missing component")) << log.all();
 }
 
 TEST_F(Sound, MusicKeeperSurvivesLoadsAndASecondCopyRemovesItself) {
@@ -178,4 +182,23 @@ TEST_F(Sound, SoundControllerStartsOnlyASilentSourceAndStopsOnlyAPlayingOne) {
   EXPECT_TRUE(log.contains("nowhere")) << log.all();
 }
 
+}  // namespace
+
+namespace {
+// The drag and drop-target frame sounds its cues by field name through the
+// current manager; a scene without one stays quiet.
+TEST_F(Sound, FrameCuesPlayTheManagersClips) {
+  game::playEffect("whistle");
+  game::cheerUp();
+  EXPECT_TRUE(rec_->events().empty());
+  load(kLab);
+  frames(1);
+  game::playEffect("whistle");
+  game::playEffect("sparkSound");
+  game::cheerUp();
+  frames(1);
+  EXPECT_EQ(starts("whistle"), 1);
+  EXPECT_EQ(starts("spark"), 1);
+  EXPECT_EQ(starts("cheer_great") + starts("cheer_super") + starts("cheer_wow"), 1);
+}
 }  // namespace

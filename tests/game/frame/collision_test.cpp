@@ -1,0 +1,327 @@
+#include "game/frame/collision_script.h"
+
+#include <gtest/gtest.h>
+
+#include "app/game_components.h"
+#include "engine/core/engine.h"
+#include "engine/core/registry.h"
+#include "engine/input/input.h"
+#include "engine/input/interaction.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tweens.h"
+#include "game/frame/drag.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/scene_helpers.h"
+#include "game/scenes/production/s1_lipstick.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+using eng::GameObject;
+using eng::Input;
+
+// Stand-ins with the type names the belt removes.
+class s1_drag : public eng::Behaviour<s1_drag, game::SceneDrag> {
+ public:
+  static constexpr std::string_view kTypeName = "s1_drag";
+  void pickUpSteps() override { usualPickUp("pointer_5"); }
+  void putBackSteps() override { usualPutBack("pointer_5"); }
+};
+struct ScaleBtnEffect : eng::Behaviour<ScaleBtnEffect> {
+  static constexpr std::string_view kTypeName = "ScaleBtnEffect";
+};
+
+class Targets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Screen::setSize(1200, 800);
+    auto& cam = engine.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 0, -10});
+    cam.addComponent<eng::Camera>();
+    game::setSoundCues({.playEffect = [this](std::string_view c) { effects.emplace_back(c); }, .playCheerUp = {}});
+    CollisionScript::moldNumber = &s1_Lipstick::moldNumber;
+    s1_Lipstick::moldNumber.clear();
+    game::GameManager::Instance().selBtn = game::kLipstick;
+  }
+  void TearDown() override {
+    game::setSoundCues({});
+    CollisionScript::moldNumber = nullptr;
+    CollisionScript::resetEntryCases();
+    s1_Lipstick::moldNumber.clear();
+    auto& gm = game::GameManager::Instance();
+    gm.selBtn = gm.moldInFridge = gm.kitPack = 0;
+    Input::get().reset();
+  }
+
+  GameObject& sprite(const std::string& name, glm::vec3 at = {}, GameObject* parent = nullptr) {
+    auto& o = engine.createObject(name, parent);
+    o.transform().setPosition(at);
+    o.addComponent<eng::SpriteRenderer>();
+    return o;
+  }
+  GameObject& target(const std::string& name, glm::vec3 at = {}) {
+    auto& o = sprite(name, at);
+    o.addComponent<eng::BoxCollider>().isTrigger = true;
+    o.addComponent<eng::Rigidbody>();
+    o.addComponent<CollisionScript>();
+    return o;
+  }
+  eng::ParticleSystem& particles(const std::string& name) {
+    return engine.createObject(name).addComponent<eng::ParticleSystem>();
+  }
+  static glm::vec2 px(float x, float y) { return {600 + x * 125, 400 - y * 125}; }
+  void frame() { engine.frame(1.0 / 60.0); }
+  void step() { interaction->physics().step(); }
+
+  eng::Engine engine;
+  std::unique_ptr<eng::Interaction> interaction = eng::installInteraction(engine);
+  std::vector<std::string> effects;
+};
+
+TEST_F(Targets, AMoldDraggedOntoTheBeltIsAcceptedByItsSpriteDigit) {
+  testing_support::LogCapture log;
+  target("beltCol", {3, -2, 0}).getComponent<eng::BoxCollider>()->size = {2, 1, 0.2f};
+  GameObject& count = engine.createObject("moldCount");
+  count.transform().setPosition({1, 0.5f, 0});
+  sprite("pointer_5").getComponent<eng::SpriteRenderer>()->color = eng::Color{1, 1, 1, 0};
+  auto& task = particles("task");
+  GameObject& mold = sprite("mold_b", {0, 0, 0});  // the object's name holds no digit
+  mold.setTag("molds");
+  game::spriteOf(mold).sprite = "s1_Lipstick/Lipstick Mixing/mold7";
+  mold.addComponent<eng::BoxCollider>();
+  mold.addComponent<s1_drag>();
+  mold.addComponent<ScaleBtnEffect>();
+  eng::hashed::scaleTo(mold, {1.1f, 1.1f, 1}, {.time = 0.5f, .loop = eng::hashed::LoopType::PingPong});
+  frame();
+
+  Input::get().pointerButton(true, px(0.2f, 0));
+  frame();
+  Input::get().pointerMoved(px(3.4f, -2));  // mold centre lands at (3.2, -2)
+  frame();
+  frame();  // the physics step of this frame sees the overlap
+  ASSERT_EQ(s1_Lipstick::moldNumber, std::vector<int>{7});
+  Input::get().pointerButton(false, px(3.4f, -2));
+  frame();
+
+  EXPECT_EQ(mold.parent(), &count);
+  EXPECT_NEAR(mold.transform().localPosition().x, 2.2f, 1e-4f);  // its own x relative to moldCount
+  EXPECT_NEAR(mold.transform().localPosition().y, -1.36f, 1e-4f);
+  EXPECT_EQ(game::spriteOf(mold).sortingOrder, 27);
+  EXPECT_EQ(mold.getComponent<eng::BoxCollider>(), nullptr);
+  EXPECT_EQ(mold.getComponent<s1_drag>(), nullptr);  // so the release put nothing back
+  EXPECT_EQ(mold.getComponent<ScaleBtnEffect>(), nullptr);
+  EXPECT_EQ(game::spriteOf(*eng::find("pointer_5")).color.a, 0.0f);
+  EXPECT_TRUE(task.isPlaying());
+  EXPECT_EQ(effects, (std::vector<std::string>{"whistle", "onConveyorSound"}));
+  EXPECT_EQ(log.count("crack1*******"), 1u);
+
+  const glm::vec3 scaleNow = mold.transform().localScale();
+  for (int i = 0; i < 150; ++i) frame();  // 0.3 s delay and 2 s along the belt
+  EXPECT_NEAR(mold.transform().localPosition().x, 5.11f, 1e-4f);
+  EXPECT_NEAR(mold.transform().localPosition().y, -1.36f, 1e-4f);
+  EXPECT_EQ(mold.transform().localScale(), scaleNow);  // the pulse was stopped
+  EXPECT_FALSE(log.contains("error"));
+}
+
+TEST_F(Targets, BeltHeightByProductAndWhatItIgnores) {
+  struct Case {
+    int product;
+    std::string tag, sprite;
+    std::vector<int> numbers;
+    float y;
+    bool error;
+  };
+  const Case cases[] = {
+      {game::kNailPolish, "molds", "s1_Lipstick/Nail Polish Mixing/Empty Bottles/mold3", {3}, -1.1f, false},
+      {game::kEyeshadow, "molds", "mold9", {9}, -1.36f, false},
+      {game::kLipstick, "items", "mold2", {}, 0.4f, false},   // not a mold: untouched
+      {game::kLipstick, "molds", "moldX", {}, -1.36f, true},  // accepted, but no number to record
+  };
+  for (const Case& c : cases) {
+    testing_support::LogCapture log;
+    game::GameManager::Instance().selBtn = c.product;
+    s1_Lipstick::moldNumber.clear();
+    GameObject& belt = target("beltCol");
+    GameObject& mold = sprite("m", {0.3f, 0.4f, 0});
+    mold.setTag(c.tag);
+    game::spriteOf(mold).sprite = c.sprite;
+    mold.addComponent<eng::BoxCollider>().isTrigger = true;
+    step();
+    EXPECT_EQ(s1_Lipstick::moldNumber, c.numbers) << c.sprite;
+    EXPECT_NEAR(mold.transform().localPosition().y, c.y, 1e-4f) << c.sprite;
+    EXPECT_NEAR(mold.transform().localPosition().x, 0.3f, 1e-4f) << c.sprite;
+    EXPECT_EQ(log.contains("error: belt"), c.error) << log.all();
+    EXPECT_EQ(log.count("crack1*******"), 1u);
+    engine.destroy(belt);
+    engine.destroy(mold);
+    frame();
+  }
+}
+
+// A crack of the welding game, its flame and the sparks.
+class Welding : public Targets {
+ protected:
+  void SetUp() override {
+    Targets::SetUp();
+    crack = &target("crack1", {1, 1, 0});
+    game::spriteOf(*crack).color = eng::Color{0.5f, 0.2f, 0.3f, 1};
+    sprite("patch", {1, 1, 0}, crack);
+    cracks = &engine.createObject("cracks");
+    flare = &particles("flare");
+    flame = &engine.createObject("Flame");
+    flame->transform().setPosition({5, 5, 0});
+    flame->addComponent<eng::BoxCollider>().isTrigger = true;
+  }
+  GameObject* crack = nullptr;
+  GameObject* cracks = nullptr;
+  GameObject* flame = nullptr;
+  eng::ParticleSystem* flare = nullptr;
+};
+
+TEST_F(Welding, TheCrackFadesEachStepAndFinishesOneStepAfter143) {
+  flame->transform().setPosition({1.2f, 1, 0});
+  step();  // enter: no fading yet
+  for (int i = 0; i < 143; ++i) {
+    step();
+    ASSERT_NE(crack->getComponent<CollisionScript>(), nullptr) << "finished early at fading step " << i + 1;
+  }
+  const eng::Color faded = game::spriteOf(*crack).color;
+  EXPECT_NEAR(faded.a, 1.0f - 143 * 0.007f, 1e-4f);
+  EXPECT_LE(faded.a, 0.0f);
+  EXPECT_EQ(faded.r, 1.0f);  // whitened on the first fading step
+  EXPECT_EQ(faded.g, 1.0f);
+  EXPECT_TRUE(flare->isPlaying());
+  EXPECT_EQ(crack->parent(), nullptr);
+
+  step();  // finishes
+  EXPECT_EQ(crack->getComponent<CollisionScript>(), nullptr);
+  EXPECT_EQ(crack->getComponent<eng::Rigidbody>(), nullptr);
+  EXPECT_EQ(crack->getComponent<eng::BoxCollider>(), nullptr);
+  EXPECT_EQ(game::spriteOf(crack->child(0)).color, (eng::Color{1, 1, 1, 0}));
+  EXPECT_EQ(crack->parent(), cracks);
+  EXPECT_FALSE(flare->isPlaying());
+  step();
+  frame();  // the retired parts go at the end of the frame; the crack stays
+  EXPECT_EQ(crack->components().size(), 1u);
+  EXPECT_EQ(cracks->childCount(), 1u);
+}
+
+TEST_F(Welding, OnlyTheFlameWelds) {
+  GameObject& other = engine.createObject("Flame2");
+  other.transform().setPosition({1, 1, 0});
+  other.addComponent<eng::BoxCollider>();
+  for (int i = 0; i < 5; ++i) step();
+  EXPECT_EQ(game::spriteOf(*crack).color, (eng::Color{0.5f, 0.2f, 0.3f, 1}));
+  EXPECT_FALSE(flare->isPlaying());
+}
+
+TEST_F(Welding, LeavingStopsTheSparksExceptWithNailPolish) {
+  for (int product = 0; product <= 4; ++product) {
+    game::GameManager::Instance().selBtn = product;
+    flame->transform().setPosition({1, 1, 0});
+    step();
+    step();
+    ASSERT_TRUE(flare->isPlaying());
+    flame->transform().setPosition({5, 5, 0});
+    step();  // exit
+    EXPECT_EQ(flare->isPlaying(), product == game::kNailPolish) << "product " << product;
+    flare->stop();
+  }
+}
+
+TEST_F(Targets, ExitWithoutSparksInTheSceneDoesNothing) {
+  testing_support::LogCapture log;
+  target("col");
+  GameObject& item = sprite("item", {3, 3, 0});
+  item.addComponent<eng::BoxCollider>();
+  step();
+  item.transform().setPosition({0, 0, 0});
+  step();
+  item.transform().setPosition({3, 3, 0});
+  step();
+  frame();
+  EXPECT_FALSE(log.contains("error")) << log.all();
+}
+
+TEST_F(Targets, BlocksRunInOrderAfterTheirHostTestAndPreamble) {
+  struct Case {
+    std::string name, tag;
+    int moldInFridge;
+    std::vector<int> blocks;
+    std::size_t crackLines, rackLines;
+  };
+  const Case cases[] = {
+      {"beltCol", "Untagged", 0, {1}, 1, 0},  //
+      {"boxCol", "Untagged", 0, {2, 5}, 1, 0}, {"col2", "Untagged", 2, {3}, 0, 0},
+      {"col2", "Untagged", 1, {}, 0, 0},  // the slot number is read at the test
+      {"bottle", "caps", 0, {4}, 1, 0},        {"col", "Untagged", 0, {6, 7}, 0, 1},
+      {"col", "caps", 0, {4, 6, 7}, 1, 1},     {"shelf", "Untagged", 0, {}, 0, 0},
+  };
+  std::vector<std::pair<int, bool>> calls;  // block, check as the case saw it
+  for (int b = 1; b <= CollisionScript::kBlockCount; ++b)
+    CollisionScript::setEntryCase(b, [&calls, b](CollisionScript& self, GameObject& entering) {
+      EXPECT_EQ(entering.name(), "dropped");
+      calls.emplace_back(b, self.check);
+      self.check = false;  // as a case's once-feedback does
+    });
+  for (const Case& c : cases) {
+    testing_support::LogCapture log;
+    calls.clear();
+    game::GameManager::Instance().moldInFridge = c.moldInFridge;
+    GameObject& host = target(c.name);
+    host.setTag(c.tag);
+    host.getComponent<CollisionScript>()->check = false;
+    GameObject& dropped = sprite("dropped");
+    dropped.addComponent<eng::BoxCollider>().isTrigger = true;
+    step();
+    std::vector<int> blocks;
+    for (auto& [b, check] : calls) {
+      blocks.push_back(b);
+      const bool rearmed = b == 2 || b == 5 || b == 6 || b == 7;
+      EXPECT_EQ(check, rearmed) << c.name << " block " << b;
+    }
+    EXPECT_EQ(blocks, c.blocks) << c.name;
+    EXPECT_EQ(log.count("crack1*******"), c.crackLines) << c.name;
+    EXPECT_EQ(log.count("rack items*******"), c.rackLines) << c.name;
+    engine.destroy(host);
+    engine.destroy(dropped);
+    frame();
+  }
+}
+
+TEST_F(Targets, ACaseThatRetiresItsHostLetsTheLaterBlocksRunThenItIsGone) {
+  std::vector<int> calls;
+  CollisionScript::setEntryCase(2, [&](CollisionScript& self, GameObject&) {
+    calls.push_back(2);
+    game::retireDropTarget(self.gameObject());
+    calls.push_back(self.gameObject().getComponent<CollisionScript>() == nullptr ? -2 : 2);
+  });
+  CollisionScript::setEntryCase(5, [&](CollisionScript&, GameObject&) { calls.push_back(5); });
+  GameObject& box = target("boxCol");
+  GameObject& pack = sprite("pack1");
+  pack.addComponent<eng::BoxCollider>().isTrigger = true;
+  step();
+  EXPECT_EQ(calls, (std::vector<int>{2, -2, 5}));
+  frame();
+  EXPECT_EQ(box.components().size(), 1u);  // the sprite only
+  pack.transform().setPosition({4, 4, 0});
+  frame();
+  pack.transform().setPosition({0, 0, 0});
+  frame();
+  EXPECT_EQ(calls.size(), 3u);  // a retired target accepts nothing more
+}
+
+TEST(FrameInteraction, SceneFilesCanCreateTheComponents) {
+  app::registerAllComponents();
+  auto& r = eng::ComponentRegistry::get();
+  for (const char* name : {"Drag", "CollisionScript"}) EXPECT_NE(r.find(name), nullptr) << name;
+  const eng::ClassInfo& info = *r.find("CollisionScript")->info;
+  EXPECT_NE(info.findField("check"), nullptr);
+  EXPECT_NE(info.findField("check2"), nullptr);
+}
+
+}  // namespace
