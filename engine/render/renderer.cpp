@@ -172,8 +172,10 @@ void Renderer::quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (
                      std::max(1, static_cast<int>(std::lround(r.src.z * tw))),
                      std::max(1, static_cast<int>(std::lround(r.src.w * th)))};
     glm::vec2 size{r.size.x * scaleX_, r.size.y * scaleY_};
-    // Within a pixel of the image's own size: draw it 1:1, the plain blit.
-    if (std::abs(size.x - s.w) <= 1.0f && std::abs(size.y - s.h) <= 1.0f) size = {s.w, s.h};
+    // A whole image within a pixel of its own size is drawn 1:1, the plain
+    // blit. Not a piece of a sliced image: its neighbours would no longer meet.
+    const bool whole = s.x == 0 && s.y == 0 && s.w == tw && s.h == th;
+    if (whole && std::abs(size.x - s.w) <= 1.0f && std::abs(size.y - s.h) <= 1.0f) size = {s.w, s.h};
     const bool upright = std::abs(std::remainder(r.angle, 360.0)) < 0.01;
     const glm::vec2 c0{r.centre.x * scaleX_ - size.x * 0.5f, r.centre.y * scaleY_ - size.y * 0.5f};
     SDL_FRect d{c0.x, c0.y, size.x, size.y};

@@ -36,13 +36,16 @@ TEST_F(SpriteDrawing, SortingOrderThenFartherZThenSceneOrderDecideOverlap) {
     const std::string blue = obj("blue", "#0000ff", c.blueOrder, c.blueZ);
     scene(c.redFirstInScene ? red + "," + blue : blue + "," + red);
     shoot();
-    if (c.redShows) EXPECT_RGB_NEAR(at(0, 0), 255, 0, 0);
-    else EXPECT_RGB_NEAR(at(0, 0), 0, 0, 255);
+    if (c.redShows)
+      EXPECT_RGB_NEAR(at(0, 0), 255, 0, 0);
+    else
+      EXPECT_RGB_NEAR(at(0, 0), 0, 0, 255);
   }
 }
 
 TEST_F(SpriteDrawing, TintMultipliesAndAlphaBlendsOverWhatIsBelow) {
-  scene(R"({"name": "under", "scale": [3, 3, 1], "components": [{"type": "Sprite", "sprite": "t/white", "color": "#0000ff"}]},
+  scene(
+      R"({"name": "under", "scale": [3, 3, 1], "components": [{"type": "Sprite", "sprite": "t/white", "color": "#0000ff"}]},
            {"name": "over", "scale": [2, 2, 1], "components": [{"type": "Sprite", "sprite": "t/white", "color": [1, 0.5, 0, 0.5], "sortingOrder": 1}]})");
   shoot();
   // (1, 0.5, 0) at half alpha over blue.
@@ -74,19 +77,31 @@ TEST_F(SpriteDrawing, SlicedPiecesMeetWithoutGapsAtFractionalPlacements) {
   scene(R"({"name": "pill", "components": [{"type": "Sprite", "sprite": "t/white",
             "drawMode": "sliced", "size": [2, 1], "border": [23, 23, 23, 23]}]})");
   auto& t = eng::findObject("pill")->transform();
-  for (float off : {0.0f, 0.013f, 0.027f, 0.039f}) {
-    SCOPED_TRACE(off);
-    t.setLocalPosition({off, off, 0});
-    shoot();
-    const int row = static_cast<int>(160 - off * 50), left = static_cast<int>(240 + (off - 1) * 50);
-    for (int x = left + 2; x < left + 98; ++x) ASSERT_GT(px(x, row).r, 200) << "gap at column " << x;
-    const int col = static_cast<int>(240 + off * 50), top = static_cast<int>(160 - (off + 0.5f) * 50);
-    for (int y = top + 2; y < top + 48; ++y) ASSERT_GT(px(col, y).r, 200) << "gap at row " << y;
-  }
+  auto* sprite = eng::findObject("pill")->getComponent<eng::SpriteRenderer>();
+  // Wide and narrow (a loading bar's fill, whose border pieces are nearly
+  // their own size), at placements that fall between pixels.
+  for (float border : {21.0f, 23.0f, 25.0f, 27.0f})
+    for (float width : {2.0f, 0.61f, 0.53f}) {
+      for (int step = 0; step < 20; ++step) {
+        const float off = step * 0.0023f;  // about a ninth of a pixel each
+        SCOPED_TRACE(testing::Message() << "border " << border << ", width " << width << ", offset " << off);
+        sprite->border = {border, border, border, border};
+        sprite->size = {width, 1};
+        t.setLocalPosition({off, off, 0});
+        shoot();
+        const int row = static_cast<int>(160 - off * 50);
+        const int left = static_cast<int>(std::ceil(240 + (off - width / 2) * 50));
+        const int right = static_cast<int>(240 + (off + width / 2) * 50);
+        for (int x = left + 1; x < right - 1; ++x) ASSERT_GT(px(x, row).r, 200) << "gap at column " << x;
+        const int col = static_cast<int>(240 + off * 50), top = static_cast<int>(160 - (off + 0.5f) * 50);
+        for (int y = top + 2; y < top + 48; ++y) ASSERT_GT(px(col, y).r, 200) << "gap at row " << y;
+      }
+    }
 }
 
 TEST_F(SpriteDrawing, TiledSpriteRepeatsTheImage) {
-  scene(R"({"name": "row", "components": [{"type": "Sprite", "sprite": "t/halves", "drawMode": "tiled", "size": [3, 1], "pivot": [0, 0.5]}]})");
+  scene(
+      R"({"name": "row", "components": [{"type": "Sprite", "sprite": "t/halves", "drawMode": "tiled", "size": [3, 1], "pivot": [0, 0.5]}]})");
   shoot();
   // Tiles of 1 unit from x = 0: red then green in each.
   for (float x : {0.25f, 1.25f, 2.25f}) EXPECT_RGB_NEAR(at(x, 0), 255, 0, 0);
@@ -100,8 +115,10 @@ TEST_F(SpriteDrawing, FlipMirrorsAboutThePivot) {
   };
   for (Case c : {Case{false, 255, 0}, Case{true, 0, 255}}) {
     SCOPED_TRACE(c.flipX);
-    scene(std::string(R"({"name": "h", "scale": [2, 2, 1], "components": [{"type": "Sprite", "sprite": "t/halves", "flipX": )") +
-          (c.flipX ? "true" : "false") + "}]}");
+    scene(
+        std::string(
+            R"({"name": "h", "scale": [2, 2, 1], "components": [{"type": "Sprite", "sprite": "t/halves", "flipX": )") +
+        (c.flipX ? "true" : "false") + "}]}");
     shoot();
     EXPECT_RGB_NEAR(at(-0.5f, 0), c.leftR, c.leftG, 0);
     EXPECT_RGB_NEAR(at(0.5f, 0), c.leftG, c.leftR, 0);
@@ -110,14 +127,16 @@ TEST_F(SpriteDrawing, FlipMirrorsAboutThePivot) {
 
 TEST_F(SpriteDrawing, RotationAboutXForeshortensAndAboutZTurns) {
   // A 2 x 2 square turned 60 degrees about x is drawn 1 unit tall, 2 wide.
-  scene(R"({"name": "valve", "rotation": [60, 0, 0], "scale": [2, 2, 1], "components": [{"type": "Sprite", "sprite": "t/white"}]})");
+  scene(
+      R"({"name": "valve", "rotation": [60, 0, 0], "scale": [2, 2, 1], "components": [{"type": "Sprite", "sprite": "t/white"}]})");
   shoot();
   EXPECT_RGB_NEAR(at(0, 0.4f), 255, 255, 255);
   EXPECT_RGB_NEAR(at(0, 0.6f), 0, 0, 0);
   EXPECT_RGB_NEAR(at(0.9f, 0), 255, 255, 255);
 
   // Turned 45 degrees about z: the corner direction reaches farther than 1.
-  scene(R"({"name": "turned", "rotation": [0, 0, 45], "scale": [2, 2, 1], "components": [{"type": "Sprite", "sprite": "t/white"}]})");
+  scene(
+      R"({"name": "turned", "rotation": [0, 0, 45], "scale": [2, 2, 1], "components": [{"type": "Sprite", "sprite": "t/white"}]})");
   shoot();
   EXPECT_RGB_NEAR(at(0, 1.3f), 255, 255, 255);
   EXPECT_RGB_NEAR(at(0.9f, 0.9f), 0, 0, 0);
@@ -125,7 +144,8 @@ TEST_F(SpriteDrawing, RotationAboutXForeshortensAndAboutZTurns) {
 
 TEST_F(SpriteDrawing, WideWindowGetsLetterboxBars) {
   eng::Screen::setSize(640, 360);  // 16:9: a 540 x 360 view with 50 px bars
-  scene(R"({"name": "bg", "scale": [20, 20, 1], "components": [{"type": "Sprite", "sprite": "t/white", "color": "#00ff00"}]})");
+  scene(
+      R"({"name": "bg", "scale": [20, 20, 1], "components": [{"type": "Sprite", "sprite": "t/white", "color": "#00ff00"}]})");
   shoot();
   ASSERT_EQ(shot_->w, 640);
   EXPECT_RGB_NEAR(px(25, 180), 0, 0, 0);
@@ -160,7 +180,8 @@ TEST_F(SpriteDrawing, ChangeSpriteShowsTheNamedFrameOfTheCollection) {
 }
 
 TEST_F(SpriteDrawing, ScreenshotFileHoldsTheDrawnFrame) {
-  scene(R"({"name": "sq", "scale": [2, 2, 1], "components": [{"type": "Sprite", "sprite": "t/white", "color": "#ff8fb8"}]})");
+  scene(
+      R"({"name": "sq", "scale": [2, 2, 1], "components": [{"type": "Sprite", "sprite": "t/white", "color": "#ff8fb8"}]})");
   const std::string path = (root_ / "shot.png").string();
   ASSERT_TRUE(eng::writeScreenshot(path));
   SDL_Surface* loaded = IMG_Load(path.c_str());
