@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (unit, behaviour,
 # contract and play-script tests) with ctest. Non-zero exit on any failure.
-# CW_PRESET=asan ./test.sh runs the same under AddressSanitizer + UBSan.
+# CW_PRESET=asan ./test.sh runs the same under AddressSanitizer + UBSan; the
+# default run also repeats the robustness tests under them.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -9,3 +10,12 @@ cw_install_missing
 cw_configure_and_build
 preset="${CW_PRESET:-default}"
 ctest --preset "$preset" -j "$(nproc)" --timeout 600
+
+# The robustness runs (random input through the menus, damaged scene files,
+# corrupt prefs) once more under AddressSanitizer + UBSan.
+if [ "$preset" = default ] && [ -z "${CW_SKIP_SANITIZED:-}" ]; then
+  echo "Robustness runs under AddressSanitizer + UBSan"
+  cmake --preset asan -G Ninja >/dev/null
+  cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests
+  ctest --preset asan -j "$(nproc)" --timeout 600 -R 'Robustness|DamagedSceneFiles|PrefsDir'
+fi
