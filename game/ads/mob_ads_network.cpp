@@ -249,24 +249,30 @@ void MobAdsNetwork::RemoveRewardedEvents() {
   rewardedAd->onAdClosed.remove(this);
 }
 
+namespace {
+// Runs a copy: the action may show another rewarded ad, which replaces the
+// stored one while it is still running.
+void runAction(const std::function<void()>& action) {
+  if (auto copy = action) copy();
+}
+}  // namespace
+
 void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail) {
   successAction = std::move(Success);
   failAction = std::move(Fail);
   if (!rewardedAd) {
-    if (failAction) failAction();
+    runAction(failAction);
     return;
   }
   if (rewardedAd->isLoaded()) {
     rewardedAd->show();
     return;
   }
-  if (failAction) failAction();
+  runAction(failAction);
   eng::logInfo("Rewarded ad is not ready yet");
 }
 
-void MobAdsNetwork::OnSuccess(const Sender&, const eng::ads::Reward&) {
-  if (successAction) successAction();
-}
+void MobAdsNetwork::OnSuccess(const Sender&, const eng::ads::Reward&) { runAction(successAction); }
 
 void MobAdsNetwork::HandleRewardedAdLoaded(const Sender&, const AdArgs&) {
   eng::logInfo("RewardedAdLoaded event received");
@@ -284,7 +290,7 @@ void MobAdsNetwork::HandleRewardedAdFailedToLoad(const Sender&, const AdArgs& ar
 
 void MobAdsNetwork::HandleRewardedAdFailedToShow(const Sender&, const AdArgs& args) {
   RemoveRewardedEvents();
-  if (failAction) failAction();
+  runAction(failAction);
   CreateAndLoadRewardedAd();
   eng::logInfo("RewardedAdFailedToShow event received with message: " + args.message);
 }

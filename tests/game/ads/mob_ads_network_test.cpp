@@ -281,6 +281,23 @@ TEST_F(AdManager, RewardedBeforeAnyAdRunsTheFailureOnce) {
   EXPECT_FALSE(Sdk::get().fullScreenShowing());
 }
 
+// A failure action that tries again replaces the stored actions while it
+// still runs; it must keep its own state to the end.
+TEST_F(AdManager, AFailureActionMayShowTheRewardedAdAgain) {
+  MobAdsNetwork& m = makeManager();
+  int fail = 0, second = 0;
+  std::size_t seen = 0;
+  m.ShowRewardedAd([] {},
+                   [&, tag = std::string(64, 'x')] {
+                     ++fail;
+                     m.ShowRewardedAd([] {}, [&] { ++second; });
+                     seen = tag.size();
+                   });
+  EXPECT_EQ(fail, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(seen, 64u);
+}
+
 TEST_F(AdManager, RewardedNotReadyRunsTheFailureThenSaysSo) {
   MobAdsNetwork& m = makeManager();
   m.InitializeAds();
