@@ -120,7 +120,9 @@ TEST_F(Targets, AMoldDraggedOntoTheBeltIsAcceptedByItsSpriteDigit) {
   EXPECT_EQ(log.count("crack1*******"), 1u);
 
   const glm::vec3 scaleNow = mold.transform().localScale();
-  for (int i = 0; i < 150; ++i) frame();  // 0.3 s delay and 2 s along the belt
+  for (int i = 0; i < 76; ++i) frame();  // about 1.3 s since the drop: halfway along, at an even pace
+  EXPECT_NEAR(mold.transform().localPosition().x, 2.2f + 0.5f * (5.11f - 2.2f), 0.05f);
+  for (int i = 0; i < 74; ++i) frame();  // past the 0.3 s delay and 2 s along the belt
   EXPECT_NEAR(mold.transform().localPosition().x, 5.11f, 1e-4f);
   EXPECT_NEAR(mold.transform().localPosition().y, -1.36f, 1e-4f);
   EXPECT_EQ(mold.transform().localScale(), scaleNow);  // the pulse was stopped
