@@ -62,10 +62,16 @@ TEST_F(UnlockRule, TheMainMenuRestartsTheCount) {
   EXPECT_EQ(available(), (std::vector<bool>{true, true, true, false}));
 }
 
-TEST_F(UnlockRule, CountsAboveThreeWriteNothing) {
-  GameManager::Instance().selUnlockCount = 4;
-  game::packingNextUnlockAndLoad();
-  EXPECT_TRUE(prefs.values().empty());
+TEST_F(UnlockRule, EachCountWritesItsKeyOrNothing) {
+  const std::pair<int, const char*> cases[] = {
+      {0, nullptr}, {1, "LEVEL_3_LOCKED"}, {2, "LEVEL_4_LOCKED"}, {3, "LEVEL_4_LOCKED"}, {4, nullptr}};
+  for (auto [count, key] : cases) {
+    prefs = eng::Prefs();
+    GameManager::Instance().selUnlockCount = count;
+    game::packingNextUnlockAndLoad();
+    EXPECT_EQ(prefs.values().size(), key ? 1u : 0u) << count;
+    if (key) EXPECT_EQ(prefs.getInt(key), 1) << count;
+  }
 }
 
 TEST(SceneFlow, MoldColoringLeadsToBottlingOnlyForNailPolish) {

@@ -193,6 +193,23 @@ TEST_F(MainMenuScene, StartResetsTheProduction) {
   EXPECT_FALSE(eng::Input::get().multiTouchEnabled());
 }
 
+TEST_F(MainMenuScene, MusicStartsWithTheMenuAndIsNotRestartedOnReturn) {
+  prefs.setInt("Privacy", 2);
+  prefs.setInt("ConsentSet", 1);
+  start();
+  EXPECT_EQ(audio->sounding(), std::vector<std::string>{"music_menu"});
+  load("1_selection.json");
+  run(0.5);
+  start();  // back from the selection screen
+  run(0.5);
+  int starts = 0, stops = 0;
+  for (auto& e : audio->events())
+    if (e.clip == "music_menu") (e.kind == eng::RecordingAudio::Event::Start ? starts : stops) += 1;
+  EXPECT_EQ(starts, 1) << "never restarted";
+  EXPECT_EQ(stops, 0);
+  EXPECT_EQ(audio->sounding(), std::vector<std::string>{"music_menu"});
+}
+
 TEST_F(MainMenuScene, AdsTestPanelOnlyWhenAskedFor) {
   for (bool wanted : {false, true}) {
     AdsTestPanelSwitch::panelWanted = wanted;

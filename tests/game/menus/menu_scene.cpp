@@ -26,7 +26,9 @@ void MenuScene::SetUp() {
   eng::Input::get().reset();
   eng::Screen::setSize(1200, 800);
   eng::setAudioFolder(std::string(CW_SOURCE_DIR) + "/assets/audio");
-  eng::setAudioBackend(std::make_unique<eng::RecordingAudio>());
+  auto recording = std::make_unique<eng::RecordingAudio>();
+  audio = recording.get();
+  eng::setAudioBackend(std::move(recording));
   eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
   app::registerAllComponents();
   engine = std::make_unique<eng::Engine>();

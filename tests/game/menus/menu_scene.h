@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/input/interaction.h"
 #include "engine/platform/prefs.h"
@@ -36,6 +37,7 @@ class MenuScene : public ::testing::Test {
   void tap(const std::string& name);
 
   eng::Prefs prefs;
+  eng::RecordingAudio* audio = nullptr;  // what played, for the music checks
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<eng::Interaction> interaction;
 

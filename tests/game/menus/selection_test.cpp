@@ -88,14 +88,14 @@ TEST_F(SelectionScene, BackKeyWaitsForTheLoadingBar) {
 TEST_F(SelectionScene, TappingAProductRecordsItHidesTheBannerAndAsksForTheMixingLab) {
   start();
   run(4.0);
-  tap("Lipstick");
-  EXPECT_EQ(game::GameManager::Instance().selBtn, game::kLipstick);
+  tap("Blushon");  // not lipstick: the start already set 1
+  EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
   EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
   frame();
   // Scene 2 is not built yet: its load is refused and the screen stays.
   EXPECT_TRUE(log.contains("2_mixing_lab.json"));
   EXPECT_EQ(engine->scenes().current(), game::kSceneSelection);
-  EXPECT_TRUE(obj("Lipstick").activeInHierarchy());
+  EXPECT_TRUE(obj("Blushon").activeInHierarchy());
 }
 
 }  // namespace
