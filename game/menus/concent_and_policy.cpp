@@ -18,7 +18,7 @@ void ConcentAndPolicy::describe(eng::ClassBuilder<ConcentAndPolicy>& b) {
 void ConcentAndPolicy::start() {
   // Any saved answer, 0 included, counts: the question is not asked again.
   if (eng::Prefs::get().hasKey(game::keys::ConsentSet)) {
-    game::adManager().InitializeAds();
+    if (auto* ads = game::adManager()) ads->InitializeAds();
     consentPanel->setActive(false);
   } else {
     consentPanel->setActive(true);
@@ -28,13 +28,13 @@ void ConcentAndPolicy::start() {
 void ConcentAndPolicy::Accept() {
   eng::Prefs::get().setInt(game::keys::ConsentSet, 1);
   consentPanel->setActive(false);
-  game::adManager().InitializeAds();
+  if (auto* ads = game::adManager()) ads->InitializeAds();
 }
 
 void ConcentAndPolicy::Decline() {
   eng::Prefs::get().setInt(game::keys::ConsentSet, 0);
   consentPanel->setActive(false);
-  game::adManager().InitializeAds();
+  if (auto* ads = game::adManager()) ads->InitializeAds();
 }
 
 void ConcentAndPolicy::ShowPrivacy() { privacyPanel->setActive(true); }

@@ -56,7 +56,7 @@ void MainMenu::start() {
 
   if (prefs.getInt(game::keys::ConsentSet) == 1) {
     eng::logInfo("aya");
-    game::adManager().InitializeAds();
+    if (auto* ads = game::adManager()) ads->InitializeAds();
   }
 }
 
@@ -107,8 +107,8 @@ void MainMenu::okBtn() {
   if (!prefs.hasKey(game::keys::ConsentSet)) prefs.setInt(game::keys::ConsentSet, 1);
   prefs.setInt(game::keys::Privacy, 2);
   col->setActive(false);
-  game::adManager().InitializeAds();
-  game::adManager().showBanner();
+  if (auto* ads = game::adManager()) ads->InitializeAds();
+  if (auto* ads = game::adManager()) ads->showBanner();
   privacyBtnCheck->setActive(false);
   IsPrivacyOpen = false;
   game::setTapButtonEnabled("privacybtn", true);
@@ -118,7 +118,7 @@ void MainMenu::okBtn() {
 void MainMenu::privacyBtn() {
   privacyBtnCheck->setActive(true);
   col->setActive(true);
-  game::adManager().HideBanner();
+  if (auto* ads = game::adManager()) ads->HideBanner();
   IsPrivacyOpen = true;
   game::setTapButtonEnabled("privacybtn", false);
   game::setTapButtonEnabled("Play", false);

@@ -26,10 +26,7 @@ void setTapButtonEnabled(eng::GameObject& obj, bool on) {
   button->setEnabled(on);
 }
 
-MobAdsNetwork& adManager() {
-  if (!MobAdsNetwork::instance) throw eng::MissingObject("no ad manager (MobAdsNetwork) in the game");
-  return *MobAdsNetwork::instance;
-}
+MobAdsNetwork* adManager() { return MobAdsNetwork::instance; }
 
 void makeTransparent(std::string_view name) { spriteOf(*eng::find(name)).color = eng::Color{1, 1, 1, 0}; }
 

@@ -21,8 +21,9 @@ void forceLandscapeLeft();
 void setTapButtonEnabled(std::string_view name, bool on);
 void setTapButtonEnabled(eng::GameObject& obj, bool on);
 
-// The live ad manager; throws MissingObject when scene 0 did not create one.
-MobAdsNetwork& adManager();
+// The ad manager lives in the menu scene. Started elsewhere (--scene N) the
+// game runs without ads, as the loading bar's ad request already does.
+MobAdsNetwork* adManager();
 
 // A lock or hint made fully transparent (white, alpha 0).
 void makeTransparent(std::string_view name);

@@ -74,6 +74,6 @@ void Sel::update() {
 
 void Sel::tapSel(int num) {
   game::GameManager::Instance().selBtn = num;
-  game::adManager().HideBanner();
+  if (auto* ads = game::adManager()) ads->HideBanner();
   eng::loadScene(game::kSceneMixingLab);
 }

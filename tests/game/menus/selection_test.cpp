@@ -98,4 +98,18 @@ TEST_F(SelectionScene, TappingAProductRecordsItHidesTheBannerAndAsksForTheMixing
   EXPECT_TRUE(obj("Blushon").activeInHierarchy());
 }
 
+// Started on its own (--scene 1) there is no ad manager: the game runs on
+// without ads instead of stopping at the banner.
+TEST_F(SelectionScene, WithoutAnAdManagerATapStillAsksForTheMixingLab) {
+  eng::destroy(*eng::find("AdManager"));
+  frame();
+  ASSERT_EQ(MobAdsNetwork::instance, nullptr);
+  start();
+  run(4.0);
+  tap("Blushon");
+  frame();
+  EXPECT_TRUE(log.contains("2_mixing_lab.json"));
+  EXPECT_FALSE(log.contains("error: no ad manager"));
+}
+
 }  // namespace
