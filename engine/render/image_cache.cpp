@@ -64,7 +64,7 @@ void ImageCache::clear() {
     if (img && img->surface) SDL_FreeSurface(img->surface);
   for (auto& [k, img] : baked_) {
     evicted_.push_back(img->serial);
-    SDL_FreeSurface(img->surface);
+    if (img->surface) SDL_FreeSurface(img->surface);
   }
   images_.clear();
   baked_.clear();
@@ -79,7 +79,7 @@ void ImageCache::endFrame() {
   for (auto it = baked_.begin(); it != baked_.end();) {
     if (it->second->lastUsed + kKeepFrames < frame_) {
       evicted_.push_back(it->second->serial);
-      SDL_FreeSurface(it->second->surface);
+      if (it->second->surface) SDL_FreeSurface(it->second->surface);
       it = baked_.erase(it);
     } else {
       ++it;
@@ -90,8 +90,8 @@ void ImageCache::endFrame() {
 const Image* ImageCache::findBaked(std::string_view path, float pixelScale, float angle) {
   constexpr int kBakesPerFrame = 4;  // bounds the hitch when a scene settles
   const int a = static_cast<int>(std::lround(angle * 10.0f));
-  const std::string key = std::string(path) + "|" + std::to_string(std::lround(pixelScale * 1000.0f)) + "|" +
-                          std::to_string(a);
+  const std::string key =
+      std::string(path) + "|" + std::to_string(std::lround(pixelScale * 1000.0f)) + "|" + std::to_string(a);
   auto it = baked_.find(key);
   if (it != baked_.end()) {
     it->second->lastUsed = frame_;
@@ -122,9 +122,29 @@ const Image* ImageCache::findBaked(std::string_view path, float pixelScale, floa
   SDL_RWclose(rw);
   if (!surf) return nullptr;
   auto img = std::make_unique<Image>(Image{std::string(path), surf, static_cast<float>(bw) / pixelScale,
-                                           static_cast<float>(bh) / pixelScale, pixelScale, nextSerial_++,
-                                           a / 10.0f, frame_});
+                                           static_cast<float>(bh) / pixelScale, pixelScale, nextSerial_++, a / 10.0f});
+  img->lastUsed = frame_;
+  img->baked = true;
   return (baked_[key] = std::move(img)).get();
+}
+
+void ImageCache::dropBakedPixels(const Image& img) {
+  for (auto& [k, b] : baked_)
+    if (b.get() == &img && b->surface) {
+      SDL_FreeSurface(b->surface);
+      b->surface = nullptr;
+      return;
+    }
+}
+
+void ImageCache::forgetBaked(const Image& img) {
+  for (auto it = baked_.begin(); it != baked_.end(); ++it)
+    if (it->second.get() == &img) {
+      evicted_.push_back(img.serial);
+      if (it->second->surface) SDL_FreeSurface(it->second->surface);
+      baked_.erase(it);
+      return;
+    }
 }
 
 const Image* ImageCache::find(std::string_view path) {

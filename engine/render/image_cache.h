@@ -16,12 +16,13 @@
 namespace eng {
 
 struct Image {
-  std::string path;       // resource path as asked for
-  SDL_Surface* surface;   // RGBA, rasterised at `scale`
-  float width, height;    // natural size in image pixels (100 per world unit)
-  float scale;            // surface pixels per image pixel
-  std::uint64_t serial;   // unique per rasterisation, keys textures
-  float angle = 0;        // baked images: degrees turned clockwise on screen
+  std::string path;      // resource path as asked for
+  SDL_Surface* surface;  // RGBA, rasterised at `scale`
+  float width, height;   // natural size in image pixels (100 per world unit)
+  float scale;           // surface pixels per image pixel
+  std::uint64_t serial;  // unique per rasterisation, keys textures
+  float angle = 0;       // baked images: degrees turned clockwise on screen
+  bool baked = false;    // made by findBaked; its pixels go once a texture holds them
   std::uint64_t lastUsed = 0;
   // The cache scale an SVG was rasterised for; negative for PNGs, which do
   // not depend on it. Rounding makes `scale` differ from it.
@@ -52,6 +53,11 @@ class ImageCache {
   // Made for sprites whose placement has settled; at most a few new ones per
   // frame (nullptr meanwhile, and for PNGs). Unused ones go after a while.
   const Image* findBaked(std::string_view path, float pixelScale, float angle);
+  // A renderer made its texture of a baked image: the pixels are not needed
+  // any more (surface becomes nullptr). forgetBaked() drops the image, for a
+  // renderer that finds no pixels left to make its own texture.
+  void dropBakedPixels(const Image& img);
+  void forgetBaked(const Image& img);
   // Once per drawn frame: counts frames, frees baked images unused for 2 s
   // worth of frames and lists their serials for the renderers' textures.
   void endFrame();

@@ -53,6 +53,7 @@ SDL_Texture* Renderer::texture(const Image& img) {
   // Textures in the target's own format: the software renderer then blends
   // without converting every pixel.
   SDL_Texture* t = nullptr;
+  if (!img.surface) return nullptr;  // a baked image whose pixels went to another renderer
   if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(img.surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
     t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
     if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
@@ -73,6 +74,7 @@ SDL_Texture* Renderer::texture(const Image& img) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   textures_[img.serial] = t;
+  if (t && img.baked) ImageCache::get().dropBakedPixels(img);
   return t;
 }
 
@@ -144,7 +146,7 @@ bool asRect(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], RectQuad& r) {
   if (glm::length(p[2] - p[1] - ey) > 0.01f) return false;       // not a parallelogram
   // Unmirrored, "up" is the x edge turned a quarter anticlockwise on screen.
   const bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;
-  const bool uvMirrorX = uv[1].x < uv[0].x, uvMirrorY = uv[3].y > uv[0].y;
+  const bool uvMirrorX = uv[1].x<uv[0].x, uvMirrorY = uv[3].y> uv[0].y;
   r.flip = SDL_FLIP_NONE;
   if (uvMirrorX != mirrored) r.flip |= SDL_FLIP_HORIZONTAL;
   if (uvMirrorY) r.flip |= SDL_FLIP_VERTICAL;
@@ -200,8 +202,10 @@ void Renderer::quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (
     }
     // The plain copy when it can: the software renderer's turned/flipped copy
     // goes through a temporary surface.
-    if (upright && r.flip == SDL_FLIP_NONE) SDL_RenderCopyF(ren_, tex, &s, &d);
-    else SDL_RenderCopyExF(ren_, tex, &s, &d, upright ? 0.0 : r.angle, nullptr, static_cast<SDL_RendererFlip>(r.flip));
+    if (upright && r.flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(ren_, tex, &s, &d);
+    else
+      SDL_RenderCopyExF(ren_, tex, &s, &d, upright ? 0.0 : r.angle, nullptr, static_cast<SDL_RendererFlip>(r.flip));
     ++batches_;
     return;
   }
@@ -212,8 +216,7 @@ void Renderer::quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (
   const int base = static_cast<int>(verts_.size());
   // Corners come bottom-left, bottom-right, top-right, top-left; SDL wants
   // output pixels, so the HiDPI factor is applied here.
-  for (int i = 0; i < 4; ++i)
-    verts_.push_back({{p[i].x * scaleX_, p[i].y * scaleY_}, col, {uv[i].x, uv[i].y}});
+  for (int i = 0; i < 4; ++i) verts_.push_back({{p[i].x * scaleX_, p[i].y * scaleY_}, col, {uv[i].x, uv[i].y}});
   for (int k : {3, 2, 1, 3, 1, 0}) indices_.push_back(base + k);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -70,13 +71,23 @@ bool SpriteRenderer::drawBaked(DrawContext& ctx, const Image& img, const glm::ma
   }
   if (stillFrames_ < kSettleFrames) return false;
   const float out = ctx.outputScale();
+  // Upright and within 1.5 % of the cached image's own scale (which
+  // steps by 1/8), the plain image looks the same: a baked twin would only
+  // double its memory.
+  const bool upright = std::abs(std::remainder(angle, 360.0f)) < 0.01f;
+  if (upright && std::abs(k * out / img.scale - 1.0f) < 0.015f) return false;
   const Image* baked = ImageCache::get().findBaked(sprite, k * out, angle);
   if (!baked) return false;
   const glm::vec2 half = glm::vec2(baked->width, baked->height) * baked->scale / out * 0.5f;
   const glm::vec2 c = (p0 + p2) * 0.5f;
   const glm::vec2 q[4] = {c + glm::vec2(-half.x, half.y), c + half, c + glm::vec2(half.x, -half.y), c - half};
   const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  ctx.quad(ctx.texture(*baked), q, uv, color);
+  SDL_Texture* tex = ctx.texture(*baked);
+  if (!tex) {
+    ImageCache::get().forgetBaked(*baked);  // baked again for this renderer later
+    return false;
+  }
+  ctx.quad(tex, q, uv, color);
   return true;
 }
 

@@ -212,3 +212,28 @@ TEST_F(SpriteDrawing, CachedImageIsReusedAtScalesThatRoundItsSize) {
   }
 }
 }  // namespace
+
+namespace {
+// A settled, scaled sprite is drawn from an image baked at its screen size;
+// once a texture holds it the baked pixels go. A new renderer then finds no
+// pixels for its own texture and must still draw the sprite.
+TEST_F(SpriteDrawing, BakedPixelsGoOnceDrawnAndANewRendererStillDrawsTheSprite) {
+  scene(R"({"name": "sq", "scale": [1.6, 1.6, 1], "components": [{"type": "Sprite", "sprite": "t/halves"}]})");
+  for (int i = 0; i < 10; ++i) {
+    frame();
+    shoot();
+  }
+  ASSERT_EQ(eng::ImageCache::get().bakedCount(), 1u);
+  EXPECT_RGB_NEAR(at(-0.5f, 0), 255, 0, 0);
+  EXPECT_RGB_NEAR(at(0.5f, 0), 0, 255, 0);
+  render_.reset();
+  render_ = std::make_unique<eng::RenderSystem>(*engine_, eng::RenderSystem::Target::Offscreen);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    frame();
+    shoot();
+    EXPECT_RGB_NEAR(at(-0.5f, 0), 255, 0, 0);
+    EXPECT_RGB_NEAR(at(0.5f, 0), 0, 255, 0);
+  }
+}
+}  // namespace
