@@ -69,6 +69,12 @@ void TapButton::start() {
     auto& box = self.addComponent<eng::BoxCollider>();
     const glm::vec2 wh = sprite ? sprite->drawnSize() : glm::vec2(box.size);
     box.size = {wh.x, wh.y, 0.2f};
+    // Over the drawn sprite, also when its pivot is not its centre (a flip
+    // mirrors it about the pivot).
+    if (const eng::SpriteRenderer* s = sprite.get()) {
+      const glm::vec2 c = (glm::vec2(0.5f) - s->pivot) * wh * glm::vec2(s->flipX ? -1 : 1, s->flipY ? -1 : 1);
+      box.center = {c.x, c.y, 0.0f};
+    }
   }
 
   const bool hasSound = !buttonDownSound.empty() || !buttonUpSound.empty() || !buttonPressedSound.empty();

@@ -12,8 +12,14 @@ void Eye::update() {
   const glm::vec2 screen = eng::Input::get().pointerPosition();
   glm::vec3 pointer = cam->screenToWorldPoint({screen.x, screen.y, 0.0f});
   pointer.z = 0.0f;
-  glm::vec3 look = pointer - transform().localPosition();
+  // Measured where the pupil's local position lives (its eye, usually), and
+  // in its own plane: otherwise a pupil inside an eye placed away from the
+  // origin, or in front of the eye white, would stare off to one side.
+  eng::Transform& t = transform();
+  if (const eng::Transform* parent = t.parent()) pointer = parent->inverseTransformPoint(pointer);
+  glm::vec3 look = pointer - t.localPosition();
+  look.z = 0.0f;
   const float len = glm::length(look);
   if (len > kReach) look *= kReach / len;
-  transform().setLocalPosition(lensOriginalPlace + look);
+  t.setLocalPosition(lensOriginalPlace + look);
 }

@@ -117,24 +117,32 @@ TEST_F(Effects, AnArrowEnabledLateBobsFromWhereItIsThen) {
 
 TEST_F(Effects, ThePupilLooksTowardsThePointerByAtMostATenth) {
   struct Case {
+    glm::vec3 eyeAt;  // the eye the pupil sits in; none at the origin
+    glm::vec3 local;  // the pupil's place in it
     glm::vec2 pointer;
-    glm::vec3 expected;
+    glm::vec3 expected;  // local
   };
   const Case cases[] = {
-      {{1, 1}, {1, 1, 0}},                  // on the pupil: it stays put
-      {{1.03f, 1.04f}, {1.03f, 1.04f, 0}},  // near: follows exactly
-      {{4, 5}, {1.06f, 1.08f, 0}},          // far: 0.1 towards it
-      {{1, -9}, {1, 0.9f, 0}},
+      {{}, {1, 1, 0}, {1, 1}, {1, 1, 0}},                  // on the pupil: it stays put
+      {{}, {1, 1, 0}, {1.03f, 1.04f}, {1.03f, 1.04f, 0}},  // near: follows exactly
+      {{}, {1, 1, 0}, {4, 5}, {1.06f, 1.08f, 0}},          // far: 0.1 towards it
+      {{}, {1, 1, 0}, {1, -9}, {1, 0.9f, 0}},
+      // Inside an eye away from the origin, and in front of the eye white.
+      {{3, -1, 0}, {0, 0, -0.5f}, {3, -1}, {0, 0, -0.5f}},
+      {{3, -1, 0}, {0, 0, -0.5f}, {0, -1}, {-0.1f, 0, -0.5f}},
+      {{3, -1, 0}, {0, 0, -0.5f}, {3.04f, -0.97f}, {0.04f, 0.03f, -0.5f}},
   };
   for (const Case& c : cases) {
-    eng::GameObject& pupil = engine.createObject("pupil");
-    pupil.transform().setPosition({1, 1, 0});
+    eng::GameObject* socket = c.eyeAt == glm::vec3(0) ? nullptr : &engine.createObject("eye");
+    if (socket) socket->transform().setPosition(c.eyeAt);
+    eng::GameObject& pupil = engine.createObject("pupil", socket);
+    pupil.transform().setLocalPosition(c.local);
     Eye& eye = pupil.addComponent<Eye>();
     eng::Input::get().pointerMoved(px(c.pointer.x, c.pointer.y));
     frames(1);
-    EXPECT_EQ(eye.lensOriginalPlace, glm::vec3(1, 1, 0));
+    EXPECT_EQ(eye.lensOriginalPlace, c.local);
     EXPECT_VEC3_NEAR(pupil.transform().localPosition(), c.expected, 1e-4f);
-    engine.destroy(pupil);
+    engine.destroy(socket ? *socket : pupil);
     frames(1);
   }
   // Far away it keeps 0.1 from its start, aimed from where it is now.

@@ -284,9 +284,20 @@ TEST_F(TapButtonTest, StartAddsAColliderOfTheSpriteSizeAndASourceOnlyForSounds) 
   auto& given = engine.createObject("given");
   given.addComponent<eng::BoxCollider>().size = {3, 3, 1};
   given.addComponent<TapButton>();
+  // Drawn from its bottom-left corner, mirrored about it: it covers x -2..0, y 0..1.
+  auto& corner = engine.createObject("corner");
+  auto& cs = corner.addComponent<eng::SpriteRenderer>();
+  cs.drawMode = "sliced";
+  cs.size = {2.0f, 1.0f};
+  cs.pivot = {0.0f, 0.0f};
+  cs.flipX = true;
+  corner.addComponent<TapButton>();
   frames(1);
+  ASSERT_NE(corner.getComponent<eng::BoxCollider>(), nullptr);
+  EXPECT_EQ(corner.getComponent<eng::BoxCollider>()->center, glm::vec3(-1.0f, 0.5f, 0.0f));
   ASSERT_NE(quiet.getComponent<eng::BoxCollider>(), nullptr);
   EXPECT_EQ(quiet.getComponent<eng::BoxCollider>()->size, glm::vec3(2.0f, 0.5f, 0.2f));
+  EXPECT_EQ(quiet.getComponent<eng::BoxCollider>()->center, glm::vec3(0.0f));
   EXPECT_EQ(quiet.getComponent<eng::AudioSource>(), nullptr);
   ASSERT_NE(loud.gameObject().getComponent<eng::AudioSource>(), nullptr);
   EXPECT_FALSE(loud.gameObject().getComponent<eng::AudioSource>()->playOnAwake);
