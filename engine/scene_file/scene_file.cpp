@@ -28,7 +28,7 @@ struct FieldSpec {
   const json* value;
 };
 
-struct ComponentSpec {
+struct ComponentEntry {
   const ComponentRegistry::Entry* entry;
   bool enabled = true;
   std::vector<FieldSpec> fields;
@@ -41,7 +41,7 @@ struct ObjectSpec {
   bool active = true;
   bool survive = false;
   glm::vec3 position{0.0f}, rotation{0.0f}, scale{1.0f};
-  std::vector<ComponentSpec> components;
+  std::vector<ComponentEntry> components;
   std::vector<ObjectSpec> children;
 };
 
@@ -220,12 +220,12 @@ class Parser {
     return o;
   }
 
-  ComponentSpec component(const json& j, const std::string& path) {
+  ComponentEntry component(const json& j, const std::string& path) {
     if (!j.is_object()) fail(path, "", "a component must be a JSON object, got " + dumpShort(j));
     auto type = j.find("type");
     if (type == j.end() || !type->is_string()) fail(path, "", "a component needs a \"type\"");
     const std::string typeName = type->get<std::string>();
-    ComponentSpec c;
+    ComponentEntry c;
     c.entry = ComponentRegistry::get().find(typeName);
     if (!c.entry) fail(path, "component " + typeName, "unknown component type");
     for (auto& [k, v] : j.items()) {
@@ -270,7 +270,7 @@ class Builder {
 
   void build(const std::vector<ObjectSpec>& roots) {
     for (auto& r : roots) create(r, nullptr);
-    for (auto& [c, spec] : pending_) applyFields(*c, *spec);
+    for (auto& [c, parsed] : pending_) applyFields(*c, *parsed);
   }
 
  private:
@@ -305,8 +305,8 @@ class Builder {
     return it == map.end() ? ObjectRef{} : it->second->ref();
   }
 
-  void applyFields(Component& c, const ComponentSpec& spec) {
-    for (auto& f : spec.fields) set(f.info->address(c), f.info->type, *f.value);
+  void applyFields(Component& c, const ComponentEntry& parsed) {
+    for (auto& f : parsed.fields) set(f.info->address(c), f.info->type, *f.value);
   }
 
   void set(void* addr, FieldType t, const json& v) {
@@ -362,7 +362,7 @@ class Builder {
 
   Engine& engine_;
   std::map<std::string, GameObject*> byPath_, byName_;
-  std::vector<std::pair<Component*, const ComponentSpec*>> pending_;
+  std::vector<std::pair<Component*, const ComponentEntry*>> pending_;
 };
 
 bool readFile(const std::string& path, std::string& out) {
