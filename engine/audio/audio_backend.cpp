@@ -107,6 +107,19 @@ void RecordingAudio::advance(double dt) {
   std::erase_if(playing_, [&](const Playing& p) { return !p.loop && p.endsAt <= now_; });
 }
 
+std::vector<std::string> RecordingAudio::started() const {
+  std::vector<std::string> out;
+  for (const auto& e : events_)
+    if (e.kind == Event::Start) out.push_back(e.clip);
+  return out;
+}
+
+int RecordingAudio::count(Event::Kind kind, const std::string& clip) const {
+  int n = 0;
+  for (const auto& e : events_) n += e.kind == kind && e.clip == clip;
+  return n;
+}
+
 std::vector<std::string> RecordingAudio::sounding() const {
   std::vector<std::string> out;
   for (auto& p : playing_) out.push_back(p.clip);

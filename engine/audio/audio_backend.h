@@ -66,6 +66,9 @@ class RecordingAudio : public AudioBackend {
   const std::vector<Event>& events() const { return events_; }
   // Clips sounding now, in the order they started.
   std::vector<std::string> sounding() const;
+  // Every clip started so far, in order; how often one clip started or stopped.
+  std::vector<std::string> started() const;
+  int count(Event::Kind kind, const std::string& clip) const;
   void clearEvents() { events_.clear(); }
 
  private:

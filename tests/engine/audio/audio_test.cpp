@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene_file/scene_file.h"
+#include "tests/support/recorded_audio.h"
 
 namespace {
 
@@ -14,10 +15,6 @@ using Kind = eng::RecordingAudio::Event::Kind;
 class Audio : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::setAudioFolder(std::string(CW_SOURCE_DIR) + "/assets/audio");
-    auto rec = std::make_unique<eng::RecordingAudio>();
-    rec_ = rec.get();
-    eng::setAudioBackend(std::move(rec));
     eng::registerBuiltinComponents();
     engine_ = std::make_unique<eng::Engine>();
     eng::installAudio(*engine_);
@@ -28,10 +25,7 @@ class Audio : public ::testing::Test {
         {"type": "AudioSource", "clip": "music_menu", "loop": true, "playOnAwake": true}]}
     ]})");
   }
-  void TearDown() override {
-    engine_.reset();
-    eng::setAudioBackend(nullptr);
-  }
+  void TearDown() override { engine_.reset(); }
   void load(const std::string& text) {
     std::string err;
     ASSERT_TRUE(eng::loadSceneText(*engine_, text, "audio.json", err)) << err;
@@ -41,14 +35,9 @@ class Audio : public ::testing::Test {
   void seconds(double s) {
     for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine_->frame(1.0 / 60);
   }
-  std::vector<std::string> started() const {
-    std::vector<std::string> out;
-    for (auto& e : rec_->events())
-      if (e.kind == Kind::Start) out.push_back(e.clip);
-    return out;
-  }
+  std::vector<std::string> started() const { return rec_->started(); }
 
-  eng::RecordingAudio* rec_ = nullptr;
+  testing_support::RecordedAudio rec_;
   std::unique_ptr<eng::Engine> engine_;
 };
 
@@ -114,10 +103,26 @@ TEST_F(Audio, MissingClipLogsOnceAndPlaysNothing) {
 
 TEST(AudioFiles, EveryClipTheGameNamesExistsAndHasALength) {
   eng::setAudioFolder(std::string(CW_SOURCE_DIR) + "/assets/audio");
-  const char* clips[] = {"whistle", "mix",   "on_conveyor", "bowling",     "dripping",  "spark",
-                         "salt",    "belt",  "other",       "robot",       "click",     "cheer_great",
-                         "cheer_wow", "cheer_yay", "cheer_super", "lets_play", "lets_get_creative",
-                         "boing",   "pop",   "music_menu"};
+  const char* clips[] = {"whistle",
+                         "mix",
+                         "on_conveyor",
+                         "bowling",
+                         "dripping",
+                         "spark",
+                         "salt",
+                         "belt",
+                         "other",
+                         "robot",
+                         "click",
+                         "cheer_great",
+                         "cheer_wow",
+                         "cheer_yay",
+                         "cheer_super",
+                         "lets_play",
+                         "lets_get_creative",
+                         "boing",
+                         "pop",
+                         "music_menu"};
   for (const char* c : clips) {
     SCOPED_TRACE(c);
     const std::string f = eng::clipFile(c);

@@ -13,6 +13,7 @@
 #include "game/frame/sound/sound_controller.h"
 #include "game/frame/sound/sound_manager.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/recorded_audio.h"
 
 namespace {
 
@@ -36,19 +37,12 @@ constexpr const char* kMenu = R"({"objects": [
 class Sound : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::setAudioFolder(std::string(CW_SOURCE_DIR) + "/assets/audio");
-    auto rec = std::make_unique<eng::RecordingAudio>();
-    rec_ = rec.get();
-    eng::setAudioBackend(std::move(rec));
     eng::registerBuiltinComponents();
     game::registerFrameServices();
     engine_ = std::make_unique<eng::Engine>();
     eng::installAudio(*engine_);
   }
-  void TearDown() override {
-    engine_.reset();
-    eng::setAudioBackend(nullptr);
-  }
+  void TearDown() override { engine_.reset(); }
   void load(const char* text) {
     std::string err;
     ASSERT_TRUE(eng::loadSceneText(*engine_, text, "sound.json", err)) << err;
@@ -57,18 +51,10 @@ class Sound : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine_->frame(1.0 / 60);
   }
   SoundManager& manager() { return *SoundManager::instance.get(); }
-  int starts(const std::string& clip) const {
-    int n = 0;
-    for (auto& e : rec_->events()) n += e.kind == Kind::Start && e.clip == clip;
-    return n;
-  }
-  int stops(const std::string& clip) const {
-    int n = 0;
-    for (auto& e : rec_->events()) n += e.kind == Kind::Stop && e.clip == clip;
-    return n;
-  }
+  int starts(const std::string& clip) const { return rec_->count(Kind::Start, clip); }
+  int stops(const std::string& clip) const { return rec_->count(Kind::Stop, clip); }
 
-  eng::RecordingAudio* rec_ = nullptr;
+  testing_support::RecordedAudio rec_;
   std::unique_ptr<eng::Engine> engine_;
 };
 

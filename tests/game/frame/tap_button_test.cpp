@@ -15,6 +15,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "game/frame/register_services.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/recorded_audio.h"
 
 namespace {
 
@@ -46,10 +47,6 @@ class TapButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Screen::setSize(1200, 800);
-    eng::setAudioFolder(std::string(CW_SOURCE_DIR) + "/assets/audio");
-    auto rec = std::make_unique<eng::RecordingAudio>();
-    rec_ = rec.get();
-    eng::setAudioBackend(std::move(rec));
     auto& cam = engine.createObject("Main Camera");
     cam.setTag("MainCamera");
     cam.transform().setPosition({0, 0, -10});
@@ -58,10 +55,7 @@ class TapButtonTest : public ::testing::Test {
     valves = &ctrl.addComponent<Valves>();
     plain = &ctrl.addComponent<Plain>();
   }
-  void TearDown() override {
-    interaction.reset();
-    eng::setAudioBackend(nullptr);
-  }
+  void TearDown() override { interaction.reset(); }
 
   TapButton& button(const std::string& name, glm::vec3 at = {0, 0, 0}) {
     auto& o = engine.createObject(name);
@@ -96,14 +90,9 @@ class TapButtonTest : public ::testing::Test {
     frames(10);
     release(at);
   }
-  std::vector<std::string> sounds() const {
-    std::vector<std::string> out;
-    for (auto& e : rec_->events())
-      if (e.kind == Kind::Start) out.push_back(e.clip);
-    return out;
-  }
+  std::vector<std::string> sounds() const { return rec_->started(); }
 
-  eng::RecordingAudio* rec_ = nullptr;
+  testing_support::RecordedAudio rec_;
   eng::Engine engine;
   std::unique_ptr<eng::Interaction> interaction = eng::installInteraction(engine);
   Valves* valves = nullptr;

@@ -202,11 +202,8 @@ TEST_F(MainMenuScene, MusicStartsWithTheMenuAndIsNotRestartedOnReturn) {
   run(0.5);
   start();  // back from the selection screen
   run(0.5);
-  int starts = 0, stops = 0;
-  for (auto& e : audio->events())
-    if (e.clip == "music_menu") (e.kind == eng::RecordingAudio::Event::Start ? starts : stops) += 1;
-  EXPECT_EQ(starts, 1) << "never restarted";
-  EXPECT_EQ(stops, 0);
+  EXPECT_EQ(audio->count(eng::RecordingAudio::Event::Start, "music_menu"), 1) << "never restarted";
+  EXPECT_EQ(audio->count(eng::RecordingAudio::Event::Stop, "music_menu"), 0);
   EXPECT_EQ(audio->sounding(), std::vector<std::string>{"music_menu"});
 }
 

@@ -25,10 +25,6 @@ void MenuScene::SetUp() {
   eng::AppServices::get().reset();
   eng::Input::get().reset();
   eng::Screen::setSize(1200, 800);
-  eng::setAudioFolder(std::string(CW_SOURCE_DIR) + "/assets/audio");
-  auto recording = std::make_unique<eng::RecordingAudio>();
-  audio = recording.get();
-  eng::setAudioBackend(std::move(recording));
   eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
   app::registerAllComponents();
   engine = std::make_unique<eng::Engine>();
@@ -41,7 +37,6 @@ void MenuScene::SetUp() {
 void MenuScene::TearDown() {
   interaction.reset();
   engine.reset();
-  eng::setAudioBackend(nullptr);
   eng::Prefs::setCurrent(nullptr);
   eng::Input::get().reset();
 }

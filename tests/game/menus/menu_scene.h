@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/interaction.h"
 #include "engine/platform/prefs.h"
+#include "tests/support/recorded_audio.h"
 
 namespace menus_test {
 
@@ -37,7 +38,7 @@ class MenuScene : public ::testing::Test {
   void tap(const std::string& name);
 
   eng::Prefs prefs;
-  eng::RecordingAudio* audio = nullptr;  // what played, for the music checks
+  testing_support::RecordedAudio audio;  // what played, for the music checks
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<eng::Interaction> interaction;
 
