@@ -1,5 +1,6 @@
 #include "game/frame/register_services.h"
 
+#include "engine/core/class_info.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "game/frame/effects/bg_scrollling.h"
@@ -15,37 +16,23 @@
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
 
+#include <string>
 #include <string_view>
-#include <utility>
 
 namespace game {
 
 namespace {
-// The frame's cues name a sound manager field; this plays the clip it holds.
+// The frame's cues name a sound manager field; this plays the clip it holds,
+// found through the manager's own scene-file field table.
 void playManagerField(std::string_view field) {
-  static constexpr std::pair<std::string_view, std::string SoundManager::*> kFields[] = {
-      {"whistle", &SoundManager::whistle},
-      {"mixSound", &SoundManager::mixSound},
-      {"onConveyorSound", &SoundManager::onConveyorSound},
-      {"bowlingSound", &SoundManager::bowlingSound},
-      {"drippingSound", &SoundManager::drippingSound},
-      {"sparkSound", &SoundManager::sparkSound},
-      {"saltSound", &SoundManager::saltSound},
-      {"beltSound", &SoundManager::beltSound},
-      {"otherSound", &SoundManager::otherSound},
-      {"robotSound", &SoundManager::robotSound},
-      {"clickSound", &SoundManager::clickSound},
-      {"LetsPlay", &SoundManager::LetsPlay},
-      {"LetsGetCreative", &SoundManager::LetsGetCreative},
-  };
   SoundManager* sm = SoundManager::instance.get();
   if (!sm) return;
-  for (const auto& [name, member] : kFields)
-    if (name == field) {
-      sm->PlayEffect(sm->*member);
-      return;
-    }
-  eng::logError("sound cue \"" + std::string(field) + "\" names no sound manager field");
+  const eng::FieldInfo* f = eng::classInfoOf<SoundManager>().findField(field);
+  if (!f || f->type != eng::FieldType::String) {
+    eng::logError("sound cue \"" + std::string(field) + "\" names no sound manager field");
+    return;
+  }
+  sm->PlayEffect(*static_cast<const std::string*>(f->address(*sm)));
 }
 }  // namespace
 
