@@ -215,12 +215,31 @@ void sendMessage(GameObject& obj, std::string_view name, const MessageArg& arg =
 inline void sendMessage(ObjectRef obj, std::string_view name, const MessageArg& arg = {}) {
   sendMessage(*obj, name, arg);
 }
+// The component T of the active object named name, or of obj. Throws
+// MissingObject naming the object and the type when the object is not found
+// or has no T, so the error boundary logs what the scene data lacks. For an
+// object a scene may leave out, use findObject and test for nullptr instead.
+template <class T>
+T& require(GameObject& obj);
+template <class T>
+T& require(std::string_view name);
 void loadScene(int index);
 int currentScene();
 GameObject& createObject(std::string name, GameObject* parent = nullptr);
 void destroy(GameObject& obj);
 void destroy(Component& c);
 const Time& time();
+
+template <class T>
+T& require(GameObject& obj) {
+  if (T* t = obj.getComponent<T>()) return *t;
+  throw MissingObject("object \"" + obj.name() + "\" has no " + std::string(T::kTypeName));
+}
+
+template <class T>
+T& require(std::string_view name) {
+  return require<T>(*find(name));
+}
 
 // ---- handle implementations -------------------------------------------
 

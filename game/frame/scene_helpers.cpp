@@ -11,9 +11,7 @@
 namespace game {
 
 eng::SpriteRenderer& spriteOf(eng::GameObject& obj) {
-  auto* s = obj.getComponent<eng::SpriteRenderer>();
-  if (!s) throw eng::MissingObject("object \"" + obj.name() + "\" has no sprite");
-  return *s;
+  return eng::require<eng::SpriteRenderer>(obj);
 }
 
 void showHint(std::string_view name) { spriteOf(*eng::find(name)).color = eng::Color{1, 1, 1, 1}; }
