@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_components.h"
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
@@ -14,6 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/drag.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/register_frame.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/production/s1_lipstick.h"
 #include "tests/support/log_capture.h"
@@ -318,7 +318,7 @@ TEST_F(Targets, ACaseThatRetiresItsHostLetsTheLaterBlocksRunThenItIsGone) {
 }
 
 TEST(FrameInteraction, SceneFilesCanCreateTheComponents) {
-  app::registerAllComponents();
+  game::registerFrame();
   auto& r = eng::ComponentRegistry::get();
   for (const char* name : {"Drag", "CollisionScript"}) EXPECT_NE(r.find(name), nullptr) << name;
   const eng::ClassInfo& info = *r.find("CollisionScript")->info;
