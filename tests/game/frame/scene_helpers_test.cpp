@@ -54,7 +54,6 @@ TEST_F(Helpers, AMissingObjectOrComponentIsNamed) {
   engine.createObject("Lines");                  // no animator
   engine.createObject("pointer_1");              // no sprite
   engine.createObject("hit2").setActive(false);  // inactive objects are not found
-  eng::Random::get().seed(3);
   struct Case {
     const char* helper;
     std::function<void()> call;
