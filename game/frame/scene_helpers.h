@@ -6,7 +6,7 @@
 // absent (scene data that must be present), which the engine's error boundary
 // logs with the object and operation. The few objects a case may go without
 // (the drop targets' hints, containers and effects) are looked up at the call
-// with eng::requireIfPresent, each with the reason beside it.
+// with eng::findObject or eng::requireIfPresent, each with the reason beside it.
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
