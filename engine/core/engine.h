@@ -218,11 +218,15 @@ inline void sendMessage(ObjectRef obj, std::string_view name, const MessageArg& 
 // The component T of the active object named name, or of obj. Throws
 // MissingObject naming the object and the type when the object is not found
 // or has no T, so the error boundary logs what the scene data lacks. For an
-// object a scene may leave out, use findObject and test for nullptr instead.
+// object a scene may leave out, use requireIfPresent.
 template <class T>
 T& require(GameObject& obj);
 template <class T>
 T& require(std::string_view name);
+// For an object a scene may leave out: nullptr when no active object has that
+// name; an object that is there must have T, as with require.
+template <class T>
+T* requireIfPresent(std::string_view name);
 void loadScene(int index);
 int currentScene();
 GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -239,6 +243,12 @@ T& require(GameObject& obj) {
 template <class T>
 T& require(std::string_view name) {
   return require<T>(*find(name));
+}
+
+template <class T>
+T* requireIfPresent(std::string_view name) {
+  GameObject* obj = findObject(name);
+  return obj ? &require<T>(*obj) : nullptr;
 }
 
 // ---- handle implementations -------------------------------------------

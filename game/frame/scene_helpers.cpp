@@ -10,13 +10,11 @@
 
 namespace game {
 
-eng::SpriteRenderer& spriteOf(eng::GameObject& obj) {
-  return eng::require<eng::SpriteRenderer>(obj);
-}
+eng::SpriteRenderer& spriteOf(eng::GameObject& obj) { return eng::require<eng::SpriteRenderer>(obj); }
 
-void showHint(std::string_view name) { spriteOf(*eng::find(name)).color = eng::Color{1, 1, 1, 1}; }
+void showHint(std::string_view name) { eng::require<eng::SpriteRenderer>(name).color = eng::Color{1, 1, 1, 1}; }
 
-void hideHint(std::string_view name) { spriteOf(*eng::find(name)).color = eng::Color{1, 1, 1, 0}; }
+void hideHint(std::string_view name) { eng::require<eng::SpriteRenderer>(name).color = eng::Color{1, 1, 1, 0}; }
 
 glm::vec2 drawnSize(eng::GameObject& obj) { return spriteOf(obj).size; }
 
@@ -32,16 +30,6 @@ namespace {
 SoundCues& cueHooks() {
   static SoundCues cues;
   return cues;
-}
-
-eng::ParticleSystem* particlesOf(std::string_view name) {
-  eng::GameObject* obj = eng::findObject(name);
-  return obj ? obj->getComponent<eng::ParticleSystem>() : nullptr;
-}
-
-void setLines(bool on) {
-  if (eng::GameObject* lines = eng::findObject("Lines"))
-    if (auto* anim = lines->getComponent<eng::Animator>()) anim->setEnabled(on);
 }
 }  // namespace
 
@@ -64,31 +52,23 @@ void successCue() {
 
 void hitBurst() { playParticles("hit" + std::to_string(eng::Random::get().range(1, 4))); }
 
-void playParticles(std::string_view name) {
-  if (auto* ps = particlesOf(name)) ps->play();
-}
+void playParticles(std::string_view name) { eng::require<eng::ParticleSystem>(name).play(); }
 
-void stopParticles(std::string_view name) {
-  if (auto* ps = particlesOf(name)) ps->stop();
-}
+void stopParticles(std::string_view name) { eng::require<eng::ParticleSystem>(name).stop(); }
 
-void lineOn() { setLines(true); }
+void lineOn() { eng::require<eng::Animator>("Lines").setEnabled(true); }
 
-void lineOff() { setLines(false); }
+void lineOff() { eng::require<eng::Animator>("Lines").setEnabled(false); }
 
 void spinGears() {
-  eng::GameObject* gears = eng::findObject("gears");
-  if (!gears) return;
-  for (eng::GameObject* g : gears->children())
+  for (eng::GameObject* g : eng::find("gears")->children())
     eng::fluent::rotate(*g, {0, 0, -360}, 2.0f, eng::fluent::RotateMode::Beyond360)
         .ease(eng::Ease::Linear)
         .loops(-1, eng::LoopKind::Incremental);
 }
 
 void stopGears() {
-  eng::GameObject* gears = eng::findObject("gears");
-  if (!gears) return;
-  for (eng::GameObject* g : gears->children()) eng::fluent::pause(*g);
+  for (eng::GameObject* g : eng::find("gears")->children()) eng::fluent::pause(*g);
 }
 
 void killTweens(eng::GameObject& obj) { eng::killTweens(obj); }
