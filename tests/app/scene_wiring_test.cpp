@@ -9,7 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/game_components.h"
+#include "game/register_game.h"
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
@@ -48,7 +48,8 @@ class WiringProbe : public eng::Behaviour<WiringProbe> {
 class SceneWiring : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    app::registerAllComponents();
+    eng::registerBuiltinComponents();
+    game::registerGame();
     eng::ComponentRegistry::get().add<WiringProbe>();
   }
   void SetUp() override {
