@@ -10,6 +10,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
+#include "engine/ui/register.h"
 
 namespace eng {
 
@@ -17,6 +18,7 @@ using nlohmann::json;
 
 void registerBuiltinComponents() {
   registerRenderComponents();
+  registerUiComponents();
   registerPhysicsComponents();
   registerAudioComponents();
 }

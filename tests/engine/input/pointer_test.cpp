@@ -14,9 +14,9 @@ using eng::Input;
 struct Counter : eng::Behaviour<Counter> {
   static constexpr std::string_view kTypeName = "TestPointerCounter";
   int down = 0, drag = 0, up = 0;
-  void onPointerDown() override { ++down; }
-  void onPointerDrag() override { ++drag; }
-  void onPointerUp() override { ++up; }
+  void onPointerDown(const eng::PointerEvent&) override { ++down; }
+  void onPointerDrag(const eng::PointerEvent&) override { ++drag; }
+  void onPointerUp(const eng::PointerEvent&) override { ++up; }
 };
 
 class Pointer : public ::testing::Test {

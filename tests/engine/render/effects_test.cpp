@@ -3,11 +3,12 @@
 
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
+#include "engine/input/interaction.h"
 #include "engine/render/animation.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
-#include "engine/render/ui.h"
+#include "engine/ui/ui.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace {
@@ -62,9 +63,8 @@ class UiButtons : public Presentation {
   void SetUp() override {
     Presentation::SetUp();
     eng::ComponentRegistry::get().add<KeyLog>();
-    eng::Input::get().reset();
-    // Frame step 1 as the input module installs it in the game.
-    engine_->addHook(eng::Phase::Input, [] { eng::Input::get().beginFrame(); });
+    // Presses reach canvas buttons through the pointer router, as in the game.
+    interaction_ = eng::installInteraction(*engine_);
     // Canvas 1200 x 800 on a 480 x 320 screen: 0.4 screen px per canvas px.
     scene(R"({"name": "calc", "components": [{"type": "KeyLog"}]},
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
@@ -84,6 +84,11 @@ class UiButtons : public Presentation {
     frame();
   }
   std::string typed() { return eng::findObject("calc")->getComponent<KeyLog>()->typed; }
+  void TearDown() override {
+    interaction_.reset();
+    Presentation::TearDown();
+  }
+  std::unique_ptr<eng::Interaction> interaction_;
 };
 
 TEST_F(UiButtons, ClickSendsTheKeysOwnCharacter) {
