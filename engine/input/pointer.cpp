@@ -84,7 +84,9 @@ void PointerRouter::routePointer() {
 void PointerRouter::routeTouches() {
   const Input& in = Input::get();
   // The finger driving the pointer went its way above; these are the others.
-  for (const Touch& t : in.touches()) {
+  // A copy: a receiver may turn multi-touch off, which drops touches.
+  const std::vector<Touch> touches = in.touches();
+  for (const Touch& t : touches) {
     if (t.fingerId == in.pointerFinger()) continue;
     const bool known = find(t.fingerId) != nullptr;
     switch (t.phase) {
@@ -162,8 +164,8 @@ GameObject* PointerRouter::canvasHit(glm::vec2 screen) const {
     auto* t = dynamic_cast<ScreenTarget*>(&c);
     if (!t || !t->takesPressAt(screen)) return;
     const int order = t->screenOrder();
-    // Scene order: a later object is drawn over an earlier one of equal order.
-    if (best && order < bestOrder) return;
+    // As drawn: a later object in scene order lies over an earlier one of equal order.
+    if (best && (order < bestOrder || (order == bestOrder && c.gameObject().sceneOrder() < best->sceneOrder()))) return;
     best = &c.gameObject();
     bestOrder = order;
   });
