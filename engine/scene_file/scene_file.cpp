@@ -14,6 +14,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
+#include "engine/ui/register.h"
 
 namespace eng {
 
@@ -21,6 +22,7 @@ using nlohmann::json;
 
 void registerBuiltinComponents() {
   registerRenderComponents();
+  registerUiComponents();
   registerPhysicsComponents();
   registerAudioComponents();
 }
