@@ -130,6 +130,17 @@ class Runner : public ::testing::Test {
       if (l.find(text) != std::string::npos) return true;
     return false;
   }
+  struct FailCase {
+    std::string script, message;
+  };
+  // Each script fails (status 1) with a log line holding its message.
+  void expectFailures(int scene, const std::vector<FailCase>& cases) {
+    for (const FailCase& c : cases) {
+      log.clear();
+      EXPECT_EQ(run(c.script, 5, scene), 1) << c.script;
+      EXPECT_TRUE(logged(c.message)) << c.script << "\nlast line: " << (log.empty() ? "" : log.back());
+    }
+  }
   fs::path dir;
   std::vector<std::string> log;
   int listener = 0;
@@ -237,15 +248,13 @@ TEST_F(Runner, AligningPutsTheNamedDescendantOnTheTarget) {
             1);
 }
 
-TEST_F(Runner, ReadinessAndSpriteChecksSayWhatIsWrong) {
-  EXPECT_EQ(run("wait-ready \"Handle\" timeout 2\nwait-ready \"uiOk\" timeout 0.1\n"
-                "wait-ready \"Welder\" timeout 0.1\nexpect-sprite \"Sign\" \"mold3\"\n",
+TEST_F(Runner, WaitReadyWaitsForWhatATapWouldReachAndSaysWhatIsMissing) {
+  // The handle pops in from scale 0; canvas and drag components count too.
+  EXPECT_EQ(run("wait-ready \"Handle\" timeout 2\ntap \"Handle\"\nexpect-log \"probe Handle up\"\n"
+                "wait-ready \"uiOk\" timeout 0.1\nwait-ready \"Welder\" timeout 0.1\n",
                 20, kReadyRoom),
             0);
-  struct Case {
-    std::string script, message;
-  };
-  const Case cases[] = {
+  expectFailures(kReadyRoom, {
       {"wait-ready \"Flat\" timeout 0.3\n",
        "wait-ready \"Flat\" timeout 0.3: \"Flat\" not ready within 0.3 s (it is drawn at zero size (its scale is 0))"},
       {"wait-ready \"Off\" timeout 0.2\n", "(its tap button is disabled)"},
@@ -253,17 +262,18 @@ TEST_F(Runner, ReadinessAndSpriteChecksSayWhatIsWrong) {
       {"wait-ready \"Plain\" timeout 0.2\n", "(it has no tap button, canvas button or drag component)"},
       {"wait-ready \"uiOff\" timeout 0.2\n", "(its canvas button is not interactable)"},
       {"wait-ready \"Nobody\" timeout 0.2\n", "(there is no active object \"Nobody\")"},
+  });
+}
+
+TEST_F(Runner, ExpectSpriteAndAligningFailuresSayExpectedAndFound) {
+  EXPECT_EQ(run("expect-sprite \"Sign\" \"mold3\"\n", 5, kReadyRoom), 0);
+  expectFailures(kReadyRoom, {
       {"expect-sprite \"Sign\" \"mold5\"\n",
        "expect-sprite \"Sign\" \"mold5\": expected \"Sign\" showing sprite \"mold5\", found \"mold3\""},
       {"expect-sprite \"Crack\" \"mold3\"\n", "found no sprite on it"},
       {"drag \"Welder\" to \"Crack\" aligning \"Sign\"\n", "\"Sign\" is neither \"Welder\" nor one of its descendants"},
       {"move-to \"Crack\" aligning \"Flame\"\n", "aligning needs the pointer pressed on the object (press first)"},
-  };
-  for (const Case& c : cases) {
-    log.clear();
-    EXPECT_EQ(run(c.script, 5, kReadyRoom), 1) << c.script;
-    EXPECT_TRUE(logged(c.message)) << c.script << "\nlast line: " << (log.empty() ? "" : log.back());
-  }
+  });
 }
 
 TEST_F(Runner, ABadScriptOrOptionIsStatusTwo) {
