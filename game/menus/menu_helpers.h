@@ -24,6 +24,9 @@ void setTapButtonEnabled(eng::GameObject& obj, bool on);
 // The ad manager lives in the menu scene. Started elsewhere (--scene N) the
 // game runs without ads, as the loading bar's ad request already does.
 MobAdsNetwork* adManager();
+// Starts the ads only once the privacy notice has been confirmed ("Privacy"
+// 2): until then no banner covers the notice and no request goes out.
+void startAdsOnceNoticeConfirmed();
 
 // A lock or hint made fully transparent (white, alpha 0).
 void makeTransparent(std::string_view name);
