@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
-#include "engine/render/ui.h"
+#include "engine/ui/ui.h"
 #include "game/frame/drag.h"
 #include "game/frame/tap_button.h"
 
