@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/core/object.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
@@ -68,7 +69,15 @@ std::string notReadyReason(const eng::GameObject& o, glm::vec2 aimPoint) {
   if (!cam->inView(glm::vec2(cam->worldToScreenPoint(glm::vec3(aimPoint, 0.0f)))))
     return "its centre " + point(aimPoint) + " is outside the camera's view";
   if (std::string why = sizeReason(o); !why.empty()) return why;
-  return pressReason(o);
+  if (std::string why = pressReason(o); !why.empty()) return why;
+  // The press must reach it there: not a collider in front, not the banner.
+  if (const eng::PointerRouter* router = eng::PointerRouter::current()) {
+    const glm::vec2 screen(cam->worldToScreenPoint(glm::vec3(aimPoint, 0.0f)));
+    const eng::GameObject* hit = router->hitAt(screen);
+    if (!hit) return "a press at its centre " + point(aimPoint) + " hits nothing";
+    if (hit != &o) return "a press at its centre " + point(aimPoint) + " goes to \"" + hit->name() + "\"";
+  }
+  return {};
 }
 
 std::string shownSpriteName(const eng::GameObject& o) {

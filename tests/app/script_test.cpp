@@ -260,6 +260,7 @@ TEST_F(Runner, WaitReadyWaitsForWhatATapWouldReachAndSaysWhatIsMissing) {
       {"wait-ready \"Off\" timeout 0.2\n", "(its tap button is disabled)"},
       {"wait-ready \"Far\" timeout 0.2\n", "(its centre (20, 0) is outside the camera's view)"},
       {"wait-ready \"Plain\" timeout 0.2\n", "(it has no tap button, canvas button or drag component)"},
+      {"wait-ready \"Hidden\" timeout 0.2\n", "(a press at its centre (3.5, -2.2) goes to \"Lid\")"},
       {"wait-ready \"uiOff\" timeout 0.2\n", "(its canvas button is not interactable)"},
       {"wait-ready \"Nobody\" timeout 0.2\n", "(there is no active object \"Nobody\")"},
   });
