@@ -202,7 +202,7 @@ void LabScene::build() {
     crack.addComponent<CollisionScript>();
     sprite("crackLine" + n, &crack);
     game::spriteOf(sprite("arrw" + n, &mini, {x, 1.5f, 0})).color.a = 0;
-    GameObject& part = sprite("part" + n, &mini, {x, -1.5f, 0});
+    GameObject& part = sprite("part" + n, &mini, {x, -0.7f, 0});
     part.setTag("parts");
     part.transform().setLocalScale({0, 0, 1});
     part.addComponent<eng::BoxCollider>().size = {0.8f, 0.8f, 0.2f};
