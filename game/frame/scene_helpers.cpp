@@ -1,10 +1,10 @@
 #include "game/frame/scene_helpers.h"
 
 #include "engine/core/random.h"
-#include "engine/platform/app_services.h"
-#include "engine/render/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/app_services.h"
 #include "engine/render/animation.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
@@ -29,9 +29,7 @@ void setTapButtonEnabled(eng::GameObject& obj, bool on) {
   button->setEnabled(on);
 }
 
-eng::SpriteRenderer& spriteOf(eng::GameObject& obj) {
-  return eng::require<eng::SpriteRenderer>(obj);
-}
+eng::SpriteRenderer& spriteOf(eng::GameObject& obj) { return eng::require<eng::SpriteRenderer>(obj); }
 
 void showHint(std::string_view name) { spriteOf(*eng::find(name)).color = eng::Color{1, 1, 1, 1}; }
 

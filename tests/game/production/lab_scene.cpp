@@ -180,8 +180,8 @@ void LabScene::build() {
   sprite("bg");
   button("Start", "tapStart");
   for (int n = 1; n <= 4; ++n) button("valve" + std::to_string(n), "tapValve", n);
-  for (const char* h : {"pointer", "pointer1", "pointer_dropper", "pointer_1", "pointer_2", "pointer_3", "pointer_4",
-                        "pointer_5"})
+  for (const char* h :
+       {"pointer", "pointer1", "pointer_dropper", "pointer_1", "pointer_2", "pointer_3", "pointer_4", "pointer_5"})
     game::spriteOf(sprite(h)).color.a = 0;
   for (const char* p : {"task", "flare", "MixingPar", "PipePar", "fire", "mixPar"}) particles(p);
   particles("endtask").addComponent<eng::AudioSource>().clip = "other";

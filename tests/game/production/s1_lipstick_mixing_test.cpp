@@ -76,7 +76,7 @@ TEST_F(LabScene, TheFourthWeldEndsTheWeldingWhileTheWelderIsStillHeld) {
   EXPECT_EQ(loopClip(), "");
   const glm::vec3 held = welder.transform().position();
   release();
-  EXPECT_EQ(welder.transform().position(), held);  // no put-back
+  EXPECT_EQ(welder.transform().position(), held);              // no put-back
   ASSERT_TRUE(runUntil([&] { return hasDrag("part4"); }, 4));  // flown out, the parts scaled in
   EXPECT_NEAR(welder.transform().localPosition().x, -12.0f, 1e-4f);
   EXPECT_FALSE(tapEnabled("valve1"));

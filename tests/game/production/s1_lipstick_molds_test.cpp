@@ -74,8 +74,11 @@ TEST_F(Molds, MoldsAreFilledInBeltOrderWithTheirOwnSprites) {
   };
   const Case cases[] = {
       {game::kLipstick, {7, 2, 5}, "s1_Lipstick/Lipstick Mixing/mold", "s1_Lipstick/Lipstick Mixing/fill", "moldMix1"},
-      {game::kNailPolish, {3, 1, 9}, "s1_Lipstick/Nail Polish Mixing/Empty Bottles/mold",
-       "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/fill", "moldMix2"},
+      {game::kNailPolish,
+       {3, 1, 9},
+       "s1_Lipstick/Nail Polish Mixing/Empty Bottles/mold",
+       "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/fill",
+       "moldMix2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("product " + std::to_string(c.product));

@@ -19,16 +19,9 @@ using lab_test::LabScene;
 
 // The step lines of the log, in order.
 std::vector<std::string> steps(const testing_support::LogCapture& log) {
-  static const std::vector<std::string> known = {"water poured",
-                                                 "green chem poured",
-                                                 "oil poured",
-                                                 "transparent chem poured",
-                                                 "end",
-                                                 "final mixture ready",
-                                                 "starts mini game here",
-                                                 "mini game done",
-                                                 "mold filled with mixture",
-                                                 "scene completed"};
+  static const std::vector<std::string> known = {
+      "water poured",        "green chem poured",     "oil poured",     "transparent chem poured",  "end",
+      "final mixture ready", "starts mini game here", "mini game done", "mold filled with mixture", "scene completed"};
   std::vector<std::string> out;
   for (auto& line : log.lines)
     for (auto& k : known)
