@@ -65,6 +65,16 @@ TEST_F(LabScene, SceneStartShowsTheChosenSetAndStartsCountingFromZero) {
   }
 }
 
+TEST_F(LabScene, ALabEnteredWithoutAProductRunsLipstick) {
+  begin(game::kProductNone);  // started on its own, past the selection screen
+  EXPECT_EQ(game::GameManager::Instance().selBtn, game::kLipstick);
+  EXPECT_NE(eng::findObject("items_selection1"), nullptr);
+  EXPECT_EQ(game::spriteOf(obj("bg")).sprite, "backgrounds/bg1");
+  pour(1);
+  ASSERT_TRUE(runUntil([&] { return log.contains("water poured"); }, 6));
+  EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
 TEST_F(LabScene, EachProductRunsFromTheFirstIngredientToNext) {
   struct Case {
     int product;
