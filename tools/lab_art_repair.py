@@ -50,15 +50,25 @@ def panel():
     svg(GAME + "minigame", 500, 450, body, vgrad("g", "#f2fbff", lighter(SKY, 0.55)) + metal())
 
 
+def _band(fill):
+    # A 90 px piece of the panel's pipe (bore 44 px) with its outline edges.
+    return ('<rect x="0" y="13" width="90" height="44" fill="%s"/>\n'
+            '<path d="M0 13 H90 M0 57 H90" stroke="%s" stroke-width="6"/>\n' % (fill, PLUM))
+
+
 def crack(k):
-    # 90 x 70 px zigzag crack, drawn over the pipe; fades out when welded.
+    # 90 x 70 px: a piece of pipe with a zigzag crack, laid over the panel's
+    # pipe (rotate it 90 degrees on the riser). It fades out when welded and
+    # uncovers the weld patch below it.
     rnd = [(0, 0, 0, 0), (4, -3, 2, -2), (-3, 5, -2, 3), (2, 2, 4, -4)][k - 1]
-    d = "M8 %d L26 %d L38 %d L52 %d L64 %d L82 %d" % (35 + rnd[0], 26 + rnd[1], 44, 24 + rnd[2], 42, 32 + rnd[3])
-    body = ('<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>\n'
-            '<path d="M38 44 L34 60 M52 24 L58 10" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round"/>\n'
+    d = "M10 %d L26 %d L38 %d L52 %d L64 %d L80 %d" % (34 + rnd[0], 24 + rnd[1], 44, 22 + rnd[2], 42, 30 + rnd[3])
+    body = (_band("url(#m)") +
+            '<rect x="8" y="20" width="74" height="7" rx="3.5" fill="#ffffff" opacity="0.7"/>\n'
+            '<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>\n'
+            '<path d="M38 44 L34 64 M52 22 L58 6" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round"/>\n'
             '<path d="%s" fill="none" stroke="#2a1634" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>\n'
             % (d, PLUM, PLUM, d))
-    svg(GAME + "crack%d" % k, 90, 70, body)
+    svg(GAME + "crack%d" % k, 90, 70, body, metal())
 
 
 def crack_leak():
@@ -74,11 +84,14 @@ def crack_leak():
 
 
 def weld_patch():
-    # The healed spot: a shiny band round the pipe, placed under a crack. 90 x 70.
-    body = ('<rect x="14" y="10" width="62" height="50" rx="12" fill="url(#g)" %s/>\n'
-            '<rect x="22" y="16" width="14" height="36" rx="7" fill="#ffffff" opacity="0.8"/>\n%s'
-            % (THIN, star(60, 22, 10, "#ffffff", 'stroke="none"')))
-    svg(GAME + "weld_patch", 90, 70, body, vgrad("g", lighter(BUTTER, 0.5), BUTTER))
+    # The healed piece: a bright band with a weld seam and a sparkle. 90 x 70,
+    # put it under its crack (same place and turn).
+    body = (_band("url(#g)") +
+            '<path d="M24 13 Q32 24 24 35 Q16 46 24 57 M66 13 Q74 24 66 35 Q58 46 66 57" fill="none" stroke="%s" '
+            'stroke-width="5" stroke-linecap="round"/>\n'
+            '<rect x="8" y="20" width="74" height="7" rx="3.5" fill="#ffffff" opacity="0.9"/>\n%s'
+            % (lighter(PLUM, 0.45), star(45, 40, 12, "#ffffff", 'stroke="none"')))
+    svg(GAME + "weld_patch", 90, 70, body, vgrad("g", "#ffffff", lighter(MINT, 0.2)))
 
 
 def arrow():
@@ -90,23 +103,25 @@ def arrow():
 
 
 def welder():
-    # Torch 170 x 130 px: grip on the right, nozzle bent down on the left.
-    # The nozzle tip (where the flame and "Flame" collider go) is at (-0.6, -0.56).
-    body = ('<path d="M86 40 H150 Q164 40 164 54 V70 Q164 84 150 84 H86 Z" fill="url(#g)" %s/>\n'
-            '<rect x="60" y="34" width="40" height="56" rx="14" fill="url(#m)" %s/>\n'
-            '<path d="M66 58 H40 Q24 58 24 74 V112" fill="none" stroke="%s" stroke-width="24" stroke-linecap="round"/>\n'
-            '<path d="M66 58 H40 Q24 58 24 74 V112" fill="none" stroke="url(#m)" stroke-width="13" '
+    # Torch 170 x 130 px: a gas bottle grip on the right, a long nozzle bent
+    # down on the left. The nozzle tip (flame and "Flame" collider) is at
+    # local (-0.61, -0.56).
+    body = ('<path d="M66 56 H40 Q24 56 24 72 V112" fill="none" stroke="%s" stroke-width="24" stroke-linecap="round"/>\n'
+            '<path d="M66 56 H40 Q24 56 24 72 V112" fill="none" stroke="url(#m)" stroke-width="13" '
             'stroke-linecap="round"/>\n'
-            '<rect x="14" y="106" width="22" height="20" rx="5" fill="%s" %s/>\n'
-            '<circle cx="118" cy="30" r="12" fill="%s" %s/>\n'
-            '<rect x="96" y="48" width="50" height="9" rx="4.5" fill="#ffffff" opacity="0.7"/>\n'
-            % (OUT, OUT, PLUM, BUTTER, THIN, CORAL, THIN))
-    svg(GAME + "weldmachine", 170, 130, body, vgrad("g", lighter(SKY, 0.35), SKY) + metal())
+            '<rect x="13" y="104" width="22" height="18" rx="5" fill="%s" %s/>\n'
+            '<rect x="58" y="38" width="34" height="36" rx="10" fill="url(#m)" %s/>\n'
+            '<rect x="86" y="22" width="78" height="68" rx="30" fill="url(#g)" %s/>\n'
+            '<path d="M106 30 V82 M122 28 V84 M138 30 V82" stroke="%s" stroke-width="4" opacity="0.35"/>\n'
+            '<circle cx="75" cy="30" r="12" fill="%s" %s/>\n<rect x="72" y="30" width="6" height="10" fill="%s"/>\n'
+            '<rect x="96" y="32" width="50" height="9" rx="4.5" fill="#ffffff" opacity="0.7"/>\n'
+            % (PLUM, lighter(PLUM, 0.4), THIN, OUT, OUT, PLUM, BUTTER, THIN, PLUM))
+    svg(GAME + "weldmachine", 170, 130, body, vgrad("g", lighter(CORAL, 0.35), CORAL) + metal())
     # The flame picture: 60 x 90 px, its root at the top centre, burning down.
-    body = ('<path d="M30 4 C44 24 56 44 52 64 C48 82 12 82 8 64 C4 44 16 24 30 4 Z" fill="url(#f)" %s/>\n'
-            '<path d="M30 30 C38 42 42 54 38 64 C34 72 26 72 22 64 C18 54 22 42 30 30 Z" fill="#ffffff" '
-            'opacity="0.9"/>\n' % THIN)
-    svg(GAME + "weld_flame", 60, 90, body, vgrad("f", "#9fe7ff", "#5fb8ff"))
+    body = ('<path d="M30 86 C40 70 56 52 54 32 C52 12 40 4 30 4 C20 4 8 12 6 32 C4 52 20 70 30 86 Z" fill="url(#f)" %s/>\n'
+            '<path d="M30 62 C36 52 42 42 40 30 C38 20 34 16 30 16 C26 16 22 20 20 30 C18 42 24 52 30 62 Z" '
+            'fill="#ffffff" opacity="0.9"/>\n' % THIN)
+    svg(GAME + "weld_flame", 60, 90, body, vgrad("f", "#c9f1ff", "#5fb8ff"))
 
 
 # ---- pipe parts: 120 x 120 px, the pipe runs through the canvas centre ------

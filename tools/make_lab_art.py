@@ -6,8 +6,8 @@ unit, so a 260 x 260 px sprite is 2.6 x 2.6 units. Pivot is the centre
 unless a note says otherwise. "sliced" below means the sprite is meant to be
 drawn in sliced mode with the given borders (px: left, bottom, right, top),
 "bottom pivot" means pivot (0.5, 0) so a growing drawn height rises. Split
-over lab_art_molds.py, lab_art_machine.py, lab_art_repair.py and
-lab_art_products.py; run this file to rewrite all of them.
+over lab_art_molds.py, lab_art_products.py, lab_art_containers.py,
+lab_art_machine.py and lab_art_repair.py; run this file to rewrite all of them.
 
 Loaded by the code (paths under assets/Resources/, without ".svg"):
   backgrounds/bg1 .. bg4        19.2 x 6.4 (1920 x 640 px), one per product:
@@ -113,10 +113,12 @@ import math
 
 from make_art import BUTTER, CORAL, LILAC, MINT, PINK, PLUM, SKY, lighter, svg, vgrad
 
+import lab_art_containers
 import lab_art_machine
 import lab_art_molds
 import lab_art_products
 import lab_art_repair
+from lab_art_products import motif
 
 # Wall top/bottom, counter colour, motif colours per product.
 THEMES = {
@@ -127,54 +129,67 @@ THEMES = {
 }
 
 
-def _motif(kind, x, y, r, colour):
-    if kind == "heart":
-        return ('<path d="M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f Z" fill="%s" '
-                'opacity="0.35"/>\n' % (x, y + r, x - 2 * r, y - 0.2 * r, x - 0.6 * r, y - 1.4 * r, x, y - 0.5 * r,
-                                        x + 0.6 * r, y - 1.4 * r, x + 2 * r, y - 0.2 * r, x, y + r, colour))
-    if kind == "star":
-        pts = " ".join("%.1f,%.1f" % (x + (r if i % 2 == 0 else r / 2) * math.cos(-math.pi / 2 + i * math.pi / 5),
-                                      y + (r if i % 2 == 0 else r / 2) * math.sin(-math.pi / 2 + i * math.pi / 5))
-                       for i in range(10))
-        return '<polygon points="%s" fill="%s" opacity="0.35"/>\n' % (pts, colour)
-    if kind == "drop":
-        return ('<path d="M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f C%.1f %.1f %.1f %.1f '
-                '%.1f %.1f Z" fill="%s" opacity="0.35"/>\n' % (
-                    x, y - 1.6 * r, x + 0.3 * r, y - r, x + r, y - 0.4 * r, x + r, y + 0.2 * r, r, r,
-                    x - r, y + 0.2 * r, x - r, y - 0.4 * r, x - 0.3 * r, y - r, x, y - 1.6 * r, colour))
-    return '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" opacity="0.3"/>\n' % (x, y, r, colour)
+def _window(x, y, colour):
+    # A round window with sky and clouds.
+    return ('<circle cx="%d" cy="%d" r="118" fill="url(#s)"/>\n'
+            '<ellipse cx="%d" cy="%d" rx="54" ry="20" fill="#ffffff" opacity="0.9"/>\n'
+            '<ellipse cx="%d" cy="%d" rx="40" ry="16" fill="#ffffff" opacity="0.8"/>\n'
+            '<path d="M%d %d H%d M%d %d V%d" stroke="%s" stroke-width="12" opacity="0.7"/>\n'
+            '<circle cx="%d" cy="%d" r="118" fill="none" stroke="%s" stroke-width="18"/>\n'
+            '<circle cx="%d" cy="%d" r="127" fill="none" stroke="%s" stroke-width="3" opacity="0.35"/>\n'
+            '<rect x="%d" y="%d" width="280" height="20" rx="10" fill="%s"/>\n'
+            % (x, y, x - 40, y - 40, x + 50, y + 30, x - 118, y, x + 118, x, y - 118, y + 118, lighter(colour, 0.3),
+               x, y, lighter(colour, 0.2), x, y, PLUM, x - 140, y + 112, lighter(colour, 0.1)))
+
+
+def _shelf(x, y, colours):
+    # A shelf with soft jars, no outlines, so it stays behind the play.
+    out = '<rect x="%d" y="%d" width="240" height="14" rx="7" fill="%s" opacity="0.6"/>\n' % (x, y, lighter(PLUM, 0.6))
+    for i, c in enumerate(colours):
+        jx, hgt = x + 16 + i * 56, 44 + (i % 2) * 16
+        out += ('<rect x="%d" y="%d" width="40" height="%d" rx="14" fill="%s" opacity="0.6"/>\n'
+                '<rect x="%d" y="%d" width="24" height="10" rx="4" fill="%s" opacity="0.6"/>\n'
+                '<rect x="%d" y="%d" width="7" height="%d" rx="3.5" fill="#ffffff" opacity="0.7"/>\n'
+                % (jx, y - hgt, hgt, c, jx + 8, y - hgt - 8, lighter(PLUM, 0.5), jx + 7, y - hgt + 8, hgt - 20))
+    return out
 
 
 def background(n):
     top, bottom, colour, kind = THEMES[n]
     w, h = 1920, 640
     body = ['<rect width="%d" height="%d" fill="url(#g)"/>\n' % (w, h)]
-    # The lab (left): a round window and two shelves of soft jars.
-    body.append('<circle cx="560" cy="190" r="120" fill="#ffffff" opacity="0.75"/>\n'
-                '<circle cx="560" cy="190" r="120" fill="none" stroke="%s" stroke-width="14" opacity="0.5"/>\n'
-                '<path d="M440 190 H680 M560 70 V310" stroke="%s" stroke-width="10" opacity="0.4"/>\n'
-                % (colour, colour))
-    for sy in (170, 320):
-        body.append('<rect x="200" y="%d" width="220" height="14" rx="7" fill="%s" opacity="0.45"/>\n' % (sy, colour))
-        for i, c in enumerate((MINT, BUTTER, SKY, CORAL)):
-            body.append('<rect x="%d" y="%d" width="34" height="%d" rx="12" fill="%s" opacity="0.45"/>\n'
-                        % (214 + i * 52, sy - 40 - (i % 2) * 14, 40 + (i % 2) * 14, c))
-    # The machine room (right): soft tiles behind the machine.
-    body.append('<rect x="1140" y="30" width="620" height="420" rx="50" fill="#ffffff" opacity="0.35"/>\n')
+    # Bunting along the top of the lab, in the product's colour and white.
+    body.append('<path d="M0 50 Q300 96 600 50 Q900 96 1200 50" fill="none" stroke="%s" stroke-width="4" '
+                'opacity="0.5"/>\n' % lighter(PLUM, 0.4))
+    for i in range(20):
+        x = 30 + i * 60
+        y = 50 + 46 * (1 - ((x % 600) / 300.0 - 1) ** 2) - 4
+        body.append('<path d="M%d %d L%d %d L%d %d Z" fill="%s" opacity="0.8"/>\n'
+                    % (x - 20, y, x + 20, y, x, y + 42, colour if i % 2 == 0 else "#ffffff"))
+    body.append(_window(600, 230, colour))
+    body.append(_shelf(180, 220, (MINT, BUTTER, SKY, CORAL)))
+    body.append(_shelf(180, 370, (LILAC, PINK, MINT, BUTTER)))
+    body.append(_shelf(850, 300, (SKY, CORAL, BUTTER, LILAC)))
+    # The machine room (right): a soft tiled wall behind the machine.
+    body.append('<rect x="1150" y="110" width="640" height="350" rx="50" fill="#ffffff" opacity="0.4"/>\n')
     for i in range(5):
         for j in range(3):
-            body.append('<rect x="%d" y="%d" width="100" height="100" rx="22" fill="%s" opacity="0.18"/>\n'
-                        % (1170 + i * 118, 60 + j * 128, colour))
-    # Motifs of the product scattered over the wall.
-    for i, (x, y) in enumerate([(110, 80), (880, 70), (960, 300), (1030, 140), (1820, 90), (1840, 380),
-                                (760, 400), (130, 420), (1100, 420)]):
-        body.append(_motif(kind, x, y, 18 + (i % 3) * 6, colour))
-    # The counter along the bottom.
+            body.append('<rect x="%d" y="%d" width="104" height="92" rx="22" fill="%s" opacity="0.22"/>\n'
+                        % (1180 + i * 118, 130 + j * 108, colour))
+    for i, (x, y) in enumerate([(90, 110), (1050, 120), (1130, 70), (1860, 120), (1860, 400), (760, 440),
+                                (90, 430), (1100, 420), (1500, 70)]):
+        body.append(motif(kind, x, y, 16 + (i % 3) * 6, colour))
+    # The counter along the bottom, with cupboard doors.
     body.append('<rect x="0" y="476" width="%d" height="164" fill="url(#c)"/>\n'
-                '<rect x="0" y="468" width="%d" height="22" rx="8" fill="%s"/>\n'
-                '<rect x="0" y="470" width="%d" height="6" fill="#ffffff" opacity="0.6"/>\n'
-                % (w, w, lighter(PLUM, 0.55), w))
-    defs = vgrad("g", top, bottom) + vgrad("c", lighter(colour, 0.55), lighter(colour, 0.25))
+                '<rect x="0" y="466" width="%d" height="24" rx="8" fill="%s"/>\n'
+                '<rect x="0" y="468" width="%d" height="7" fill="#ffffff" opacity="0.6"/>\n'
+                % (w, w, lighter(PLUM, 0.5), w))
+    for i in range(10):
+        x = 20 + i * 190
+        body.append('<rect x="%d" y="508" width="170" height="110" rx="22" fill="#ffffff" opacity="0.3"/>\n'
+                    '<circle cx="%d" cy="530" r="8" fill="%s" opacity="0.6"/>\n' % (x, x + 85, lighter(PLUM, 0.3)))
+    defs = (vgrad("g", top, bottom) + vgrad("c", lighter(colour, 0.5), lighter(colour, 0.2)) +
+            vgrad("s", "#bfe8ff", "#f2fbff"))
     svg("backgrounds/bg%d" % n, w, h, "".join(body), defs)
 
 
@@ -183,6 +198,7 @@ def main():
         background(n)
     lab_art_molds.write_all()
     lab_art_products.write_product_sets()
+    lab_art_containers.write_containers()
     lab_art_machine.write_all()
     lab_art_repair.write_all()
 
