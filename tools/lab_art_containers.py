@@ -110,12 +110,13 @@ def window_bottle(path, w, h, wx0, wx1, wbot, wtop, cap):
     cx = w / 2
     l, r, t, b = wx0 - 12, wx1 + 12, wtop - 18, wbot + 10
     body = ('<rect x="%.1f" y="20" width="28" height="%d" rx="6" fill="%s" %s/>\n'
-            '<path d="M%.1f %d H%.1f Q%d %d %d %d V%d Q%d %d %d %d H%d Q%d %d %d %d V%d Q%d %d %.1f %d Z" '
-            'fill="%s" %s/>\n'
-            '<rect x="%d" y="%d" width="%d" height="%d" rx="8" fill="%s" %s/>\n'
+            '<path d="M%.1f %d H%.1f Q%d %d %d %d V%d Q%d %d %d %d H%d Q%d %d %d %d V%d Q%d %d %.1f %d Z '
+            'M%d %d V%d H%d V%d Z" fill="%s" fill-rule="evenodd" %s/>\n'
+            '<rect x="%d" y="%d" width="%d" height="%d" rx="8" fill="%s" fill-opacity="0.35" %s/>\n'
             % (cx - 14, t - 14, GLASS, OUT,
                cx - 14, t, cx + 14, r, t, r, t + 20, b - 16, r, b, r - 16, b, l + 16, l, b, l, b - 16, t + 20, l, t,
-               cx - 14, t, GLASS, OUT, wx0, wtop, wx1 - wx0, wbot - wtop, lighter(LILAC, 0.82), THIN))
+               cx - 14, t, wx0, wtop, wbot, wx1, wtop, GLASS, OUT, wx0, wtop, wx1 - wx0, wbot - wtop, lighter(LILAC, 0.6),
+               THIN))
     body += '<path d="M%d %d V%d" stroke-width="6" %s/>\n' % (l + 6, t + 26, b - 16, SHINE)
     if cap:
         body += ('<rect x="%.1f" y="4" width="36" height="24" rx="8" fill="url(#k)" %s/>\n'
@@ -130,11 +131,12 @@ def test_tube(path):
             '<rect x="4" y="142" width="92" height="14" rx="6" fill="url(#w)" %s/>\n'
             '<rect x="16" y="114" width="10" height="30" fill="#e6b67c" %s/>\n'
             '<rect x="74" y="114" width="10" height="30" fill="#e6b67c" %s/>\n'
-            '<rect x="30" y="26" width="41" height="124" rx="20" fill="%s" %s/>\n'
-            '<path d="M36 60 H65 V126 Q65 140 50.5 140 Q36 140 36 126 Z" fill="%s" %s/>\n'
+            '<path d="M30 46 Q30 26 50 26 Q71 26 71 46 V130 Q71 150 50.5 150 Q30 150 30 130 Z '
+            'M36 60 V126 Q36 140 50.5 140 Q65 140 65 126 V60 Z" fill="%s" fill-rule="evenodd" %s/>\n'
+            '<path d="M36 60 H65 V126 Q65 140 50.5 140 Q36 140 36 126 Z" fill="%s" fill-opacity="0.9" %s/>\n'
             '<rect x="24" y="12" width="53" height="20" rx="8" fill="url(#k)" %s/>\n'
             '<path d="M40 36 V54" stroke-width="5" %s/>\n'
-            % (OUT, OUT, THIN, THIN, GLASS, OUT, lighter(LILAC, 0.82), THIN, OUT, SHINE))
+            % (OUT, OUT, THIN, THIN, GLASS, OUT, lighter(LILAC, 0.6), THIN, OUT, SHINE))
     svg(path, 100, 160, body, vgrad("w", "#f8d9a8", "#e6b67c") + vgrad("k", lighter(MINT, 0.4), MINT))
 
 
@@ -144,7 +146,7 @@ def dropper(path):
     body = ('<path d="M8 52 Q4 4 35 4 Q66 4 62 52 Z" fill="url(#k)" %s/>\n'
             '<rect x="12" y="18" width="10" height="26" rx="5" fill="#ffffff" opacity="0.7"/>\n'
             '<rect x="6" y="48" width="58" height="16" rx="7" fill="%s" %s/>\n'
-            '<path d="M26 62 H44 V132 L35 146 L26 132 Z" fill="%s" fill-opacity="0.8" %s/>\n'
+            '<path d="M26 62 H44 V132 L35 146 L26 132 Z" fill="%s" fill-opacity="0.3" %s/>\n'
             % (OUT, lighter(PLUM, 0.5), OUT, GLASS, OUT))
     svg(path, 70, 150, body, vgrad("k", lighter(CORAL, 0.4), CORAL))
 

@@ -76,13 +76,13 @@ def final_mixture(p):
     body = ('<path d="%s" fill="url(#g)"/>\n'
             '<ellipse cx="130" cy="%d" rx="104" ry="16" fill="%s"/>\n'
             '<path d="M92 %d C92 %d 118 %d 130 %d C136 %d 168 %d 168 %d C152 %d 108 %d 92 %d Z" '
-            'fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round" stroke-opacity="0.4"/>\n'
+            'fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round" stroke-opacity="0.6"/>\n'
             '<path d="M110 %d C114 %d 122 %d 128 %d" fill="none" stroke="#ffffff" stroke-width="6" '
             'stroke-linecap="round" opacity="0.85"/>\n'
             '<ellipse cx="70" cy="%d" rx="20" ry="5" fill="#ffffff" opacity="0.7"/>\n'
             '<ellipse cx="190" cy="%d" rx="10" ry="3" fill="#ffffff" opacity="0.6"/>\n'
             % (CREAM_BODY, y, lighter(c, 0.4), y, y - 22, y - 30, y - 44, y - 28, y - 22, y, y + 10, y + 10, y,
-               lighter(c, 0.25), deep, y - 8, y - 20, y - 26, y - 34, y, y + 6))
+               lighter(c, 0.05), deep, y - 8, y - 20, y - 26, y - 34, y, y + 6))
     svg(LAB + p + "/finalmixture", 260, 260, body, vgrad("g", lighter(c, 0.2), deep))
 
 
@@ -135,8 +135,8 @@ def stir_frames(p):
         body = ('<path d="%s" fill="url(#g)"/>\n<ellipse cx="130" cy="%d" rx="104" ry="16" fill="%s"/>\n%s%s'
                 % (CREAM_BODY, SURFACE_Y, lighter(c, 0.55), spiral, _tool(p, tip_x, tip_y, 14 - 16 * math.cos(a))))
         # The tool dips into the cream; drops fly round it.
-        body += '<ellipse cx="%.1f" cy="%.1f" rx="30" ry="8" fill="%s" stroke="#ffffff" stroke-width="3"/>\n' % (
-            tip_x, tip_y - 4, lighter(c, 0.45))
+        body += ('<ellipse cx="%.1f" cy="%.1f" rx="30" ry="8" fill="%s" stroke="%s" stroke-width="4" '
+                 'stroke-opacity="0.6"/>\n' % (tip_x, tip_y - 4, lighter(c, 0.5), deep))
         for i in range(3):
             sx = tip_x + 34 * math.cos(a * 1.5 + i * 2.1)
             body += '<circle cx="%.1f" cy="%.1f" r="%d" fill="#ffffff" opacity="0.9"/>\n' % (

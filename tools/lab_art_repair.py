@@ -138,27 +138,50 @@ def _part_d(k):
     return "M0 %g H70 Q104 %g 104 60 Q104 %g 70 %g H0 Z" % (60 - h, 60 - h, 60 + h, 60 + h)  # cap
 
 
+def _flanges(k):
+    # Rings at the open ends, so each piece reads as a bit of pipe.
+    h = PIPE / 2 + 5
+    ends = {1: ("top", "right"), 2: ("left", "right"), 3: ("left", "right", "top"), 4: ("left",)}[k]
+    out = []
+    for e in ends:
+        if e == "top":
+            out.append("M%g 2 H%g V16 H%g Z" % (60 - h, 60 + h, 60 - h))
+        elif e == "left":
+            out.append("M2 %g H16 V%g H2 Z" % (60 - h, 60 + h))
+        else:
+            out.append("M104 %g H118 V%g H104 Z" % (60 - h, 60 + h))
+    return out
+
+
 def part(k):
-    body = ('<path d="%s" fill="url(#g)" %s/>\n'
-            '<path d="%s" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.5" transform="translate(0 -4) '
-            'scale(1 0.98)"/>\n' % (_part_d(k), OUT, _part_d(k)))
+    # 120 x 120 px pipe pieces; the outline "part"k"a" is the same shape as
+    # a light dashed silhouette on the same canvas.
     c = [CORAL, MINT, BUTTER, PINK][k - 1]
+    body = '<path d="%s" fill="url(#g)" %s/>\n' % (_part_d(k), OUT)
+    body += ''.join('<path d="%s" fill="url(#g)" %s/>\n' % (d, OUT) for d in _flanges(k))
+    body += '<path d="M24 %g H96" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>\n' % (
+        60 - PIPE / 2 + 9) if k != 1 else \
+        '<path d="M%g 24 V60" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>\n' % (
+            60 - PIPE / 2 + 9)
     svg(GAME + "part%d" % k, 120, 120, body, vgrad("g", lighter(c, 0.45), c))
-    body = ('<path d="%s" fill="#ffffff" fill-opacity="0.45" stroke="#ffffff" stroke-width="6" '
-            'stroke-dasharray="14 10" stroke-linecap="round" stroke-linejoin="round"/>\n' % _part_d(k))
+    dash = ('fill="#ffffff" fill-opacity="0.45" stroke="#ffffff" stroke-width="6" stroke-dasharray="14 10" '
+            'stroke-linecap="round" stroke-linejoin="round"')
+    body = '<path d="%s" %s/>\n' % (_part_d(k), dash)
+    body += ''.join('<path d="%s" fill="#ffffff" fill-opacity="0.45"/>\n' % d for d in _flanges(k))
     svg(GAME + "part%da" % k, 120, 120, body)
 
 
 # ---- buttons ----------------------------------------------------------------
 
 def start_button():
-    # 160 x 160 px round mint button with a whisk and a swirl.
+    # 160 x 160 px round mint button: a big play sign in a stirring swirl.
     body = ('<circle cx="80" cy="80" r="72" fill="url(#g)" %s/>\n'
-            '<path d="M80 40 C58 62 58 96 80 112 C102 96 102 62 80 40 Z M80 40 V112 M66 52 C60 80 68 100 80 112 '
-            'M94 52 C100 80 92 100 80 112" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" '
-            'stroke-linejoin="round"/>\n'
-            '<rect x="72" y="108" width="16" height="32" rx="8" fill="#ffffff" %s/>\n'
-            '<ellipse cx="56" cy="40" rx="26" ry="12" fill="#ffffff" opacity="0.55"/>\n' % (OUT, THIN))
+            '<path d="M34 96 A48 48 0 0 1 112 36" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" '
+            'opacity="0.8"/>\n'
+            '<path d="M104 28 L118 38 L102 46" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" '
+            'stroke-linejoin="round" opacity="0.8"/>\n'
+            '<path d="M66 52 L112 80 L66 108 Z" fill="#ffffff" %s/>\n'
+            '<ellipse cx="54" cy="40" rx="22" ry="10" fill="#ffffff" opacity="0.5"/>\n' % (OUT, OUT))
     svg(LAB + "ui/start", 160, 160, body, rgrad("g", lighter(MINT, 0.45), MINT))
 
 
