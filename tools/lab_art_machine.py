@@ -5,7 +5,7 @@ the particle textures. Sizes are listed in make_lab_art.py's docstring.
 import math
 
 from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN, rgrad, star
+from make_menu_art import THIN
 
 LAB = "s1_Lipstick/Lab/"
 METAL_TOP, METAL = "#f1ecf8", "#b9aacb"  # soft lilac-grey pipes and metal

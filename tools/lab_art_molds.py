@@ -107,8 +107,6 @@ def _cavity(n):
 def _gloss(n, opacity):
     # A soft shine in the upper left of the cavity.
     x, y = MOLD_PX / 2 - CAVITY * 0.2, MOLD_PX / 2 - CAVITY * 0.16
-    if n == 7:
-        x += 0
     return ('<ellipse cx="%.1f" cy="%.1f" rx="13" ry="7" fill="#ffffff" opacity="%.2f" '
             'transform="rotate(-35 %.1f %.1f)"/>\n' % (x, y, opacity, x, y))
 

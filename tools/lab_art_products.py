@@ -5,8 +5,8 @@ and pivots are listed in make_lab_art.py's docstring.
 import math
 
 from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN, rgrad, star
-from lab_art_machine import LAB, liquid_rect, shine
+from make_menu_art import THIN
+from lab_art_machine import LAB, liquid_rect
 
 WATER_TOP, WATER = "#d4f0ff", "#7fcdf7"
 GREEN_TOP, GREEN = "#c8f5cf", "#5fcf7f"

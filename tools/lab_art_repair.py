@@ -2,11 +2,10 @@
 their outlines), the lab's buttons and its particle textures. Sizes are
 listed in make_lab_art.py's docstring.
 """
-import math
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
+from make_art import BUTTER, CORAL, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
 from make_menu_art import THIN, rgrad, star
-from lab_art_machine import LAB, METAL, METAL_TOP, metal
+from lab_art_machine import LAB, metal
 
 GAME = LAB + "minigame/"
 PIPE = 44  # pipe thickness in px
@@ -45,8 +44,6 @@ def panel():
         x, y = _px(s)
         body += '<rect x="%.1f" y="%.1f" width="116" height="116" rx="24" fill="%s" opacity="0.3"/>\n' % (
             x - 58, y - 58, lighter(PLUM, 0.5))
-    for x in (28, 472):
-        pass
     svg(GAME + "minigame", 500, 450, body, vgrad("g", "#f2fbff", lighter(SKY, 0.55)) + metal())
 
 

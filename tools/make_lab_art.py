@@ -134,7 +134,6 @@ Scene art under s1_Lipstick/Lab/ (P = lipstick, blush, eyeshadow, nailpolish):
       "flare", "mixPar", "task", "endtask").
   Hints: reuse ui/pointer (1.32 x 1.42, a pointing hand, finger up).
 """
-import math
 
 from make_art import BUTTER, CORAL, LILAC, MINT, PINK, PLUM, SKY, lighter, svg, vgrad
 
