@@ -39,7 +39,7 @@ def panel():
     body += '<rect x="34" y="%d" width="430" height="7" rx="3.5" fill="#ffffff" opacity="0.7"/>\n' % (top - 14)
     for x in (28, 472):
         body += '<rect x="%d" y="%d" width="16" height="56" rx="5" fill="url(#m)" %s/>\n' % (x - 8, top - 28, OUT)
-    # Slots of the part row: light dashed wells, stubs between them.
+    # Soft wells where the four pipe parts go.
     for i, s in enumerate(SLOTS):
         x, y = _px(s)
         body += '<rect x="%.1f" y="%.1f" width="116" height="116" rx="24" fill="%s" opacity="0.3"/>\n' % (
