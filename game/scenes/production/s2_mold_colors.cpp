@@ -138,6 +138,9 @@ void s2_MoldColors::sceneStart() {
 void s2_MoldColors::startBottle() {
   actualMold1->setActive(false);
   actualMold2->setActive(true);
+  // Offered only when the bottle has arrived: a tap during the slide would
+  // start a pour that the arrival's showBtns then lets a second tap double.
+  disableColorButtons();
   const int n = moldNo();
   game::setResourceSprite(*actualMold2, kBottlePath, n);
   GameObject& polish = *actualMold2->children().at(0);
