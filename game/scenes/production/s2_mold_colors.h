@@ -10,24 +10,27 @@
 //
 // What the scene file gives it. The component sits on the object
 // "s2_MoldColors"; its fields lipstickKit1..3, actualMold1, actualMold2 and
-// Obj (the loading cover "loadingCover", with "bar", a sliced sprite, and a
-// collider in front of the colour buttons so nothing is tapped through it)
-// are set there. Tap buttons targeting "s2_MoldColors": "Button1".."Button6"
-// (ObjectNumber 1..6, TouchUp "tapBtn"), "Btn" (TouchUp "tapPackBtn"),
-// "next" (TouchUp "next").
-// Objects: "Main Camera"; "Lines" (Animator); "gears" (its children turn);
-// hints "pointer_1".."pointer_6" and "pointer" (sprites, alpha 0 at start);
-// particle effects "moldPar", "task", "hit1".."hit3", "endtask" (with an
-// AudioSource); "actualMold1" with children "moldMix" and "colorMold";
-// "actualMold2" whose first child is its "moldMix", with its "colorMold"
-// (sliced); the machine "Top" > "machine1" > "LeverMach" > "Placer"; the kits
-// "lipstickKit1".."lipstickKit3", each holding "moldShape1".."moldShape3",
-// "shape1".."shape3" (alpha 0) and its "kitPack"p; a SoundManager.
-// Start states: "loadingCover", the kits, and the bottle or mold the product
-// does not use may start either way (the start sets them); the kits start
-// inactive. "next" starts at scale 0 with a disabled LeftArrowEffect (or
-// none). The colour buttons and "Btn" may start enabled: the start disables
-// them. The machine parts start at rotation 0.
+// Obj (the loading cover "loadingCover") are set there. Tap buttons, all
+// targeting "s2_MoldColors": "Button1".."Button6" (ObjectNumber 1..6, TouchUp
+// "tapBtn"), "Btn" (TouchUp "tapPackBtn"), "next" (TouchUp "next").
+// Objects: "Main Camera" at (-4.8, 0, -10); "Lines" with an Animator;
+// "gears" (each child turns); hints "pointer_1".."pointer_6" and "pointer";
+// particle effects "moldPar", "task", "hit1".."hit3" and "endtask" with an
+// AudioSource; "actualMold1" with children "moldMix" and "colorMold";
+// "actualMold2" whose first child is its "moldMix", with its own "colorMold"
+// (sliced: the polish rises by drawn height); the machine nested "Top" >
+// "machine1" > "LeverMach" > "Placer"; the kits "lipstickKit1".."3", each
+// holding "moldShape1".."3", "shape1".."3" and its "kitPack"p; "bar" (sliced)
+// inside the cover; a SoundManager with otherSound, robotSound, beltSound
+// and cheer-ups.
+// Start states: the three kits inactive (the start shows the product's and
+// hides none). Alpha 0: the hints, "shape1".."3", the molds' "colorMold".
+// Scale 0: "next" (its LeftArrowEffect absent or disabled). The cover, the
+// two molds' active flags, the colour buttons and "Btn" may start either way
+// (the start sets them). The molds wait off the line to the left
+// ((-11.23, -1.9, 0) and (-13, -1.59, 1)); the machine parts at rotation 0.
+// The cover needs a collider in front of the colour buttons: the first mold
+// arrives before the bar is full, and nothing may be tapped through it.
 //
 // The code is split by stage: s2_mold_colors.cpp (start, colour choice,
 // exit), s2_mold_colors_fill.cpp (the pour and the bottle sequence),
