@@ -14,8 +14,10 @@ Loaded by the code (paths under assets/Resources/, without ".svg"):
 
 Scene art under s2_MoldColors/ (the scene lays out the 19.2-unit-wide room
 with the colouring line on the left half and the machine on the right):
+  Kits/slot_blank   1.4 x 1.4 a plain well for a slot whose mold has not
+      come yet (the code gives a slot its shape when its mold comes).
   bg   19.2 x 6.4: the paint studio (left) and the machine room (right); the
-      counter top runs at y -2.3, under the belt. Place at world (0, 0).
+      counter top runs at y -2.4, under the belt. Place at world (0, 0).
   UI/colour1 .. colour6   1.4 x 1.4 round paint buttons, each filled with its
       colour (the six colours of the colour table); a white drop shows paint.
   UI/shelf   9.3 x 1.8 the soft panel behind the six buttons.
@@ -58,6 +60,14 @@ def slot_shape(n):
             '<path d="%s" fill="none" stroke="#ffffff" stroke-width="4" stroke-dasharray="9 7" '
             'stroke-linejoin="round" opacity="0.9"/>\n' % (d, PLUM, d, PLUM, inner))
     svg(SLOTS + "shape%d" % n, MOLD_PX, MOLD_PX, body, vgrad("g", "#cdbfdc", "#eee6f6"))
+
+
+def blank_slot():
+    # A slot whose mold has not come yet: a plain shallow well, no shape.
+    body = ('<rect x="30" y="30" width="80" height="80" rx="26" fill="url(#g)" stroke="%s" stroke-width="3" '
+            'stroke-opacity="0.4"/>\n'
+            '<rect x="38" y="40" width="64" height="8" rx="4" fill="%s" opacity="0.12"/>\n' % (PLUM, PLUM))
+    svg("s2_MoldColors/Kits/slot_blank", MOLD_PX, MOLD_PX, body, vgrad("g", "#ddd2e8", "#f3edf8"))
 
 
 def colour_button(i, rgb):
@@ -115,7 +125,7 @@ def background():
     # Left half: the paint studio, soft paint blots in the six colours and a
     # faint rainbow over the colour shelf.
     for i, rgb in enumerate(COLOURS):
-        body.append('<path d="M%d 40 A%d %d 0 0 1 %d 40" fill="none" stroke="%s" stroke-width="22" opacity="0.16"/>\n'
+        body.append('<path d="M%d 260 A%d %d 0 0 1 %d 260" fill="none" stroke="%s" stroke-width="22" opacity="0.16"/>\n'
                     % (120 + i * 24, 360 - i * 24, 230 - i * 20, 840 - i * 24, hex_of(rgb)))
     for i, (x, y, r) in enumerate([(70, 330, 34), (905, 330, 30), (300, 470, 22), (680, 480, 26), (480, 380, 18),
                                    (40, 90, 20), (930, 70, 24)]):
@@ -130,9 +140,9 @@ def background():
             body.append('<rect x="%d" y="%d" width="108" height="92" rx="22" fill="%s" opacity="0.18"/>\n'
                         % (1010 + i * 124, 80 + j * 104, SKY if (i + j) % 2 else LILAC))
     # The counter along the bottom, under the belt.
-    body.append('<rect x="0" y="530" width="%d" height="110" fill="url(#c)"/>\n'
-                '<rect x="0" y="522" width="%d" height="18" rx="8" fill="%s"/>\n'
-                '<rect x="0" y="524" width="%d" height="5" fill="#ffffff" opacity="0.6"/>\n'
+    body.append('<rect x="0" y="548" width="%d" height="92" fill="url(#c)"/>\n'
+                '<rect x="0" y="540" width="%d" height="18" rx="8" fill="%s"/>\n'
+                '<rect x="0" y="542" width="%d" height="5" fill="#ffffff" opacity="0.6"/>\n'
                 % (w, w, lighter(PLUM, 0.5), w))
     defs = vgrad("g", "#fff6fb", "#f2e8ff") + vgrad("c", lighter(LILAC, 0.5), lighter(LILAC, 0.2))
     svg("s2_MoldColors/bg", w, h, "".join(body), defs)
@@ -178,6 +188,7 @@ def main():
     background()
     for n in range(1, 10):
         slot_shape(n)
+    blank_slot()
     for i, rgb in enumerate(COLOURS, start=1):
         colour_button(i, rgb)
     shelf()
