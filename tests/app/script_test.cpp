@@ -51,6 +51,7 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
       {"expect-active \"A\"", ScriptOp::ExpectActive}, {"expect-inactive \"A\"", ScriptOp::ExpectInactive},
   };
   for (auto& [line, op] : ops) EXPECT_EQ(parseOne(line).op, op) << line;
+  EXPECT_EQ(parseOne("tap \"Box#2147483647#0\"").a.name, "Box#2147483647#0");  // the largest index still parses
 }
 
 TEST(ScriptParser, ErrorsNameTheLine) {
@@ -67,6 +68,9 @@ TEST(ScriptParser, ErrorsNameTheLine) {
       {"release now", "unexpected \"now\" after release"},
       {"type-text-of \"p\" with \"btn\"", "a pattern holding {c}"},
       {"wait-log \"x\" timeout 0", "timeout above 0"},
+      {"tap \"Box#99999999999999999999\"", "the child index in \"Box#99999999999999999999\" is too large"},
+      {"drag \"A\" to \"Box#1#2147483648\"", "too large"},
+      {"expect-active \"Box#4294967296#0\"", "too large"},
   };
   for (auto& [line, what] : bad) {
     app::Script s;
