@@ -265,6 +265,11 @@ void checkNames(const ScriptCommand& c) {
   if (c.op == ScriptOp::WaitActive || c.op == ScriptOp::TypeTextOf || c.op == ScriptOp::ExpectActive ||
       c.op == ScriptOp::ExpectInactive)
     checkChildIndices(c.text);
+  if (c.op == ScriptOp::TypeTextOf) {  // each name it makes, with a digit in place of {c}
+    std::string name = c.pattern;
+    for (auto at = name.find("{c}"); at != std::string::npos; at = name.find("{c}", at + 1)) name.replace(at, 3, "9");
+    checkChildIndices(name);
+  }
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ void closeOnExecAll() {
   if (close_range(3, ~0u, CLOSE_RANGE_CLOEXEC) == 0) return;
 #endif
   const long maxFd = sysconf(_SC_OPEN_MAX);
-  for (long fd = 3; fd < (maxFd > 0 && maxFd < 65536 ? maxFd : 65536); ++fd) fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+  const long end = maxFd > 0 && maxFd < 65536 ? maxFd : 65536;
+  for (long fd = 3; fd < end; ++fd) fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
 }
 
 // fork, fork again and exec: the opener gets the URL as argv[1] and its own

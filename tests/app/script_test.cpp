@@ -71,6 +71,7 @@ TEST(ScriptParser, ErrorsNameTheLine) {
       {"tap \"Box#99999999999999999999\"", "the child index in \"Box#99999999999999999999\" is too large"},
       {"drag \"A\" to \"Box#1#2147483648\"", "too large"},
       {"expect-active \"Box#4294967296#0\"", "too large"},
+      {"type-text-of \"p\" with \"Key#9999999999999999999{c}\"", "too large"},
   };
   for (auto& [line, what] : bad) {
     app::Script s;
