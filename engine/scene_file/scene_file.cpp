@@ -11,6 +11,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
+#include "engine/scene_file/json_precheck.h"
 #include "engine/scene_file/scene_values.h"
 
 namespace eng {
@@ -63,15 +64,6 @@ const Bounds kScaleBounds = Bounds::from(-100, 100);
 constexpr int kMaxChildDepth = 64;
 constexpr int kMaxJsonDepth = 256;
 
-struct TooDeep {};
-
-bool depthGuard(int depth, json::parse_event_t event, json&) {
-  if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-      depth >= kMaxJsonDepth)
-    throw TooDeep{};
-  return true;
-}
-
 // The library's message without its "[json.exception.x.n] " prefix.
 std::string libraryMessage(const json::exception& e) {
   std::string m = e.what();
@@ -84,17 +76,14 @@ class Parser {
   explicit Parser(std::string file) : file_(std::move(file)) {}
 
   std::vector<ObjectSpec> parse(std::string_view text) {
+    // Checked first without building anything: nesting beyond the bound and
+    // the library's errors become a refusal with their position.
+    if (const std::string fault = jsonPrecheck(text, kMaxJsonDepth); !fault.empty()) fail("", "", fault);
     json doc;
     try {
-      doc = json::parse(text.begin(), text.end(), depthGuard, true, true);
-    } catch (const TooDeep&) {
-      fail("", "", "lists and objects nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-    } catch (const json::parse_error& e) {
-      const std::string m = libraryMessage(e);
-      fail("", "", m.starts_with("parse error at ") ? "syntax error at " + m.substr(15) : "syntax error: " + m);
+      doc = json::parse(text.begin(), text.end(), nullptr, true, true);
     } catch (const json::exception& e) {
-      // A number beyond a double's range and the like; the library gives no position.
-      fail("", "", libraryMessage(e));
+      fail("", "", libraryMessage(e));  // not expected after the check
     }
     doc_ = std::move(doc);
     if (!doc_.is_object()) fail("", "", "the file must hold an object with \"objects\"");

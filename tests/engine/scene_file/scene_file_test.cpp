@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "test.json: object \"a\", key \"positon\": unknown key (expected name, tag, active, survive, "
                 "position, rotation, scale, components or children)"},
         // Beyond a double's range: the library's own error, as a refusal.
-        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "speed": 1e400}]}]})",
-                "test.json: number overflow parsing '1e400'"},
+        BadFile{"{\"objects\": [\n  {\"name\": \"a\", \"components\": [{\"type\": \"Probe\", \"speed\": 1e400}]}]}",
+                "test.json: line 2, column 59: number overflow parsing '1e400'"},
         // Values that would drive unbounded work or memory.
         BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
                 "test.json: object \"a\", component Camera, field \"orthographicSize\": "
