@@ -19,5 +19,5 @@ if [ "$preset" = default ] && [ -z "${CW_SKIP_SANITIZED:-}" ]; then
   cmake --preset asan -G Ninja >/dev/null
   cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests render_tests
   ctest --preset asan -j "$(nproc)" --timeout 600 \
-    -R 'Robustness|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|PrefsDir|DamagedImages|RuntimeLimits'
+    -R 'Robustness|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|DamagedImages|RuntimeLimits'
 fi

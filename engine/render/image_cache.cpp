@@ -21,7 +21,7 @@ namespace {
 // image's name) is not read into memory.
 constexpr std::uintmax_t kMaxSvgBytes = 8u << 20;
 // A declared side beyond this is damage, not art (our largest is 1000).
-constexpr double kMaxDeclaredSide = 100000;
+constexpr int kMaxDeclaredSide = 100000;
 
 bool readFile(const std::string& path, std::string& out) {
   std::error_code ec;
@@ -62,7 +62,8 @@ std::string svgSizeFault(const std::string& root, float& w, float& h) {
     if (!svgAttribute(root, name, text)) return "has no width and height";
     const double v = std::strtod(text.c_str(), nullptr);
     if (!(v > 0 && v <= kMaxDeclaredSide))
-      return std::string("declares ") + name + " \"" + text + "\" (expected above 0 and at most 100000)";
+      return std::string("declares ") + name + " \"" + text + "\" (expected above 0 and at most " +
+             std::to_string(kMaxDeclaredSide) + ")";
     *out = static_cast<float>(v);
   }
   if (!svgAttribute(root, "viewBox", text)) return {};
@@ -230,7 +231,13 @@ const Image* ImageCache::find(std::string_view path) {
 std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& why) {
   const std::string base = root_ + "/Resources/" + path;
   std::string text;
-  if (readFile(base + ".svg", text)) {
+  std::error_code ec;
+  const bool svg = readFile(base + ".svg", text);
+  if (!svg && std::filesystem::exists(base + ".svg", ec)) {
+    why = "is damaged: " + base + ".svg is not a regular file of at most 8 MB";
+    return nullptr;
+  }
+  if (svg) {
     const std::string root = svgRoot(text);
     float w = 0, h = 0;
     if (const std::string fault = svgSizeFault(root, w, h); !fault.empty()) {
@@ -267,7 +274,6 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
     return img;
   }
   const std::string png = base + ".png";
-  std::error_code ec;
   if (!std::filesystem::exists(png, ec)) {
     why = "not found (looked for " + base + ".svg and .png)";
     return nullptr;

@@ -1,6 +1,7 @@
 // Values no scene file may hold but code can still set, and damaged image
 // files: drawn within bounded memory and time, with one error line.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/render/animation.h"
 #include "engine/render/particles.h"
@@ -142,6 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    "declares 20000 x 20000 pixels (expected 1 to 4096 a side)"},
                       DamagedImage{"empty.png", pngHeader(0, 16), "declares 0 x 16 pixels (expected 1 to 4096 a side)"},
                       DamagedImage{"text.png", "not a picture", "has no PNG header"}));
+
+// A pipe would block the read for ever, a device never end it.
+TEST_F(RuntimeLimits, ImageFilesThatAreNotRegularFilesAreNotRead) {
+  const std::string pipe = (root_ / "Resources" / "t" / "pipe.svg").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(eng::ImageCache::get().find("t/pipe"), nullptr);
+  EXPECT_TRUE(logged("sprite image \"t/pipe\" is damaged: " + (root_ / "Resources" / "t").string() +
+                     "/pipe.svg is not a regular file of at most 8 MB"));
+}
 
 TEST_F(RuntimeLimits, AnSvgTooLargeToRasteriseIsDrawnFromASmallerOneWithOneErrorLine) {
   image("huge", test::svgRect(30000, 30000, "<rect width=\"30000\" height=\"30000\" fill=\"#00ff00\"/>"));

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "tests/support/log_capture.h"
@@ -238,6 +241,17 @@ TEST_F(SceneFiles, NestingBeyondItsLimitsIsRefusedWithoutDeepRecursion) {
   EXPECT_FALSE(load(std::string(100000, '[') + std::string(100000, ']'), err));
   EXPECT_EQ(err, "test.json: lists and objects nested deeper than 256 levels");
   EXPECT_EQ(engine.objectCount(), 64u) << "the 64-level scene stays";
+}
+
+// A pipe under a scene's name would block the read for ever.
+TEST_F(SceneFiles, OnlyRegularFilesAreRead) {
+  const std::string pipe = (std::filesystem::temp_directory_path() / "cw_scene_pipe.json").string();
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::string err;
+  EXPECT_FALSE(eng::loadSceneFile(engine, pipe, err));
+  EXPECT_EQ(err, pipe + ": cannot read the scene file (missing, not a regular file or over 8 MB)");
+  std::filesystem::remove(pipe);
 }
 
 TEST_F(SceneFiles, LoadKeepsSurvivingObjectsAndClassLevelState) {
