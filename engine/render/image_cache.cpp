@@ -151,6 +151,9 @@ void ImageCache::endFrame() {
 
 const Image* ImageCache::findBaked(std::string_view path, float pixelScale, float angle) {
   constexpr int kBakesPerFrame = 4;  // bounds the hitch when a scene settles
+  // A scale or turn set to something absurd by code is not baked (nor
+  // converted to an integer below).
+  if (!(pixelScale > 0 && pixelScale < 1e6f) || !std::isfinite(angle)) return nullptr;
   const int a = static_cast<int>(std::lround(angle * 10.0f));
   const std::string key =
       std::string(path) + "|" + std::to_string(std::lround(pixelScale * 1000.0f)) + "|" + std::to_string(a);
@@ -171,8 +174,9 @@ const Image* ImageCache::findBaked(std::string_view path, float pixelScale, floa
   const float rad = a / 10.0f * 3.14159265f / 180.0f;
   const float c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
   const float w = base->width * pixelScale, h = base->height * pixelScale;
-  const int bw = static_cast<int>(std::ceil(w * c + h * s)), bh = static_cast<int>(std::ceil(w * s + h * c));
-  if (bw <= 0 || bh <= 0 || bw > kMaxSide || bh > kMaxSide) return nullptr;
+  const float bwf = std::ceil(w * c + h * s), bhf = std::ceil(w * s + h * c);
+  if (!(bwf >= 1 && bhf >= 1 && bwf <= kMaxSide && bhf <= kMaxSide)) return nullptr;
+  const int bw = static_cast<int>(bwf), bh = static_cast<int>(bhf);
   char head[512];
   std::snprintf(head, sizeof head,
                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"

@@ -69,14 +69,21 @@ TEST_F(RuntimeLimits, ExtremeViewsScalesAndTilesDrawInBoundedMemory) {
   auto* tiles = eng::findObject("tiles")->getComponent<eng::SpriteRenderer>();
   eng::findObject("big")->transform().setLocalScale(glm::vec3(200));
   tiles->size = {1e30f, 1e30f};
-  for (int i = 0; i < 10; ++i) frame();
-  shoot();
+  for (int i = 0; i < 8; ++i) {  // held still, so a baked copy is tried too
+    frame();
+    shoot();
+  }
   // The huge turned sprite is cut to the view and drawn over the tiles (at
   // this magnification only to a whole texel, so either half may show).
   for (float x : {-4.0f, 0.0f, 4.0f}) {
     const test::Rgba p = at(x, 0);
     EXPECT_NEAR(p.r + p.g, 255, 12) << x;
     EXPECT_LT(p.b, 6) << x;
+  }
+  eng::findObject("big")->transform().setLocalScale(glm::vec3(1e30f));
+  for (int i = 0; i < 8; ++i) {  // drawn while held still: baked at that scale, once
+    frame();
+    shoot();
   }
   cam->orthographicSize = 1e-6f;
   for (int i = 0; i < 3; ++i) frame();
