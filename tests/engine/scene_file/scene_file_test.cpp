@@ -187,6 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Camera", "orthographicSize": -3.2}]}]})",
                 "test.json: object \"a\", component Camera, field \"orthographicSize\": "
                 "expected a number above 0 and at most 1000, got -3.2"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "UIText", "fontSize": 1e9}]}]})",
+                "test.json: object \"a\", component UIText, field \"fontSize\": "
+                "expected a number above 0 and at most 1000, got 1000000000.0"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "UIButton", "size": [200, -5]}]}]})",
+                "test.json: object \"a\", component UIButton, field \"size\": "
+                "expected a number from 0 to 100000, got -5"},
         BadFile{R"({"objects": [{"name": "a", "components": [{"type": "AnimationClip", "fps": 1e30}]}]})",
                 "test.json: object \"a\", component AnimationClip, field \"fps\": "
                 "expected a number above 0 and at most 240, got 1e+30"},
