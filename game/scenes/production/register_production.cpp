@@ -4,6 +4,7 @@
 #include "game/frame/collision_script.h"
 #include "game/scenes/production/s1_drag.h"
 #include "game/scenes/production/s1_lipstick.h"
+#include "game/scenes/production/s2_mold_colors.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void registerProduction() {
   auto& r = eng::ComponentRegistry::get();
   r.add<s1_Lipstick>();
   r.add<s1_drag>();
+  r.add<s2_MoldColors>();
 }
 
 }  // namespace game
