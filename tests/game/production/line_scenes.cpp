@@ -68,6 +68,7 @@ void LineScenes::SetUp() {
   eng::RatePopup::get().startRun();  // forgets a dialog of an earlier engine
   installLoader();
   resetShared();
+  loaded.clear();
   log.lines.clear();
   audio->clearEvents();
 }
