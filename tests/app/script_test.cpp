@@ -73,6 +73,7 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
       {"expect-colour \"A\" 0 0 0", ScriptOp::ExpectColour},
   };
   for (auto& [line, op] : ops) EXPECT_EQ(parseOne(line).op, op) << line;
+  EXPECT_EQ(parseOne("tap \"Box#2147483647#0\"").a.name, "Box#2147483647#0");  // the largest index still parses
 }
 
 TEST(ScriptParser, ErrorsNameTheLine) {
@@ -99,6 +100,10 @@ TEST(ScriptParser, ErrorsNameTheLine) {
       {"expect-colour \"A\" 1 0.5", "expect-colour needs a blue (0..1), found the end of the line"},
       {"expect-colour \"A\" 1 1.2 0", "expect-colour needs a green (0..1), found \"1.2\""},
       {"expect-colour \"A\" 1 0 0 1 1", "unexpected \"1\" after expect-colour"},
+      {"tap \"Box#99999999999999999999\"", "the child index in \"Box#99999999999999999999\" is too large"},
+      {"drag \"A\" to \"Box#1#2147483648\"", "too large"},
+      {"expect-active \"Box#4294967296#0\"", "too large"},
+      {"type-text-of \"p\" with \"Key#9999999999999999999{c}\"", "too large"},
   };
   for (auto& [line, what] : bad) {
     app::Script s;
