@@ -21,9 +21,9 @@ with the colouring line on the left half and the machine on the right):
   UI/colour1 .. colour6   1.4 x 1.4 round paint buttons, each filled with its
       colour (the six colours of the colour table); a white drop shows paint.
   UI/shelf   9.3 x 1.8 the soft panel behind the six buttons.
-  UI/pack    1.5 x 1.5 round mint button with an arrow to the right; it is
-      flipped vertically once the kit has gone, which only moves its shine
-      from the top to the bottom (a pressed-in look).
+  UI/pack    1.5 x 1.5 round mint button showing a present from above; it
+      is flipped vertically once the kit has gone, which only moves its
+      shine from the top to the bottom (a pressed-in look).
   UI/loading_bg   9.8 x 6.6 loading cover: six paint drops round a palette.
   Machine/line1 .. line3   20.0 x 0.8 belt frames ("Lines"), the top of the
       belt 0.32 above its centre; about 10 fps.
@@ -92,10 +92,18 @@ def shelf():
 
 
 def pack_button():
+    # A present seen from above, ribbons crossing under a bow: the same
+    # picture upside down, so the flip the code makes only moves the shine.
+    bow = ('<path d="M75 75 C52 50 30 58 34 75 C30 92 52 100 75 75 Z M75 75 C98 50 120 58 116 75 '
+           'C120 92 98 100 75 75 Z" fill="%s" %s/>\n'
+           '<circle cx="75" cy="75" r="10" fill="%s" %s/>\n' % (PINK, OUT, lighter(PINK, 0.3), OUT))
     body = ('<circle cx="75" cy="75" r="68" fill="url(#g)" %s/>\n'
-            '<path d="M38 62 H78 V40 L114 75 L78 110 V88 H38 Z" fill="#ffffff" %s/>\n'
-            '<ellipse cx="52" cy="36" rx="22" ry="10" fill="#ffffff" opacity="0.7" transform="rotate(-30 52 36)"/>\n'
-            % (OUT, OUT))
+            '<rect x="33" y="33" width="84" height="84" rx="14" fill="%s" %s/>\n'
+            '<rect x="66" y="33" width="18" height="84" fill="%s"/>\n'
+            '<rect x="33" y="66" width="84" height="18" fill="%s"/>\n'
+            '<rect x="33" y="33" width="84" height="84" rx="14" fill="none" %s/>\n%s'
+            '<ellipse cx="50" cy="30" rx="20" ry="8" fill="#ffffff" opacity="0.7" transform="rotate(-30 50 30)"/>\n'
+            % (OUT, BUTTER, OUT, PINK, PINK, OUT, bow))
     svg("s2_MoldColors/UI/pack", 150, 150, body, vgrad("g", lighter(MINT, 0.4), darker(MINT, 0.15)))
 
 
@@ -110,7 +118,7 @@ def loading_cover():
                 'C630 440 600 470 530 470 C370 470 260 400 260 310 C260 220 360 150 490 150 Z" fill="url(#p)" %s/>\n'
                 '<ellipse cx="560" cy="400" rx="26" ry="20" fill="#fff6ea" %s/>\n' % (OUT, OUT))
     for i, rgb in enumerate(COLOURS):
-        a = math.radians(200 + i * 36)
+        a = math.radians(190 + i * 32)
         x, y = 490 + 150 * math.cos(a), 318 + 100 * math.sin(a)
         body.append('<circle cx="%.0f" cy="%.0f" r="30" fill="%s" %s/>\n'
                     '<circle cx="%.0f" cy="%.0f" r="8" fill="#ffffff" opacity="0.7"/>\n'
