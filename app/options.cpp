@@ -33,6 +33,9 @@ Options:
   --prefs DIR         keep the saved progress in DIR instead of the per-user folder
   --seed N            seed of the random numbers (default 1)
   --scene N           start at scene N instead of 0
+  --state FILE        set the game state before the first scene starts (JSON:
+                      selBtn, moldNumber, colorSel, itemNmbr and the counters
+                      currentaddnumber, kitPack, moldInFridge, selUnlockCount)
   --max-seconds S     end the run after S seconds (also while game time is paused)
   --shot FILE         headless: write a PNG of the last frame to FILE
   --assets DIR        game data folder with scenes/build_list.json
@@ -48,7 +51,8 @@ Options:
 Exit status: 0 done (every script command succeeded), 1 a script command
 failed ("script:LINE: what was expected, what was found") or the run ended
 before the script did, 2 a bad option, a script that does not parse
-("script:LINE: ...") or a scene that cannot be loaded.
+("script:LINE: ..."), a state file that is refused ("FILE: key ...") or a
+scene that cannot be loaded.
 
 Play scripts (docs/play-scripts.md): one command per line, # starts a
 comment, names and texts in double quotes. "NAME" is an active object of that
@@ -117,6 +121,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(o.shot)) return false;
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return false;
+    } else if (a == "--state") {
+      if (!value(o.stateFile)) return false;
     } else if (a == "--seed") {
       long long n;
       if (!value(v)) return false;

@@ -1,14 +1,29 @@
 #include "game/frame/scene_helpers.h"
 
 #include "engine/core/random.h"
+#include "engine/platform/app_services.h"
+#include "engine/render/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animation.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
+#include "game/frame/tap_button.h"
 
 namespace game {
+
+void setMainCameraAspect() {
+  auto* cam = eng::Camera::main();
+  if (!cam) throw eng::MissingObject("no main camera in the scene");
+  cam->aspect = 1.5f;
+}
+
+void forceLandscapeLeft() { eng::AppServices::get().setOrientation(eng::ScreenOrientation::LandscapeLeft); }
+
+void setTapButtonEnabled(std::string_view name, bool on) { eng::require<TapButton>(name).setEnabled(on); }
+
+void setTapButtonEnabled(eng::GameObject& obj, bool on) { eng::require<TapButton>(obj).setEnabled(on); }
 
 eng::SpriteRenderer& spriteOf(eng::GameObject& obj) {
   return eng::require<eng::SpriteRenderer>(obj);
@@ -39,10 +54,7 @@ eng::ParticleSystem* particlesOf(std::string_view name) {
   return obj ? obj->getComponent<eng::ParticleSystem>() : nullptr;
 }
 
-void setLines(bool on) {
-  if (eng::GameObject* lines = eng::findObject("Lines"))
-    if (auto* anim = lines->getComponent<eng::Animator>()) anim->setEnabled(on);
-}
+void setLines(bool on) { setAnimatorEnabled("Lines", on); }
 }  // namespace
 
 void setSoundCues(SoundCues cues) { cueHooks() = std::move(cues); }
@@ -76,8 +88,13 @@ void lineOn() { setLines(true); }
 
 void lineOff() { setLines(false); }
 
-void spinGears() {
-  eng::GameObject* gears = eng::findObject("gears");
+void setAnimatorEnabled(std::string_view name, bool on) {
+  if (eng::GameObject* obj = eng::findObject(name))
+    if (auto* anim = obj->getComponent<eng::Animator>()) anim->setEnabled(on);
+}
+
+void spinGears(std::string_view container) {
+  eng::GameObject* gears = eng::findObject(container);
   if (!gears) return;
   for (eng::GameObject* g : gears->children())
     eng::fluent::rotate(*g, {0, 0, -360}, 2.0f, eng::fluent::RotateMode::Beyond360)
@@ -85,8 +102,8 @@ void spinGears() {
         .loops(-1, eng::LoopKind::Incremental);
 }
 
-void stopGears() {
-  eng::GameObject* gears = eng::findObject("gears");
+void stopGears(std::string_view container) {
+  eng::GameObject* gears = eng::findObject(container);
   if (!gears) return;
   for (eng::GameObject* g : gears->children()) eng::fluent::pause(*g);
 }
