@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/app_services.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
