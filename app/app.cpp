@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/game_components.h"
 #include "app/loops.h"
 #include "app/script.h"
 #include "app/start_state.h"
@@ -22,6 +21,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/menus/ads_test_panel_switch.h"
+#include "game/register_game.h"
 
 namespace app {
 
@@ -73,7 +73,8 @@ int runGame(const Options& opts) {
   services.setUrlOpenerEnabled(!opts.headless && opts.openUrls);
   services.setNetworkReachable(!opts.offline);
 
-  registerAllComponents();
+  eng::registerBuiltinComponents();
+  game::registerGame();
   AdsTestPanelSwitch::panelWanted = opts.adsTestPanel;
   registerScriptComponents();
   eng::Engine engine;

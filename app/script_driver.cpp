@@ -11,7 +11,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
-#include "engine/render/ui.h"
+#include "engine/ui/ui.h"
 
 namespace app {
 

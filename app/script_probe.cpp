@@ -41,19 +41,19 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
   bool logKeys = false;
   bool pauseOnUp = false;  // stands game time still, as a full-screen ad does
 
-  void onPointerDown() override {
+  void onPointerDown(const eng::PointerEvent& ev) override {
     drags_ = 0;
-    if (follow) offset_ = transform().position() - pointerWorld();
+    if (follow) offset_ = transform().position() - pointerWorld(ev.position);
     say("down");
   }
-  void onPointerDrag() override {
+  void onPointerDrag(const eng::PointerEvent& ev) override {
     ++drags_;
     if (follow) {
-      glm::vec3 p = pointerWorld() + offset_;
+      glm::vec3 p = pointerWorld(ev.position) + offset_;
       transform().setPosition({p.x, p.y, 0.0f});
     }
   }
-  void onPointerUp() override {
+  void onPointerUp(const eng::PointerEvent&) override {
     say("up after " + std::to_string(drags_) + " drags");
     if (!countPref.empty()) eng::Prefs::get().setInt(countPref, eng::Prefs::get().getInt(countPref) + 1);
     if (auto* o = showOnUp.get()) o->setActive(true);
@@ -86,9 +86,8 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
 
  private:
   void say(const std::string& what) { eng::logInfo("probe " + gameObject().name() + " " + what); }
-  static glm::vec3 pointerWorld() {
+  static glm::vec3 pointerWorld(glm::vec2 s) {
     eng::Camera* cam = eng::Camera::main();
-    glm::vec2 s = eng::Input::get().pointerPosition();
     return cam ? cam->screenToWorldPoint({s.x, s.y, 0.0f}) : glm::vec3(0.0f);
   }
   glm::vec3 offset_{0.0f};

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_components.h"
+#include "game/register_game.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -49,7 +49,8 @@ struct Lab {
     eng::setAudioBackend(std::make_unique<eng::RecordingAudio>());
     eng::ImageCache::get().setRoot(kAssets);
     eng::Screen::setSize(1440, 960);
-    app::registerAllComponents();
+    eng::registerBuiltinComponents();
+  game::registerGame();
     engine = std::make_unique<eng::Engine>();
     eng::installTweens(*engine);
     eng::ads::install(*engine, {});

@@ -10,6 +10,7 @@
 //   onDestroy  at the end of the frame in which it or its object was destroyed
 // Messages: a class lists its operations in describe(); sendMessage calls them.
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,14 @@ namespace eng {
 class GameObject;
 class Transform;
 class BoxCollider;
+
+// One press as the pointer router delivers it: which finger (or the mouse)
+// and where it is now.
+struct PointerEvent {
+  static constexpr long long kMouse = -1;
+  long long pointerId = kMouse;  // the finger id; kMouse for the mouse
+  glm::vec2 position{0.0f};      // window pixels, origin top left
+};
 
 class Component {
  public:
@@ -63,11 +72,11 @@ class Component {
   virtual void onTriggerStay(BoxCollider& other) {}
   virtual void onTriggerExit(BoxCollider& other) {}
 
-  // Pointer on this object's collider (frame step 3): press, every frame held,
-  // release (delivered to the object pressed, wherever the pointer is then).
-  virtual void onPointerDown() {}
-  virtual void onPointerDrag() {}
-  virtual void onPointerUp() {}
+  // A press the pointer router gave this object (frame step 3): press, every
+  // frame held, release (wherever the finger is then). See input/pointer.h.
+  virtual void onPointerDown(const PointerEvent&) {}
+  virtual void onPointerDrag(const PointerEvent&) {}
+  virtual void onPointerUp(const PointerEvent&) {}
 
  private:
   friend class Engine;

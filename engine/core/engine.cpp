@@ -179,6 +179,15 @@ void Engine::awakeAll() {
 // ---- messages --------------------------------------------------------------
 
 void Engine::sendMessage(GameObject& obj, std::string_view name, const MessageArg& arg) {
+  if (name.empty()) return;
+  // Declared by a component in any state: one that is disabled or on its way
+  // out ignores the message by design, a name nobody declares is a fault.
+  const bool declared = std::any_of(obj.components_.begin(), obj.components_.end(),
+                                    [&](auto& c) { return c->classInfo().findMessage(name) != nullptr; });
+  if (!declared) {
+    reportUndeclared(obj, name);
+    return;
+  }
   if (!obj.activeInHierarchy()) return;
   std::vector<Component*> comps;
   for (auto& c : obj.components_)
@@ -196,6 +205,11 @@ void Engine::sendMessage(GameObject& obj, std::string_view name, const MessageAr
       m->call(*c, arg);
     });
   }
+}
+
+void Engine::reportUndeclared(const GameObject& obj, std::string_view name) {
+  if (!undeclaredLogged_.emplace(obj.id_.index, obj.id_.gen, std::string(name)).second) return;
+  reportError("no component declares the operation \"" + std::string(name) + "\"", &obj, "sendMessage");
 }
 
 // ---- sequences -------------------------------------------------------------

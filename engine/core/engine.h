@@ -11,8 +11,10 @@
 // (find, sendMessage, loadScene ...) use it, so game code reads plainly.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -94,7 +96,10 @@ class Engine {
     return nullptr;
   }
 
-  // Calls the operation on every component of obj that declares it.
+  // Calls the operation on every component of obj that declares it. An empty
+  // name calls nothing; a name no component of obj declares is logged as an
+  // error once per object and name, so a misspelled binding does not fail
+  // silently and a per-frame resend does not flood the log.
   void sendMessage(GameObject& obj, std::string_view name, const MessageArg& arg = {});
 
   // One frame in the fixed order; realDt is the real time it covers.
@@ -161,6 +166,7 @@ class Engine {
   void destroyNow(GameObject& obj);
   void finishComponent(Component& c);
   void resume(SequenceState& s);
+  void reportUndeclared(const GameObject& obj, std::string_view name);
 
   struct ObjectSlot {
     std::unique_ptr<GameObject> obj;
@@ -187,6 +193,7 @@ class Engine {
     std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+  std::set<std::tuple<std::uint32_t, std::uint32_t, std::string>, std::less<>> undeclaredLogged_;
   std::vector<std::unique_ptr<SequenceState>> sequences_;
   SequenceState* runningSeq_ = nullptr;
   std::uint64_t nextSeqId_ = 1;
@@ -218,11 +225,15 @@ inline void sendMessage(ObjectRef obj, std::string_view name, const MessageArg& 
 // The component T of the active object named name, or of obj. Throws
 // MissingObject naming the object and the type when the object is not found
 // or has no T, so the error boundary logs what the scene data lacks. For an
-// object a scene may leave out, use findObject and test for nullptr instead.
+// object a scene may leave out, use requireIfPresent.
 template <class T>
 T& require(GameObject& obj);
 template <class T>
 T& require(std::string_view name);
+// For an object a scene may leave out: nullptr when no active object has that
+// name; an object that is there must have T, as with require.
+template <class T>
+T* requireIfPresent(std::string_view name);
 void loadScene(int index);
 int currentScene();
 GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -239,6 +250,12 @@ T& require(GameObject& obj) {
 template <class T>
 T& require(std::string_view name) {
   return require<T>(*find(name));
+}
+
+template <class T>
+T* requireIfPresent(std::string_view name) {
+  GameObject* obj = findObject(name);
+  return obj ? &require<T>(*obj) : nullptr;
 }
 
 // ---- handle implementations -------------------------------------------

@@ -45,9 +45,11 @@ void Input::feedSdlEvent(const SDL_Event& ev) {
 
 void Input::pointerMoved(glm::vec2 screen) { pointer_ = screen; }
 
-void Input::pointerButton(bool down, glm::vec2 screen) {
+void Input::pointerButton(bool down, glm::vec2 screen) { fingerButton(down, screen, kNoFinger); }
+
+void Input::fingerButton(bool down, glm::vec2 screen, long long finger) {
   pointer_ = screen;
-  pendingButtons_.push_back({down, screen});
+  pendingButtons_.push_back({down, screen, finger});
 }
 
 void Input::touch(long long fingerId, TouchPhase phase, glm::vec2 screen) {
@@ -62,10 +64,10 @@ void Input::touch(long long fingerId, TouchPhase phase, glm::vec2 screen) {
   if (primaryFinger_ == kNoFinger && phase == TouchPhase::Began && !buttonHeld_ &&
       (pendingButtons_.empty() || !pendingButtons_.back().down)) {
     primaryFinger_ = fingerId;
-    pointerButton(true, screen);
+    fingerButton(true, screen, fingerId);
   } else if (fingerId == primaryFinger_) {
     if (ends) {
-      pointerButton(false, screen);
+      fingerButton(false, screen, fingerId);
       primaryFinger_ = kNoFinger;
     } else {
       pointerMoved(screen);
@@ -86,6 +88,7 @@ void Input::beginFrame() {
     if (b.down && !buttonHeld_) {
       buttonDownThisFrame_ = true;
       buttonHeld_ = true;
+      pointerFinger_ = b.finger;
     } else if (!b.down && buttonHeld_) {
       buttonUpThisFrame_ = true;
       buttonHeld_ = false;

@@ -3,7 +3,9 @@
 // touches with finger ids, and keys. The window feeds SDL events; the play
 // script driver feeds the same SDL events, so scripts take the player's path.
 // beginFrame() (frame step 1) turns what arrived since the last frame into
-// "went down / went up this frame" flags.
+// "went down / went up this frame" flags. Game code reads keys here; presses
+// reach components only through the pointer router (pointer.h), which reads
+// the pointer and touches.
 //
 // The first finger that touches while the mouse is up also drives the primary
 // pointer (SDL's own touch-to-mouse events are ignored, so a finger is not
@@ -43,6 +45,8 @@ class Input {
 
   // ---- reading (game code, pointer routing) ----
   glm::vec2 pointerPosition() const { return pointer_; }
+  // The finger driving the pointer's latest press; -1 for the mouse.
+  long long pointerFinger() const { return pointerFinger_; }
   bool buttonDown() const { return buttonDownThisFrame_; }  // went down this frame
   bool buttonHeld() const { return buttonHeld_; }
   bool buttonUp() const { return buttonUpThisFrame_; }      // went up this frame
@@ -62,7 +66,9 @@ class Input {
   struct PendingButton {
     bool down;
     glm::vec2 at;
+    long long finger;
   };
+  void fingerButton(bool down, glm::vec2 screen, long long finger);
   glm::vec2 pointer_{0.0f};
   bool buttonHeld_ = false;
   bool buttonDownThisFrame_ = false;
@@ -80,6 +86,7 @@ class Input {
   static constexpr long long kNoFinger = -1;
   long long primaryFinger_ = kNoFinger;  // finger driving the pointer
   long long soleFinger_ = kNoFinger;     // the one finger tracked without multi-touch
+  long long pointerFinger_ = kNoFinger;  // latched with the pointer's press
 };
 
 }  // namespace eng

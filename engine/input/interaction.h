@@ -2,9 +2,10 @@
 // Installs the interaction steps on an engine: frame step 1 latches the input
 // (after the optional input source, the play-script driver, has fed this
 // frame's events), step 2 runs the physics steps owed by the frame's game
-// time, step 3 routes the pointer. The game's runner and tests that need
-// triggers or pointer events create one on their own Engine; destroying it
-// removes the steps. It also resets the shared Input state.
+// time, step 3 routes every press (pointer.h) to drag components, tap buttons
+// and canvas buttons alike. The game's runner and tests that need triggers or
+// presses create one on their own Engine; destroying it removes the steps. It
+// also resets the shared Input state.
 #include <functional>
 #include <memory>
 

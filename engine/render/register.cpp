@@ -6,7 +6,6 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
-#include "engine/render/ui.h"
 
 namespace eng {
 
@@ -19,9 +18,6 @@ void registerRenderComponents() {
   r.add<AnimationClip>();
   r.add<Animator>();
   r.add<AnimatedSprite>();
-  r.add<Canvas>();
-  r.add<UIText>();
-  r.add<UIButton>();
 }
 
 }  // namespace eng

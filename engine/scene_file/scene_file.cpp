@@ -1,5 +1,9 @@
 #include "engine/scene_file/scene_file.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -10,6 +14,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
+#include "engine/ui/register.h"
 
 namespace eng {
 
@@ -17,6 +22,7 @@ using nlohmann::json;
 
 void registerBuiltinComponents() {
   registerRenderComponents();
+  registerUiComponents();
   registerPhysicsComponents();
   registerAudioComponents();
 }
@@ -56,7 +62,9 @@ std::string dumpShort(const json& v) {
   return s;
 }
 
-bool isNumber(const json& v) { return v.is_number(); }
+// Numbers are checked against the range of the member they go to: converting
+// one that does not fit is undefined behaviour, so it is refused instead.
+bool isNumber(const json& v) { return v.is_number() && std::abs(v.get<double>()) <= FLT_MAX; }
 
 bool numberList(const json& v, std::size_t n) {
   if (!v.is_array() || v.size() != n) return false;
@@ -100,13 +108,17 @@ bool toColor(const json& v, Color& out) {
 
 bool isRef(const json& v) { return v.is_string() && v.get_ref<const std::string&>().starts_with("@"); }
 
-bool isInteger(const json& v) {
+// A number without a fractional part, of any size ("3", "3.0", "3e9").
+bool isWhole(const json& v) {
   if (v.is_number_integer()) return true;
-  if (v.is_number_float()) {
-    double d = v.get<double>();
-    return d == static_cast<double>(static_cast<long long>(d));
-  }
-  return false;
+  return v.is_number_float() && std::isfinite(v.get<double>()) && v.get<double>() == std::trunc(v.get<double>());
+}
+
+bool isInteger(const json& v) {
+  if (!isWhole(v)) return false;
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+  if (v.is_number_integer()) return v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+  return v.get<double>() >= INT_MIN && v.get<double>() <= INT_MAX;
 }
 
 template <class Pred>
@@ -138,6 +150,21 @@ bool valueFits(FieldType t, const json& v) {
     case FieldType::ObjectList: return allOf(v, [](const json& e) { return e.is_null() || isRef(e); });
   }
   return false;
+}
+
+// Why v does not fit a field of type t, for the refusal.
+std::string mismatch(FieldType t, const json& v) {
+  const json* outOfRange = nullptr;
+  if (t == FieldType::Int && isWhole(v)) outOfRange = &v;
+  if (t == FieldType::IntList && allOf(v, isWhole))
+    for (auto& e : v)
+      if (!outOfRange && !isInteger(e)) outOfRange = &e;
+  if (t == FieldType::Float && v.is_number())
+    return "expected a number from " + dumpShort(-FLT_MAX) + " to " + dumpShort(FLT_MAX) + ", got " + dumpShort(v);
+  if (outOfRange)
+    return "expected an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ", got " +
+           dumpShort(*outOfRange);
+  return std::string("expected ") + fieldTypeName(t) + ", got " + dumpShort(v);
 }
 
 glm::vec3 toVec3(const json& v) {
@@ -238,8 +265,7 @@ class Parser {
       }
       const FieldInfo* f = c.entry->info->findField(k);
       if (!f) fail(path, where, "unknown field of " + typeName);
-      if (!valueFits(f->type, v))
-        fail(path, where, std::string("expected ") + fieldTypeName(f->type) + ", got " + dumpShort(v));
+      if (!valueFits(f->type, v)) fail(path, where, mismatch(f->type, v));
       noteRefs(v, path, where);
       c.fields.push_back({f, &v});
     }

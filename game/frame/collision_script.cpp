@@ -56,6 +56,11 @@ const Block kBlocks[CollisionScript::kBlockCount] = {
 
 constexpr float kWeldPerStep = 0.007f;
 
+// Optional: every host's exit stops the sparks, and most scenes have none.
+void stopFlare() {
+  if (auto* ps = eng::requireIfPresent<eng::ParticleSystem>("flare")) ps->stop();
+}
+
 }  // namespace
 
 std::array<CollisionScript::EntryCase, CollisionScript::kBlockCount>& CollisionScript::cases() {
@@ -99,6 +104,7 @@ void CollisionScript::beltCase(CollisionScript&, GameObject& mold) {
   game::removeComponentNamed(mold, "ScaleBtnEffect");
   eng::hashed::stop(mold);  // ends the pulse
 
+  // Optional: the belt case goes on without its hint or container.
   if (eng::findObject("pointer_5")) game::hideHint("pointer_5");
   if (GameObject* count = eng::findObject("moldCount")) mold.setParent(count);
   auto& sprite = game::spriteOf(mold);
@@ -117,7 +123,7 @@ void CollisionScript::beltCase(CollisionScript&, GameObject& mold) {
   }
 
   game::playEffect("onConveyorSound");
-  game::playParticles("task");
+  if (auto* task = eng::requireIfPresent<eng::ParticleSystem>("task")) task->play();  // optional feedback
 
   const float y = game::GameManager::Instance().selBtn == game::kNailPolish ? -1.1f : -1.36f;
   mold.transform().setLocalPosition({mold.transform().localPosition().x, y, 0.0f});
@@ -131,8 +137,8 @@ void CollisionScript::onTriggerStay(eng::BoxCollider& other) {
 
 void CollisionScript::weld() {
   // Playing again every step would restart the effect and clear its sparks.
-  if (GameObject* flare = eng::findObject("flare"))
-    if (auto* ps = flare->getComponent<eng::ParticleSystem>(); ps && !ps->isPlaying()) ps->play();
+  // Optional: a scene without sparks still welds.
+  if (auto* ps = eng::requireIfPresent<eng::ParticleSystem>("flare"); ps && !ps->isPlaying()) ps->play();
 
   auto& sprite = game::spriteOf(gameObject());
   if (sprite.color.a > 0.0f) {
@@ -142,10 +148,10 @@ void CollisionScript::weld() {
   GameObject& crack = gameObject();
   game::retireDropTarget(crack);
   if (crack.childCount() > 0) game::spriteOf(crack.child(0)).color = eng::Color{1, 1, 1, 0};
-  if (GameObject* cracks = eng::findObject("cracks")) crack.setParent(cracks);
-  game::stopParticles("flare");
+  if (GameObject* cracks = eng::findObject("cracks")) crack.setParent(cracks);  // optional container
+  stopFlare();
 }
 
 void CollisionScript::onTriggerExit(eng::BoxCollider&) {
-  if (game::GameManager::Instance().selBtn != game::kNailPolish) game::stopParticles("flare");
+  if (game::GameManager::Instance().selBtn != game::kNailPolish) stopFlare();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -38,33 +37,32 @@ void DragEvent::raise() {
   }
 }
 
-bool DragFrame::pointerWorld(glm::vec3& out) const {
+bool DragFrame::pointerWorld(glm::vec2 p, glm::vec3& out) const {
   const eng::Camera* cam = eng::Camera::main();
   if (!cam) return false;
-  const glm::vec2 p = eng::Input::get().pointerPosition();
   out = cam->screenToWorldPoint({p.x, p.y, screenPoint.z});
   return true;
 }
 
-void DragFrame::onPointerDown() {
+void DragFrame::onPointerDown(const eng::PointerEvent& ev) {
   pressBegins();
   glm::vec3 at;
-  if (!pointerWorld(at)) return;
+  if (!pointerWorld(ev.position, at)) return;
   offset = transform().position() - at;
   pickUpSteps();
   if (ActionDownEvent.hasSubscribers()) ActionDownEvent.raise();
 }
 
-void DragFrame::onPointerDrag() {
+void DragFrame::onPointerDrag(const eng::PointerEvent& ev) {
   glm::vec3 at;
-  if (!pointerWorld(at)) return;
+  if (!pointerWorld(ev.position, at)) return;
   const glm::vec3 p = at + offset;
   transform().setPosition({p.x, p.y, 0.0f});
   dragSteps();
   if (ActionMoveEvent.hasSubscribers()) ActionMoveEvent.raise();
 }
 
-void DragFrame::onPointerUp() {
+void DragFrame::onPointerUp(const eng::PointerEvent&) {
   putBackSteps();
   if (ActionUpEvent.hasSubscribers()) ActionUpEvent.raise();
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The drag frame shared by Drag and the scene variants (s1_drag ... s7_drag).
 //
-// Press takes the offset between the object and the pointer, converted to the
-// world at depth screenPoint.z (0) with the main camera; every frame while held
-// (moved or not) the object goes to pointer + offset with z = 0; release ends
-// it. Each step raises its event last. The variants add their scene steps
+// The pointer router gives it the presses on its object. Press takes the
+// offset between the object and the finger, converted to the world at depth
+// screenPoint.z (0) with the main camera; every frame while held (moved or
+// not) the object goes to finger + offset with z = 0; release ends it. Each step raises its event last. The variants add their scene steps
 // through the virtual hooks of DragFrame and build them from the usual pick-up
 // and put-back pieces of SceneDrag.
 //
@@ -48,9 +48,9 @@ class DragFrame : public eng::Component {
   DragEvent ActionMoveEvent;
   DragEvent ActionUpEvent;
 
-  void onPointerDown() final;
-  void onPointerDrag() final;
-  void onPointerUp() final;
+  void onPointerDown(const eng::PointerEvent& ev) final;
+  void onPointerDrag(const eng::PointerEvent& ev) final;
+  void onPointerUp(const eng::PointerEvent& ev) final;
 
  protected:
   // Press, first of all (before the offset is taken).
@@ -62,8 +62,8 @@ class DragFrame : public eng::Component {
   // Release, before ActionUpEvent. Not called once the component is removed.
   virtual void putBackSteps() {}
 
-  // The pointer in the world at depth screenPoint.z; false without a camera.
-  bool pointerWorld(glm::vec3& out) const;
+  // A screen point in the world at depth screenPoint.z; false without a camera.
+  bool pointerWorld(glm::vec2 screen, glm::vec3& out) const;
 };
 
 // Base of the scene variants: remembers the home position and sorting order

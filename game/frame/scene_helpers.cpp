@@ -25,13 +25,11 @@ void setTapButtonEnabled(std::string_view name, bool on) { eng::require<TapButto
 
 void setTapButtonEnabled(eng::GameObject& obj, bool on) { eng::require<TapButton>(obj).setEnabled(on); }
 
-eng::SpriteRenderer& spriteOf(eng::GameObject& obj) {
-  return eng::require<eng::SpriteRenderer>(obj);
-}
+eng::SpriteRenderer& spriteOf(eng::GameObject& obj) { return eng::require<eng::SpriteRenderer>(obj); }
 
-void showHint(std::string_view name) { spriteOf(*eng::find(name)).color = eng::Color{1, 1, 1, 1}; }
+void showHint(std::string_view name) { eng::require<eng::SpriteRenderer>(name).color = eng::Color{1, 1, 1, 1}; }
 
-void hideHint(std::string_view name) { spriteOf(*eng::find(name)).color = eng::Color{1, 1, 1, 0}; }
+void hideHint(std::string_view name) { eng::require<eng::SpriteRenderer>(name).color = eng::Color{1, 1, 1, 0}; }
 
 glm::vec2 drawnSize(eng::GameObject& obj) { return spriteOf(obj).size; }
 
@@ -48,13 +46,6 @@ SoundCues& cueHooks() {
   static SoundCues cues;
   return cues;
 }
-
-eng::ParticleSystem* particlesOf(std::string_view name) {
-  eng::GameObject* obj = eng::findObject(name);
-  return obj ? obj->getComponent<eng::ParticleSystem>() : nullptr;
-}
-
-void setLines(bool on) { setAnimatorEnabled("Lines", on); }
 }  // namespace
 
 void setSoundCues(SoundCues cues) { cueHooks() = std::move(cues); }
@@ -76,36 +67,25 @@ void successCue() {
 
 void hitBurst() { playParticles("hit" + std::to_string(eng::Random::get().range(1, 4))); }
 
-void playParticles(std::string_view name) {
-  if (auto* ps = particlesOf(name)) ps->play();
-}
+void playParticles(std::string_view name) { eng::require<eng::ParticleSystem>(name).play(); }
 
-void stopParticles(std::string_view name) {
-  if (auto* ps = particlesOf(name)) ps->stop();
-}
+void stopParticles(std::string_view name) { eng::require<eng::ParticleSystem>(name).stop(); }
 
-void lineOn() { setLines(true); }
+void lineOn() { eng::require<eng::Animator>("Lines").setEnabled(true); }
 
-void lineOff() { setLines(false); }
+void lineOff() { eng::require<eng::Animator>("Lines").setEnabled(false); }
 
-void setAnimatorEnabled(std::string_view name, bool on) {
-  if (eng::GameObject* obj = eng::findObject(name))
-    if (auto* anim = obj->getComponent<eng::Animator>()) anim->setEnabled(on);
-}
+void setAnimatorEnabled(std::string_view name, bool on) { eng::require<eng::Animator>(name).setEnabled(on); }
 
 void spinGears(std::string_view container) {
-  eng::GameObject* gears = eng::findObject(container);
-  if (!gears) return;
-  for (eng::GameObject* g : gears->children())
+  for (eng::GameObject* g : eng::find(container)->children())
     eng::fluent::rotate(*g, {0, 0, -360}, 2.0f, eng::fluent::RotateMode::Beyond360)
         .ease(eng::Ease::Linear)
         .loops(-1, eng::LoopKind::Incremental);
 }
 
 void stopGears(std::string_view container) {
-  eng::GameObject* gears = eng::findObject(container);
-  if (!gears) return;
-  for (eng::GameObject* g : gears->children()) eng::fluent::pause(*g);
+  for (eng::GameObject* g : eng::find(container)->children()) eng::fluent::pause(*g);
 }
 
 void killTweens(eng::GameObject& obj) { eng::killTweens(obj); }

@@ -2,10 +2,11 @@
 // Small helpers every scene uses, kept in one place.
 //
 // Lookups by name follow the engine's find: only active objects are found.
-// The particle, line and gear helpers do nothing when their object is absent,
-// as the drop-target cases expect of a scene without that object; the hint and
-// sprite helpers throw MissingObject (scene data that must be present), which
-// the engine's error boundary logs with the object and operation.
+// Every helper here throws MissingObject when its object or component is
+// absent (scene data that must be present), which the engine's error boundary
+// logs with the object and operation. The few objects a case may go without
+// (the drop targets' hints, containers and effects) are looked up at the call
+// with eng::findObject or eng::requireIfPresent, each with the reason beside it.
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>

@@ -2,13 +2,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
-
-using eng::Input;
 
 void TapButton::describe(eng::ClassBuilder<TapButton>& b) {
   b.field("viewCamera", &TapButton::viewCamera)
@@ -45,41 +42,60 @@ int spriteIdOf(const eng::SpriteRenderer& s, const std::string& name) {
 }
 
 constexpr float kOwnRange = 100000000.0f;
-constexpr float kOcclusionMargin = 0.01f;
 
 }  // namespace
 
+// Camera and collider are ready from awake, so a press in the button's first
+// frame (routed before starts) finds it; start takes them again, as code may
+// set the camera or add the sprite after adding the button.
+void TapButton::awake() {
+  findCamera();
+  fitCollider();
+}
+
 void TapButton::start() {
   eng::GameObject& self = gameObject();
-  if (eng::GameObject* given = viewCamera.get()) camera_ = given->getComponent<eng::Camera>();
-  if (!camera_) {
-    for (eng::GameObject* o = &self; o && !camera_; o = o->parent()) camera_ = o->getComponent<eng::Camera>();
-    // No camera above the button: the scene's main camera (looked up when used,
-    // so a camera made after the button still serves).
-  }
-
+  findCamera();
   sprite = self.getComponent<eng::SpriteRenderer>();
   if (eng::SpriteRenderer* s = sprite.get()) {
     buttonDownSpriteId = spriteIdOf(*s, buttonDownSprite);
     buttonUpSpriteId = spriteIdOf(*s, buttonUpSprite);
     buttonPressedSpriteId = spriteIdOf(*s, buttonPressedSprite);
   }
-
-  if (!self.getComponent<eng::BoxCollider>()) {
-    auto& box = self.addComponent<eng::BoxCollider>();
-    const glm::vec2 wh = sprite ? sprite->drawnSize() : glm::vec2(box.size);
-    box.size = {wh.x, wh.y, 0.2f};
-    // Over the drawn sprite, also when its pivot is not its centre (a flip
-    // mirrors it about the pivot).
-    if (const eng::SpriteRenderer* s = sprite.get()) {
-      const glm::vec2 c = (glm::vec2(0.5f) - s->pivot) * wh * glm::vec2(s->flipX ? -1 : 1, s->flipY ? -1 : 1);
-      box.center = {c.x, c.y, 0.0f};
-    }
-  }
+  fitCollider();
 
   const bool hasSound = !buttonDownSound.empty() || !buttonUpSound.empty() || !buttonPressedSound.empty();
   if (hasSound && !self.getComponent<eng::AudioSource>()) self.addComponent<eng::AudioSource>().playOnAwake = false;
 }
+
+void TapButton::findCamera() {
+  camera_ = {};
+  if (eng::GameObject* given = viewCamera.get()) camera_ = given->getComponent<eng::Camera>();
+  // No camera given or above the button: the scene's main camera (looked up
+  // when used, so a camera made after the button still serves).
+  for (eng::GameObject* o = &gameObject(); o && !camera_; o = o->parent()) camera_ = o->getComponent<eng::Camera>();
+}
+
+void TapButton::fitCollider() {
+  eng::GameObject& self = gameObject();
+  eng::BoxCollider* box = ownCollider_.get();
+  if (!box) {
+    if (self.getComponent<eng::BoxCollider>()) return;  // the scene gave one
+    box = &self.addComponent<eng::BoxCollider>();
+    ownCollider_ = box;
+  }
+  const eng::SpriteRenderer* s = self.getComponent<eng::SpriteRenderer>();
+  const glm::vec2 wh = s ? s->drawnSize() : glm::vec2(1.0f);  // a collider's default size
+  box->size = {wh.x, wh.y, 0.2f};
+  // Over the drawn sprite, also when its pivot is not its centre (a flip
+  // mirrors it about the pivot).
+  if (s) {
+    const glm::vec2 c = (glm::vec2(0.5f) - s->pivot) * wh * glm::vec2(s->flipX ? -1 : 1, s->flipY ? -1 : 1);
+    box->center = {c.x, c.y, 0.0f};
+  }
+}
+
+eng::Camera* TapButton::pointerCamera() const { return camera_.get(); }
 
 eng::Camera* TapButton::camera() const {
   if (eng::Camera* c = camera_.get()) return c;
@@ -94,29 +110,10 @@ bool TapButton::hitsOwnCollider(glm::vec2 screen) const {
   return box->raycast(cam->screenPointToRay(screen), hit, kOwnRange);
 }
 
-bool TapButton::hitsUnobstructed(glm::vec2 screen) const {
-  eng::Camera* cam = camera();
-  const eng::BoxCollider* box = gameObject().getComponent<eng::BoxCollider>();
-  // A tap on a letterbox bar is not a tap on the scene (as for dragged objects).
-  if (!cam || !box || !cam->inView(screen)) return false;
-  const eng::Ray ray = cam->screenPointToRay(screen);
-  eng::RaycastHit own;
-  if (!box->raycast(ray, own, kOwnRange)) return false;
-  eng::RaycastHit nearer;
-  return !eng::physics::raycast(ray, nearer, own.distance - kOcclusionMargin);
-}
-
-void TapButton::update() {
-  if (buttonDown) return;
-  const Input& in = Input::get();
-  if (in.multiTouchEnabled()) {
-    for (const eng::Touch& t : in.touches()) {
-      if (t.phase != eng::TouchPhase::Began || !hitsUnobstructed(t.position)) continue;
-      startSequence(handlePress(t.fingerId));
-      return;
-    }
-  }
-  if (in.buttonDown() && hitsUnobstructed(in.pointerPosition())) startSequence(handlePress(kPointerFinger));
+void TapButton::onPointerDown(const eng::PointerEvent& ev) {
+  // Enabled only (the router asks); a press still in hand or in its pressed
+  // wait takes no new one.
+  if (!buttonDown) startSequence(handlePress(ev));
 }
 
 void TapButton::onDisable() {
@@ -143,7 +140,7 @@ eng::Sequence TapButton::scale(float from, float to) {
   transform().setLocalScale(pressScale_ * to);
 }
 
-eng::Sequence TapButton::handlePress(long long fingerId) {
+eng::Sequence TapButton::handlePress(eng::PointerEvent ev) {
   buttonDown = true;
   handling_ = true;
   bool held = true;
@@ -155,20 +152,14 @@ eng::Sequence TapButton::handlePress(long long fingerId) {
   if (!TouchDown.empty()) sendToTarget(TouchDown);
   raise(ButtonDownEvent);
 
-  glm::vec2 position = Input::get().pointerPosition();
+  // Followed through the router rather than its drag and release calls, so
+  // the press runs to its end also when the component is disabled meanwhile.
+  glm::vec2 position = ev.position;
   for (;;) {
-    const Input& in = Input::get();
-    bool released = false;
-    if (fingerId == kPointerFinger) {
-      released = !in.buttonHeld();
-      position = in.pointerPosition();
-    } else {
-      const eng::Touch* touch = nullptr;
-      for (const eng::Touch& t : in.touches())
-        if (t.fingerId == fingerId) touch = &t;
-      released = !touch || touch->phase == eng::TouchPhase::Ended || touch->phase == eng::TouchPhase::Canceled;
-      if (touch) position = touch->position;
-    }
+    const eng::PointerRouter* router = eng::PointerRouter::current();
+    const eng::PointerRouter::Press* press = router ? router->press(ev.pointerId) : nullptr;
+    const bool released = !press || press->ended;
+    if (press) position = press->position;
 
     // Tested before the release is acted on, so a finger that slides off and
     // lifts in the same frame does not count as a tap.

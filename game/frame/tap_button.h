@@ -1,9 +1,11 @@
 #pragma once
-// The game's button: a sprite with a collider that watches the pointer itself
-// (not through the engine's press routing, so it can test occlusion and follow
-// one finger), gives feedback while held and, by name, calls an operation of
-// targetObject on press and on a release over the button. ObjectNumber, when
-// not 0, is passed along, so one operation can serve several buttons.
+// The game's button: a sprite with a collider that gets its press from the
+// pointer router (which decides what a finger hits, so a collider in front of
+// the button takes the press), gives feedback while held and, by name, calls
+// an operation of targetObject on press and on a release over the button.
+// ObjectNumber, when not 0, is passed along, so one operation can serve
+// several buttons. It names its view camera to the router (PointerView) and
+// follows its own finger through the router's press table.
 //
 // A press is one sequence: scale up, press message, follow the pointer
 // (leaving and coming back switch the feedback), and on a release while held
@@ -17,6 +19,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/input/pointer.h"
 
 namespace eng {
 class Camera;
@@ -25,7 +28,7 @@ class BoxCollider;
 class AudioSource;
 }  // namespace eng
 
-class TapButton : public eng::Behaviour<TapButton> {
+class TapButton : public eng::Behaviour<TapButton>, public eng::PointerView {
  public:
   static constexpr std::string_view kTypeName = "TapButton";
   static void describe(eng::ClassBuilder<TapButton>& b);
@@ -56,18 +59,18 @@ class TapButton : public eng::Behaviour<TapButton> {
   float scaleTime = 0.05f;
   float pressedWaitTime = 0.3f;
 
+  void awake() override;
   void start() override;
-  void update() override;
+  void onPointerDown(const eng::PointerEvent& ev) override;
   void onDisable() override;
+  eng::Camera* pointerCamera() const override;
 
  private:
-  static constexpr long long kPointerFinger = -1;
-
+  void findCamera();
+  void fitCollider();
   eng::Camera* camera() const;
-  // The ray through a screen point hits this button's collider and nothing nearer.
-  bool hitsUnobstructed(glm::vec2 screen) const;
   bool hitsOwnCollider(glm::vec2 screen) const;
-  eng::Sequence handlePress(long long fingerId);
+  eng::Sequence handlePress(eng::PointerEvent ev);
   eng::Sequence scale(float from, float to);
   void showSprite(int id);
   void playSound(const std::string& clip);
@@ -75,6 +78,7 @@ class TapButton : public eng::Behaviour<TapButton> {
   void sendToTarget(const std::string& operation);
 
   eng::Ref<eng::Camera> camera_;
+  eng::Ref<eng::BoxCollider> ownCollider_;
   glm::vec3 pressScale_{1.0f};
   bool handling_ = false;  // a press sequence is alive (buttonDown may be set by scene data)
 };

@@ -25,7 +25,9 @@ eng::SpriteRenderer* TweenHelper::sprite(const std::string& name, std::string_vi
   eng::GameObject* o = target(name, operation);
   if (!o) return nullptr;
   auto* s = o->getComponent<eng::SpriteRenderer>();
-  if (!s) eng::Engine::current().reportError("no sprite on \"" + name + "\"", &gameObject(), operation);
+  if (!s)
+    eng::Engine::current().reportError("object \"" + name + "\" has no " + std::string(eng::SpriteRenderer::kTypeName),
+                                       &gameObject(), operation);
   return s;
 }
 

@@ -29,9 +29,9 @@ SpriteRenderer& addSprite(GameObject& o, std::string_view path, int order) {
 }
 }  // namespace
 
-void AdCloseButton::onPointerDown() { Sdk::get().closeFullScreen(); }
+void AdCloseButton::onPointerDown(const PointerEvent&) { Sdk::get().closeFullScreen(); }
 
-void AdScreenTap::onPointerDown() { Sdk::get().tapFullScreen(); }
+void AdScreenTap::onPointerDown(const PointerEvent&) { Sdk::get().tapFullScreen(); }
 
 ObjectRef createBannerStrip() {
   GameObject& strip = createObject("AdBanner");

@@ -29,14 +29,14 @@ inline constexpr int kCountdownDots = 5;
 class AdCloseButton : public Behaviour<AdCloseButton> {
  public:
   static constexpr std::string_view kTypeName = "AdCloseButton";
-  void onPointerDown() override;
+  void onPointerDown(const PointerEvent&) override;
 };
 
 // A press on the ad itself: the player leaves for the advertiser's page.
 class AdScreenTap : public Behaviour<AdScreenTap> {
  public:
   static constexpr std::string_view kTypeName = "AdScreenTap";
-  void onPointerDown() override;
+  void onPointerDown(const PointerEvent&) override;
 };
 
 ObjectRef createBannerStrip();

@@ -62,7 +62,7 @@ class RatePopupButton : public Behaviour<RatePopupButton> {
  public:
   static constexpr std::string_view kTypeName = "RatePopupButton";
   RatePopup::Answer answer = RatePopup::Answer::Later;
-  void onPointerDown() override { RatePopup::get().answer(answer); }
+  void onPointerDown(const PointerEvent&) override { RatePopup::get().answer(answer); }
 };
 
 }  // namespace eng

@@ -13,11 +13,9 @@
 namespace {
 
 void raiseAndPlay(std::string_view name) {
-  eng::GameObject& obj = *eng::find(name);
-  auto* ps = obj.getComponent<eng::ParticleSystem>();
-  if (!ps) throw eng::MissingObject("object \"" + obj.name() + "\" has no particle effect");
-  ps->sortingOrder = 50;
-  ps->play();
+  auto& ps = eng::require<eng::ParticleSystem>(name);
+  ps.sortingOrder = 50;
+  ps.play();
 }
 
 }  // namespace

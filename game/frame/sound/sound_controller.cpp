@@ -13,12 +13,8 @@ SoundController& SoundController::Inst() {
 
 namespace {
 
-eng::AudioSource& sourceOf(const std::string& name) {
-  eng::GameObject& obj = *eng::find(name);  // a missing object is reported by the error boundary
-  auto* s = obj.getComponent<eng::AudioSource>();
-  if (!s) throw eng::MissingObject("object \"" + name + "\" has no audio source");
-  return *s;
-}
+// A missing object or source is reported by the error boundary.
+eng::AudioSource& sourceOf(const std::string& name) { return eng::require<eng::AudioSource>(name); }
 
 }  // namespace
 

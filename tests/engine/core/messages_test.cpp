@@ -32,8 +32,7 @@ TEST(Messages, EveryDeclaringComponentReceivesByArity) {
   e.sendMessage(obj, "ping");
   e.sendMessage(obj, "count", 3);
   e.sendMessage(obj, "say", std::string("hi"));
-  e.sendMessage(obj, "ping", 7);       // a parameterless operation ignores the argument
-  e.sendMessage(obj, "nobody-has-it");  // ignored
+  e.sendMessage(obj, "ping", 7);  // a parameterless operation ignores the argument
   const std::vector<std::string> want{"ping", "count 3", "say hi", "ping"};
   EXPECT_EQ(a.got, want);
   EXPECT_EQ(b.got, want);
@@ -49,6 +48,35 @@ TEST(Messages, WrongArgumentIsOneErrorLineAndOthersStillReceive) {
   e.sendMessage(obj, "count");
   EXPECT_TRUE(a.got.empty());
   EXPECT_EQ(log.count("error: message \"count\" to Receiver needs an integer argument"), 2u) << log.all();
+}
+
+// A misspelled binding must show in the log, once per object and name, so a
+// button pressed every frame or a tween resent does not flood it.
+TEST(Messages, NameNoComponentDeclaresIsOneErrorLinePerObjectAndName) {
+  eng::Engine e;
+  auto& o = e.createObject("o");
+  auto& a = o.addComponent<Receiver>();
+  auto& p = e.createObject("p");
+  p.addComponent<Deaf>();
+  auto& idle = e.createObject("idle");
+  idle.addComponent<Receiver>().setEnabled(false);
+  testing_support::LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    e.sendMessage(o, "pnig");
+    e.sendMessage(p, "ping");
+    e.sendMessage(o, "");  // an empty binding calls nothing and says nothing
+    e.sendMessage(o, "ping");
+    e.sendMessage(idle, "ping");  // declared by a disabled component: ignored quietly
+  }
+  EXPECT_EQ(a.got.size(), 3u);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{
+                           "error: no component declares the operation \"pnig\" (object \"o\", sendMessage, scene -1)",
+                           "error: no component declares the operation \"ping\" (object \"p\", sendMessage, scene -1)",
+                       }));
+  e.sendMessage(p, "pnig");
+  e.sendMessage(o, "count");  // declared, with the wrong argument: the existing error, not this one
+  EXPECT_EQ(log.count("no component declares"), 3u) << log.all();
+  EXPECT_TRUE(log.contains("\"pnig\" (object \"p\"")) << log.all();
 }
 
 TEST(Messages, InactiveObjectReceivesNothing) {

@@ -14,9 +14,10 @@ using eng::Input;
 struct Counter : eng::Behaviour<Counter> {
   static constexpr std::string_view kTypeName = "TestPointerCounter";
   int down = 0, drag = 0, up = 0;
-  void onPointerDown() override { ++down; }
-  void onPointerDrag() override { ++drag; }
-  void onPointerUp() override { ++up; }
+  std::vector<std::pair<long long, glm::vec2>> events;  // pointer id and position of each call
+  void onPointerDown(const eng::PointerEvent& e) override { ++down, events.emplace_back(e.pointerId, e.position); }
+  void onPointerDrag(const eng::PointerEvent& e) override { ++drag, events.emplace_back(e.pointerId, e.position); }
+  void onPointerUp(const eng::PointerEvent& e) override { ++up, events.emplace_back(e.pointerId, e.position); }
 };
 
 class Pointer : public ::testing::Test {
@@ -143,6 +144,40 @@ TEST_F(Pointer, LetterboxBarsMapToNothingAndTheViewMapsToTheCamera) {
   Input::get().pointerButton(true, {600, 150});
   frame();
   EXPECT_EQ(tall.down, 1);
+}
+
+TEST_F(Pointer, EachCallCarriesTheFingerAndWhereItIsNow) {
+  Counter& a = target("A", {0, 0, 0});
+  Counter& b = target("B", {3, 0, 0});
+  using Events = std::vector<std::pair<long long, glm::vec2>>;
+  Input& in = Input::get();
+  in.touch(4, eng::TouchPhase::Began, px(0, 0));  // drives the pointer
+  in.touch(5, eng::TouchPhase::Began, px(3, 0));  // a second finger
+  frame();
+  in.touch(4, eng::TouchPhase::Moved, px(1, 1));
+  in.touch(5, eng::TouchPhase::Ended, px(2, 2));
+  frame();
+  in.touch(4, eng::TouchPhase::Ended, px(1, 2));
+  frame();
+  EXPECT_EQ(a.events, (Events{{4, px(0, 0)}, {4, px(1, 1)}, {4, px(1, 2)}}));
+  EXPECT_EQ(b.events, (Events{{5, px(3, 0)}, {5, px(2, 2)}}));
+  in.pointerButton(true, px(3, 0));
+  in.pointerButton(false, px(3.1f, 0));
+  frame();
+  EXPECT_EQ(b.events.back(), std::make_pair(eng::PointerEvent::kMouse, px(3.1f, 0)));
+
+  // Multi-touch turned off while a second finger holds B: that press ends
+  // where the finger was, the first finger's goes on.
+  in.touch(6, eng::TouchPhase::Began, px(0, 0));
+  in.touch(7, eng::TouchPhase::Began, px(3, 0));
+  frame();
+  in.setMultiTouchEnabled(false);
+  frame();
+  EXPECT_EQ(b.up, 3);
+  EXPECT_EQ(b.events.back(), std::make_pair(7LL, px(3, 0)));
+  EXPECT_EQ(a.up, 1);
+  EXPECT_EQ(interaction->pointer().pressed(), &a.gameObject());
+  in.setMultiTouchEnabled(true);
 }
 
 TEST(InputState, BackKeyWentDownOnceAndIsHeldUntilReleased) {

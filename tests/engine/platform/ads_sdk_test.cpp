@@ -269,8 +269,8 @@ TEST_F(AdsSdk, InterstitialCoversTheScreenPausesGameTimeAndClosesFromItsButton) 
   EXPECT_GT(close->getComponent<eng::SpriteRenderer>()->sortingOrder,
             screen->getComponent<eng::SpriteRenderer>()->sortingOrder);
 
-  screen->getComponent<AdScreenTap>()->onPointerDown();  // a tap on the ad itself
-  close->getComponent<AdCloseButton>()->onPointerDown();
+  screen->getComponent<AdScreenTap>()->onPointerDown({});  // a tap on the ad itself
+  close->getComponent<AdCloseButton>()->onPointerDown({});
   EXPECT_FALSE(sdk().fullScreenShowing());
   EXPECT_TRUE(input.keyHeld(eng::Key::Back)) << "keys reach the game again once the ad is closed";
   input.key(eng::Key::Back, false);

@@ -29,7 +29,7 @@ class RatePopupTest : public ::testing::Test {
   void press(const char* button) {
     eng::GameObject* b = eng::findObject(button);
     ASSERT_NE(b, nullptr) << button;
-    b->getComponent<eng::RatePopupButton>()->onPointerDown();
+    b->getComponent<eng::RatePopupButton>()->onPointerDown({});
     engine.frame(1.0 / 60);
   }
 

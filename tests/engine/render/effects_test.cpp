@@ -1,13 +1,11 @@
-// Text, UI buttons, particles and frame animations on the fixture renderer.
+// Text, particles and frame animations on the fixture renderer.
 #include <set>
 
 #include "engine/core/registry.h"
-#include "engine/input/input.h"
 #include "engine/render/animation.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
-#include "engine/render/ui.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace {
@@ -46,71 +44,6 @@ TEST_F(Presentation, TextChangeShowsOnTheNextFrame) {
   eng::findObject("price")->getComponent<eng::TextMesh>()->alignment = "left";
   shoot();
   EXPECT_EQ(lit(0, 0, 235, 320), 0);
-}
-
-// Collects the text arguments of the messages it gets.
-class KeyLog : public eng::Behaviour<KeyLog> {
- public:
-  static constexpr std::string_view kTypeName = "KeyLog";
-  static void describe(eng::ClassBuilder<KeyLog>& b) { b.message("typeCharacterOnCalculator", &KeyLog::type); }
-  void type(const std::string& c) { typed += c; }
-  std::string typed;
-};
-
-class UiButtons : public Presentation {
- protected:
-  void SetUp() override {
-    Presentation::SetUp();
-    eng::ComponentRegistry::get().add<KeyLog>();
-    eng::Input::get().reset();
-    // Frame step 1 as the input module installs it in the game.
-    engine_->addHook(eng::Phase::Input, [] { eng::Input::get().beginFrame(); });
-    // Canvas 1200 x 800 on a 480 x 320 screen: 0.4 screen px per canvas px.
-    scene(R"({"name": "calc", "components": [{"type": "KeyLog"}]},
-      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "key7", "position": [-200, 0, 0], "components": [{"type": "UIButton", "size": [200, 200],
-          "color": "#ffffff", "target": "@calc", "message": "typeCharacterOnCalculator", "argument": "7"}]},
-        {"name": "key8", "position": [200, 0, 0], "components": [{"type": "UIButton", "size": [200, 200],
-          "color": "#ffffff", "target": "@calc", "message": "typeCharacterOnCalculator", "argument": "8"}]}
-      ]})");
-  }
-  void tap(glm::vec2 down, glm::vec2 up) {
-    auto& in = eng::Input::get();
-    in.pointerMoved(down);
-    in.pointerButton(true, down);
-    frame();
-    in.pointerMoved(up);
-    in.pointerButton(false, up);
-    frame();
-  }
-  std::string typed() { return eng::findObject("calc")->getComponent<KeyLog>()->typed; }
-};
-
-TEST_F(UiButtons, ClickSendsTheKeysOwnCharacter) {
-  // key7 is centred at canvas (-200, 0) -> screen (160, 160); key8 at (320, 160).
-  tap({160, 160}, {160, 160});
-  tap({320, 170}, {330, 150});
-  EXPECT_EQ(typed(), "78");
-  shoot();
-  EXPECT_RGB_NEAR(px(160, 160), 255, 255, 255);
-  EXPECT_RGB_NEAR(px(240, 160), 0, 0, 0);
-}
-
-TEST_F(UiButtons, NoClickWhenReleasedElsewhereOrCanvasDisabled) {
-  tap({160, 160}, {240, 160});  // pressed on 7, released between the keys
-  tap({240, 160}, {160, 160});  // pressed outside, released on 7
-  EXPECT_EQ(typed(), "");
-
-  auto* canvas = eng::findObject("Canvas")->getComponent<eng::Canvas>();
-  canvas->setEnabled(false);
-  tap({160, 160}, {160, 160});
-  EXPECT_EQ(typed(), "");
-  shoot();
-  EXPECT_RGB_NEAR(px(160, 160), 0, 0, 0);  // hidden too
-
-  canvas->setEnabled(true);
-  tap({160, 160}, {160, 160});
-  EXPECT_EQ(typed(), "7");
 }
 
 TEST_F(Presentation, ParticlesStopEmittingOnStopAndRestartOnPlay) {

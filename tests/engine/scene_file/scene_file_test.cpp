@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -97,6 +98,15 @@ TEST_F(SceneFiles, BuildsObjectsComponentsFieldsAndReferences) {
   EXPECT_EQ(ctrl->transform().localScale(), glm::vec3(2));
 }
 
+TEST_F(SceneFiles, IntegerFieldsTakeAnIntsWholeRangeAndWholeDecimals) {
+  std::string err;
+  ASSERT_TRUE(load(R"({"objects": [{"name": "a", "components": [
+      {"type": "Probe", "count": -2147483648, "orders": [2147483647, 3.0, -0.0]}]}]})", err)) << err;
+  auto* p = engine.find("a")->getComponent<Probe>();
+  EXPECT_EQ(p->count, INT_MIN);
+  EXPECT_EQ(p->orders, (std::vector<int>{INT_MAX, 3, 0}));
+}
+
 struct BadFile {
   const char* text;
   const char* message;
@@ -127,6 +137,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "test.json: object \"a\", component Probe, field \"count\": expected an integer, got \"7\""},
         BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1.5}]}]})",
                 "test.json: object \"a\", component Probe, field \"count\": expected an integer, got 1.5"},
+        // Out of an int's range: refused, not converted with undefined behaviour.
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 3000000000}]}]})",
+                "test.json: object \"a\", component Probe, field \"count\": "
+                "expected an integer from -2147483648 to 2147483647, got 3000000000"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": -2147483649}]}]})",
+                "test.json: object \"a\", component Probe, field \"count\": "
+                "expected an integer from -2147483648 to 2147483647, got -2147483649"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 18446744073709551615}]}]})",
+                "test.json: object \"a\", component Probe, field \"count\": "
+                "expected an integer from -2147483648 to 2147483647, got 18446744073709551615"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 3e9}]}]})",
+                "test.json: object \"a\", component Probe, field \"count\": "
+                "expected an integer from -2147483648 to 2147483647, got 3000000000.0"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "orders": [1, 3000000000]}]}]})",
+                "test.json: object \"a\", component Probe, field \"orders\": "
+                "expected an integer from -2147483648 to 2147483647, got 3000000000"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "orders": [1, 2.5]}]}]})",
+                "test.json: object \"a\", component Probe, field \"orders\": "
+                "expected a list of integers, got [1,2.5]"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "speed": 1e300}]}]})",
+                "test.json: object \"a\", component Probe, field \"speed\": "
+                "expected a number from -3.4028234663852886e+38 to 3.4028234663852886e+38, got 1e+300"},
         BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Probe", "tint": "pink"}]}]})",
                 "test.json: object \"a\", component Probe, field \"tint\": expected a colour (\"#rrggbb\", "
                 "\"#rrggbbaa\" or [r, g, b, a] in 0..1), got \"pink\""},

@@ -61,7 +61,7 @@ class AdManager : public ::testing::Test {
     run(2.0);
     ASSERT_TRUE(Sdk::get().fullScreenShowing());
     ASSERT_NE(eng::findObject("AdClose"), nullptr);
-    eng::findObject("AdClose")->getComponent<eng::ads::AdCloseButton>()->onPointerDown();
+    eng::findObject("AdClose")->getComponent<eng::ads::AdCloseButton>()->onPointerDown({});
     run(kNetwork);
   }
 

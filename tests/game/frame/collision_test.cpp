@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_components.h"
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
@@ -14,6 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/drag.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/register_frame.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/production/s1_lipstick.h"
 #include "tests/support/log_capture.h"
@@ -157,6 +157,7 @@ TEST_F(Targets, BeltHeightByProductAndWhatItIgnores) {
     EXPECT_NEAR(mold.transform().localPosition().y, c.y, 1e-4f) << c.sprite;
     EXPECT_NEAR(mold.transform().localPosition().x, 0.3f, 1e-4f) << c.sprite;
     EXPECT_EQ(log.contains("error: belt"), c.error) << log.all();
+    EXPECT_EQ(log.count("error"), c.error ? 1u : 0u) << "no hint, container or task: still no error\n" << log.all();
     EXPECT_EQ(log.count("crack1*******"), 1u);
     engine.destroy(belt);
     engine.destroy(mold);
@@ -247,6 +248,14 @@ TEST_F(Targets, ExitWithoutSparksInTheSceneDoesNothing) {
   step();
   frame();
   EXPECT_FALSE(log.contains("error")) << log.all();
+
+  // A "flare" that is there must be a particle effect.
+  engine.createObject("flare");
+  item.transform().setPosition({0, 0, 0});
+  step();
+  item.transform().setPosition({3, 3, 0});
+  step();
+  EXPECT_TRUE(log.contains("error: object \"flare\" has no ParticleSystem")) << log.all();
 }
 
 TEST_F(Targets, BlocksRunInOrderAfterTheirHostTestAndPreamble) {
@@ -318,7 +327,7 @@ TEST_F(Targets, ACaseThatRetiresItsHostLetsTheLaterBlocksRunThenItIsGone) {
 }
 
 TEST(FrameInteraction, SceneFilesCanCreateTheComponents) {
-  app::registerAllComponents();
+  game::registerFrame();
   auto& r = eng::ComponentRegistry::get();
   for (const char* name : {"Drag", "CollisionScript"}) EXPECT_NE(r.find(name), nullptr) << name;
   const eng::ClassInfo& info = *r.find("CollisionScript")->info;

@@ -21,7 +21,7 @@
 #include "game/frame/effects/slide_effect.h"
 #include "game/frame/effects/time_handler.h"
 #include "game/frame/effects/tween_effects.h"
-#include "game/frame/register_services.h"
+#include "game/frame/register_frame.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -33,7 +33,7 @@ class Effects : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::registerBuiltinComponents();
-    game::registerFrameServices();
+    game::registerFrame();
     eng::installTweens(engine);
     eng::Screen::setSize(1200, 800);
     auto& cam = engine.createObject("Main Camera");
@@ -310,7 +310,7 @@ class ScrollingBackground : public test::RenderFixture {
  protected:
   void SetUp() override {
     test::RenderFixture::SetUp();
-    game::registerFrameServices();
+    game::registerFrame();
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/core/engine.h"
@@ -39,18 +40,43 @@ TEST_F(Helpers, SuccessCueCheersAndPlaysTheTaskEffect) {
   game::playEffect("whistle");
   EXPECT_EQ(effects, std::vector<std::string>{"whistle"});
 
-  // Without hooks, or without the objects, nothing plays and nothing fails.
+  // Without hooks nothing plays and nothing fails.
   game::setSoundCues({});
   testing_support::LogCapture log;
-  engine.destroy(task.gameObject());
-  frame();
   game::successCue();
   game::playEffect("whistle");
-  game::hitBurst();
-  game::lineOn();
-  game::spinGears();
   EXPECT_EQ(cheers, 1);
   EXPECT_FALSE(log.contains("error"));
+}
+
+// Scene data the helpers need is reported by name, object or component.
+TEST_F(Helpers, AMissingObjectOrComponentIsNamed) {
+  engine.createObject("Lines");                  // no animator
+  engine.createObject("pointer_1");              // no sprite
+  engine.createObject("hit2").setActive(false);  // inactive objects are not found
+  struct Case {
+    const char* helper;
+    std::function<void()> call;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"successCue", game::successCue, "missing object \"task\""},
+      {"lineOn", game::lineOn, "object \"Lines\" has no Animator"},
+      {"lineOff", game::lineOff, "object \"Lines\" has no Animator"},
+      {"spinGears", game::spinGears, "missing object \"gears\""},
+      {"stopGears", game::stopGears, "missing object \"gears\""},
+      {"showHint", [] { game::showHint("pointer_1"); }, "object \"pointer_1\" has no Sprite"},
+      {"stopParticles", [] { game::stopParticles("hit2"); }, "missing object \"hit2\""},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.helper << " did not throw";
+    } catch (const eng::MissingObject& e) {
+      EXPECT_EQ(e.what(), c.message) << c.helper;
+    }
+  }
+  EXPECT_THROW(game::hitBurst(), eng::MissingObject);
 }
 
 TEST_F(Helpers, HitBurstPicksEachOfTheThreeAboutEqually) {

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/scene_file/scene_file.h"
-#include "game/frame/register_services.h"
+#include "game/frame/register_frame.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/bg_sound_controller.h"
 #include "game/frame/sound/sound_controller.h"
@@ -38,7 +38,7 @@ class Sound : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::registerBuiltinComponents();
-    game::registerFrameServices();
+    game::registerFrame();
     engine_ = std::make_unique<eng::Engine>();
     eng::installAudio(*engine_);
   }

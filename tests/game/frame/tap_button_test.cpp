@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
-#include "game/frame/register_services.h"
+#include "game/frame/register_frame.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
 
@@ -351,7 +351,7 @@ TEST_F(TapButtonTest, APressOperationWithoutTargetIsReportedAndThePressGoesOn) {
 
 TEST_F(TapButtonTest, SceneFilesSetItsFieldsAndBinding) {
   eng::registerBuiltinComponents();
-  game::registerFrameServices();
+  game::registerFrame();
   eng::ComponentRegistry::get().add<Plain>();
   std::string err;
   ASSERT_TRUE(eng::loadSceneText(engine, R"({"objects": [

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "app/game_components.h"
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
+#include "game/frame/register_frame.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ TEST_F(TweenHelperTest, MissingObjectsSpritesAndFramesAreReportedNotFatal) {
 }
 
 TEST(TweenHelperRegistry, SceneFilesCanCreateIt) {
-  app::registerAllComponents();
+  game::registerFrame();
   EXPECT_NE(eng::ComponentRegistry::get().find("TweenHelper"), nullptr);
 }
 

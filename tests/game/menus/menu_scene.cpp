@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/game_components.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
@@ -15,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/tap_button.h"
+#include "game/register_game.h"
 
 namespace menus_test {
 
@@ -26,7 +26,8 @@ void MenuScene::SetUp() {
   eng::Input::get().reset();
   eng::Screen::setSize(1200, 800);
   eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
-  app::registerAllComponents();
+  eng::registerBuiltinComponents();
+  game::registerGame();
   engine = std::make_unique<eng::Engine>();
   eng::installTweens(*engine);
   eng::ads::install(*engine, {});

@@ -1,9 +1,8 @@
 // What the menu code relies on in scene files 0 and 1: the named objects, their
-// components and field links, and every tap button bound to an operation its
-// target declares. Art and layout are free; these links are not.
+// components and field links, and which tap button calls which operation (the
+// wiring every scene gets is checked by the shared scene wiring check too).
+// Art and layout are free; these links are not.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -23,10 +22,10 @@
 #include "game/menus/main_menu.h"
 #include "game/menus/sel.h"
 #include "tests/game/menus/menu_scene.h"
+#include "tests/support/scene_wiring.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using menus_test::MenuScene;
 
 class SceneContract : public MenuScene {
@@ -52,39 +51,16 @@ class SceneContract : public MenuScene {
     EXPECT_NE(b.targetObject->getComponent<T>(), nullptr)
         << "the target \"" << b.targetObject->name() << "\" lacks " << T::kTypeName;
   }
-  // Checks that hold for every scene: each tap button's target declares its
-  // operation with the argument the button passes; each sprite and clip exists.
-  void expectWiring() {
-    const fs::path assets = fs::path(CW_SOURCE_DIR) / "assets";
-    for (auto& [name, o] : objects()) {
-      for (auto& c : o->components()) {
-        if (auto* b = dynamic_cast<TapButton*>(c.get())) {
-          ASSERT_TRUE(b->targetObject) << name << ": tap button without a target";
-          bool declared = false;
-          for (auto& tc : b->targetObject->components())
-            if (auto* m = tc->classInfo().findMessage(b->TouchUp))
-              declared = declared || (m->param == eng::MessageInfo::Param::Int) == (b->ObjectNumber != 0);
-          EXPECT_TRUE(declared) << name << " sends \"" << b->TouchUp << "\" to \"" << b->targetObject->name()
-                                << "\", which has no such operation taking "
-                                << (b->ObjectNumber ? "a number" : "nothing");
-        }
-        if (auto* s = dynamic_cast<eng::SpriteRenderer*>(c.get()))
-          EXPECT_TRUE(fs::exists(assets / "Resources" / (s->sprite + ".svg"))) << name << ": no sprite " << s->sprite;
-        if (auto* clip = dynamic_cast<eng::AnimationClip*>(c.get()))
-          for (auto& f : clip->frames)
-            EXPECT_TRUE(fs::exists(assets / "Resources" / (f + ".svg"))) << name << ": no frame " << f;
-        if (auto* a = dynamic_cast<eng::AudioSource*>(c.get()))
-          if (!a->clip.empty())
-            EXPECT_TRUE(fs::exists(assets / "audio" / (a->clip + ".ogg"))) << name << ": no clip " << a->clip;
-      }
-    }
+  // The checks every scene gets, and the camera the menu code looks for.
+  void expectWiring(const std::string& file) {
+    testing_support::expectWired(*engine, file);
     ASSERT_NE(eng::Camera::main(), nullptr);
   }
 };
 
 TEST_F(SceneContract, MainMenuScene) {
   load("0_mainmenu.json");
-  expectWiring();
+  expectWiring("0_mainmenu.json");
 
   component<Logo>("Logo");
   for (const char* word : {"Wimble", "Zorp", "Tamsel"}) obj(word);
@@ -138,7 +114,7 @@ TEST_F(SceneContract, MainMenuScene) {
 
 TEST_F(SceneContract, SelectionScene) {
   load("1_selection.json");
-  expectWiring();
+  expectWiring("1_selection.json");
 
   auto& sel = component<Sel>("Selection");
   EXPECT_EQ(sel.Obj.get(), &obj("loadingCover"));

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game_components.h"
+#include "game/register_game.h"
 #include "engine/core/class_info.h"
 #include "engine/input/input.h"
 #include "engine/platform/ads/ads_sdk.h"
@@ -24,7 +24,8 @@ void LabScene::SetUp() {
   eng::Input::get().reset();
   eng::Screen::setSize(1200, 800);
   eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
-  app::registerAllComponents();
+  eng::registerBuiltinComponents();
+  game::registerGame();
   engine = std::make_unique<eng::Engine>();
   eng::installTweens(*engine);
   eng::ads::install(*engine, {});

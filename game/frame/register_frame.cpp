@@ -1,8 +1,10 @@
-#include "game/frame/register_services.h"
+#include "game/frame/register_frame.h"
 
 #include "engine/core/class_info.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "game/frame/collision_script.h"
+#include "game/frame/drag.h"
 #include "game/frame/effects/bg_scrollling.h"
 #include "game/frame/effects/blink_effect.h"
 #include "game/frame/effects/eye.h"
@@ -15,6 +17,7 @@
 #include "game/frame/sound/bg_sound_controller.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
+#include "game/frame/tween_helper.h"
 
 #include <string>
 #include <string_view>
@@ -36,7 +39,7 @@ void playManagerField(std::string_view field) {
 }
 }  // namespace
 
-void registerFrameServices() {
+void registerFrame() {
   setSoundCues({.playEffect = playManagerField, .playCheerUp = [] {
                   if (SoundManager* sm = SoundManager::instance.get()) sm->playCheerUp();
                 }});
@@ -60,6 +63,9 @@ void registerFrameServices() {
   r.add<ImageFadeOut>();
   r.add<SlideEffect>();
   r.add<TimeHandler>();
+  r.add<TweenHelper>();
+  r.add<Drag>();
+  r.add<CollisionScript>();
 }
 
 }  // namespace game

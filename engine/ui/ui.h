@@ -6,13 +6,17 @@
 // buttons and makes the buttons ignore the pointer.
 //
 // A UIButton sends `message` with the text `argument` to `target` (its own
-// object when unset) when the pointer is pressed and released on it.
+// object when unset) when a press the pointer router gave it is released on
+// it. It offers itself to the router as a ScreenTarget while it is
+// interactable and its canvas is shown, so canvas buttons take presses before
+// the world.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/input/pointer.h"
 #include "engine/render/drawable.h"
 
 namespace eng {
@@ -67,7 +71,7 @@ class UIText : public Behaviour<UIText, UIElement> {
   void draw(DrawContext& ctx) override;
 };
 
-class UIButton : public Behaviour<UIButton, UIElement> {
+class UIButton : public Behaviour<UIButton, UIElement>, public ScreenTarget {
  public:
   static constexpr std::string_view kTypeName = "UIButton";
   static void describe(ClassBuilder<UIButton>& b) {
@@ -101,12 +105,18 @@ class UIButton : public Behaviour<UIButton, UIElement> {
   // Sends the binding now, as a click does.
   void click();
 
+  bool takesPressAt(glm::vec2 screen) const override;
+  int screenOrder() const override { return drawSortingOrder(); }
+  void onPointerDown(const PointerEvent& ev) override;
+  void onPointerDrag(const PointerEvent& ev) override { pressAt_ = ev.position; }
+  void onPointerUp(const PointerEvent& ev) override;
   void update() override;
   void onDisable() override { pressed_ = false; }
   void draw(DrawContext& ctx) override;
 
  private:
   bool pressed_ = false;
+  glm::vec2 pressAt_{0.0f};  // where the finger holding it is
 };
 
 }  // namespace eng

@@ -1,9 +1,8 @@
-#include "engine/render/ui.h"
+#include "engine/ui/ui.h"
 
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/text_mesh.h"
@@ -20,8 +19,8 @@ glm::vec4 currentView() {
 }
 
 // Text centred vertically on `at` (local canvas pixels), aligned by pivot.
-void drawText(DrawContext& ctx, const UIElement& e, const std::string& text, float fontSize, float pivotX,
-              glm::vec2 at, const Color& c) {
+void drawText(DrawContext& ctx, const UIElement& e, const std::string& text, float fontSize, float pivotX, glm::vec2 at,
+              const Color& c) {
   if (text.empty() || c.a <= 0) return;
   const glm::vec4 view = ctx.view();
   // Pixel size on screen: the canvas scale times the canvas font size.
@@ -33,8 +32,8 @@ void drawText(DrawContext& ctx, const UIElement& e, const std::string& text, flo
   const float k = fontSize / static_cast<float>(px);  // canvas pixels per texture pixel
   const glm::vec2 size = glm::vec2(w, h) * k;
   const glm::vec2 o = at - glm::vec2(pivotX, 0.5f) * size;
-  const glm::vec2 p[4] = {e.toScreen(o, view), e.toScreen(o + glm::vec2(size.x, 0), view),
-                          e.toScreen(o + size, view), e.toScreen(o + glm::vec2(0, size.y), view)};
+  const glm::vec2 p[4] = {e.toScreen(o, view), e.toScreen(o + glm::vec2(size.x, 0), view), e.toScreen(o + size, view),
+                          e.toScreen(o + glm::vec2(0, size.y), view)};
   const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   ctx.quad(tex, p, uv, c);
 }
@@ -99,25 +98,29 @@ void UIButton::click() {
   Engine::current().sendMessage(*to, message, argument);
 }
 
+bool UIButton::takesPressAt(glm::vec2 screen) const { return interactable && canvasShown() && contains(screen); }
+
+void UIButton::onPointerDown(const PointerEvent& ev) {
+  pressed_ = true;
+  pressAt_ = ev.position;
+}
+
+void UIButton::onPointerUp(const PointerEvent& ev) {
+  const bool hit = pressed_ && contains(ev.position);
+  pressed_ = false;
+  if (hit) click();
+}
+
 void UIButton::update() {
-  Input& in = Input::get();
-  if (!interactable || !canvasShown()) {
-    pressed_ = false;
-    return;
-  }
-  if (in.buttonDown() && contains(in.pointerPosition())) pressed_ = true;
-  if (in.buttonUp()) {
-    const bool hit = pressed_ && contains(in.pointerPosition());
-    pressed_ = false;
-    if (hit) click();
-  }
+  // Hidden or made inert while held: the press in hand no longer clicks.
+  if (!interactable || !canvasShown()) pressed_ = false;
 }
 
 void UIButton::draw(DrawContext& ctx) {
   if (!canvasShown()) return;
   const glm::vec4 view = ctx.view();
   // A held button sinks a little so a child sees the press.
-  const bool down = pressed_ && contains(Input::get().pointerPosition());
+  const bool down = pressed_ && contains(pressAt_);
   const float k = down ? 0.94f : 1.0f;
   Color c = color;
   if (!interactable) c.a *= 0.5f;

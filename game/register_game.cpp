@@ -1,0 +1,18 @@
+#include "game/register_game.h"
+
+#include "game/ads/register_ads.h"
+#include "game/frame/register_frame.h"
+#include "game/menus/register_menus.h"
+#include "game/scenes/production/register_production.h"
+
+namespace game {
+
+// Lower folders first: the scenes build on the frame.
+void registerGame() {
+  registerFrame();
+  registerAds();
+  registerProduction();
+  registerMenus();
+}
+
+}  // namespace game

@@ -1,0 +1,177 @@
+// Every scene file of the build list gets the wiring check the day it lands
+// (an index whose file is not there yet is skipped), and the check itself
+// names each kind of fault on a small fixture scene.
+#include "tests/support/scene_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "game/register_game.h"
+#include "engine/core/engine.h"
+#include "engine/core/registry.h"
+#include "engine/input/input.h"
+#include "engine/input/interaction.h"
+#include "engine/platform/ads/ads_sdk.h"
+#include "engine/platform/app_services.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/image_cache.h"
+#include "engine/render/render_system.h"
+#include "engine/scene_file/scene_file.h"
+#include "engine/tween/tweens.h"
+#include "tests/support/recorded_audio.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::gameAssets;
+
+// The operations the fixture buttons call.
+class WiringProbe : public eng::Behaviour<WiringProbe> {
+ public:
+  static constexpr std::string_view kTypeName = "WiringProbe";
+  static void describe(eng::ClassBuilder<WiringProbe>& b) {
+    b.message("press", &WiringProbe::press)
+        .message("release", &WiringProbe::release)
+        .message("pick", &WiringProbe::pick)
+        .message("say", &WiringProbe::say);
+  }
+  void press() {}
+  void release() {}
+  void pick(int) {}
+  void say(const std::string&) {}
+};
+
+// A scene file loaded the way the game runs it, with in-memory prefs.
+class SceneWiring : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    eng::registerBuiltinComponents();
+    game::registerGame();
+    eng::ComponentRegistry::get().add<WiringProbe>();
+  }
+  void SetUp() override {
+    eng::Prefs::setCurrent(&prefs);
+    eng::AppServices::get().reset();
+    eng::Input::get().reset();
+    eng::ImageCache::get().setRoot(gameAssets().string());
+    engine = std::make_unique<eng::Engine>();
+    eng::installTweens(*engine);
+    eng::ads::install(*engine, {});
+    interaction = eng::installInteraction(*engine);
+    eng::installAdvance(*engine);
+  }
+  void TearDown() override {
+    interaction.reset();
+    engine.reset();
+    eng::Prefs::setCurrent(nullptr);
+  }
+  void load(const fs::path& file) {
+    std::string err;
+    ASSERT_TRUE(eng::loadSceneFile(*engine, file.string(), err)) << err;
+  }
+
+  eng::Prefs prefs;
+  testing_support::RecordedAudio audio;
+  std::unique_ptr<eng::Engine> engine;
+  std::unique_ptr<eng::Interaction> interaction;
+};
+
+std::vector<std::string> buildList() {
+  std::ifstream in(gameAssets() / "scenes" / "build_list.json");
+  return nlohmann::json::parse(in, nullptr, true, true).get<std::vector<std::string>>();
+}
+
+class BuildListScenes : public SceneWiring, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BuildListScenes, AreWired) {
+  const fs::path file = gameAssets() / "scenes" / GetParam();
+  if (!fs::exists(file)) GTEST_SKIP() << GetParam() << " is not built yet";
+  load(file);
+  testing_support::expectWired(*engine, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildList, BuildListScenes, ::testing::ValuesIn(buildList()), [](const auto& info) {
+  std::string name = info.param.substr(0, info.param.find('.'));
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
+
+const fs::path kFixtures = fs::path(CW_SOURCE_DIR) / "tests/fixtures/wiring";
+
+TEST_F(SceneWiring, WiringOfEveryKindDoneRightHasNoFault) {
+  load(kFixtures / "wired.json");
+  for (auto& f : testing_support::findWiringFaults(*engine, gameAssets()))
+    ADD_FAILURE() << testing_support::describe("wired.json", f);
+}
+
+struct Fault {
+  const char* file;
+  const char* message;
+};
+
+class WiringFaults : public SceneWiring, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(WiringFaults, AreOneMessageNamingFileObjectComponentFieldExpectedAndGot) {
+  load(kFixtures / GetParam().file);
+  std::vector<std::string> got;
+  for (auto& f : testing_support::findWiringFaults(*engine, gameAssets()))
+    got.push_back(testing_support::describe(GetParam().file, f));
+  EXPECT_EQ(got, std::vector<std::string>{GetParam().message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WiringFaults,
+    ::testing::Values(
+        Fault{"misspelled_operation.json",
+              "misspelled_operation.json: object \"panel/btn\", component TapButton, field \"TouchUp\": expected "
+              "\"relaese\" taking nothing on \"ctrl\", got no component of \"ctrl\" declares \"relaese\""},
+        Fault{"missing_number.json",
+              "missing_number.json: object \"card\", component TapButton, field \"TouchUp\": expected \"release\" "
+              "taking an integer on \"ctrl\", got \"release\" declared by WiringProbe taking nothing"},
+        Fault{"number_not_passed.json",
+              "number_not_passed.json: object \"card\", component TapButton, field \"TouchDown\": expected \"pick\" "
+              "taking nothing on \"ctrl\", got \"pick\" declared by WiringProbe taking an integer"},
+        Fault{"no_target.json",
+              "no_target.json: object \"btn\", component TapButton, field \"TouchDown\": expected a target object "
+              "declaring \"press\" taking nothing, got no target object"},
+        Fault{"ui_button_own_object.json",
+              "ui_button_own_object.json: object \"ok\", component UIButton, field \"message\": expected \"say\" "
+              "taking a text on \"ok\", got no component of \"ok\" declares \"say\""},
+        Fault{"ui_button_argument_lost.json",
+              "ui_button_argument_lost.json: object \"ok\", component UIButton, field \"message\": expected \"press\" "
+              "taking a text on \"ctrl\", got \"press\" declared by WiringProbe taking nothing"},
+        Fault{"missing_sprite.json",
+              "missing_sprite.json: object \"bowl\", component Sprite, field \"sprite\": expected an image "
+              "Resources/ui/buton.svg or .png, got no such file"},
+        Fault{"missing_collection_frame.json",
+              "missing_collection_frame.json: object \"bowl\", component Sprite, field \"collection\": expected an "
+              "image Resources/ui/button_pink.svg or .png, got no such file"},
+        Fault{"button_sprite_not_in_collection.json",
+              "button_sprite_not_in_collection.json: object \"btn\", component TapButton, field \"buttonDownSprite\": "
+              "expected a frame \"button_mint\" in the collection of the object's Sprite, got a collection of 1 "
+              "frames without it"},
+        Fault{"missing_frame.json",
+              "missing_frame.json: object \"hat/anim\", component AnimationClip, field \"frames\": expected an image "
+              "Resources/effects/sparkel.svg or .png, got no such file"},
+        Fault{"missing_texture.json",
+              "missing_texture.json: object \"shine\", component ParticleSystem, field \"texture\": expected an image "
+              "Resources/effects/star.svg or .png, got no such file"},
+        Fault{"missing_sound.json",
+              "missing_sound.json: object \"btn\", component TapButton, field \"buttonPressedSound\": expected a "
+              "sound audio/clik.ogg or .wav, got no such file"},
+        Fault{"missing_clip.json",
+              "missing_clip.json: object \"music\", component AudioSource, field \"clip\": expected a sound "
+              "audio/music_manu.ogg or .wav, got no such file"},
+        Fault{"missing_manager_sound.json",
+              "missing_manager_sound.json: object \"sound\", component SoundManager, field \"arrayOfCheerUps\": "
+              "expected a sound audio/cheer_wohoo.ogg or .wav, got no such file"}),
+    [](const auto& info) {
+      const std::string f = info.param.file;
+      return f.substr(0, f.find('.'));
+    });
+
+}  // namespace
