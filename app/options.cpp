@@ -66,13 +66,18 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
                                     matched by one wait-log only
   wait-scene N [timeout S]          until scene N is running
   wait-active "NAME" [timeout S]    until NAME is active
+  wait-ready "NAME" [timeout S]     until NAME is active, in view, drawn at a
+                                    non-zero size and would answer a press
   tap "NAME"|x,y                    press, hold two frames, release
   hold "NAME"|x,y S                 press, hold S seconds, release
-  drag "NAME"|x,y to "NAME"|x,y [over S]
+  drag "NAME"|x,y to "NAME"|x,y [aligning "PART"] [over S]
                                     press, move in a line every frame for S s
-                                    (default 0.5), hold one frame, release
+                                    (default 0.5), hold one frame, release;
+                                    with aligning, PART (the held object or a
+                                    descendant) ends on the point, not the grip
   press "NAME"|x,y                  press and keep holding
-  move-to "NAME"|x,y [over S]       move the pointer (at once by default)
+  move-to "NAME"|x,y [aligning "PART"] [over S]
+                                    move the pointer (at once by default)
   release                           release the held pointer
   key back                          back key (Escape) down one frame, then up
   hold-key back S                   back key held S seconds
@@ -85,6 +90,7 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   expect-scene N                    scene N is running
   expect-active "NAME"              NAME is active
   expect-inactive "NAME"            no active object is NAME
+  expect-sprite "NAME" "SPRITE"     NAME shows the sprite named SPRITE
   expect-pref "KEY" N|absent        the saved integer KEY is N, or not saved
 )";
 }

@@ -1,10 +1,10 @@
 #include "game/frame/scene_helpers.h"
 
 #include "engine/core/random.h"
-#include "engine/platform/app_services.h"
-#include "engine/render/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/app_services.h"
 #include "engine/render/animation.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"

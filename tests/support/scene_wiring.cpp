@@ -9,7 +9,7 @@
 #include "engine/render/animation.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
-#include "engine/render/ui.h"  // UIButton
+#include "engine/ui/ui.h"  // UIButton
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
 

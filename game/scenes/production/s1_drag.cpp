@@ -33,7 +33,7 @@ struct Placement {
 constexpr Placement kLipstickPlacement = {{2.03f, 1.9f, 0}, 20, 21, true};
 constexpr Placement kButterPlacement = {{2.03f, 2.25f, 0}, 11, 21, false};
 constexpr Placement kPlacement[] = {
-    kLipstickPlacement,                 // lipstick, ingredients 1 and 2
+    kLipstickPlacement,                  // lipstick, ingredients 1 and 2
     {{2.03f, 2.07f, 0}, 11, -1, false},  // blush-on
     {{2.03f, 2.07f, 0}, 11, -1, false},  // eyeshadow
     {{1.6f, 2.17f, 0}, 11, -1, false},   // nail polish
@@ -62,9 +62,7 @@ void setTriggerOf(GameObject& o, bool trigger) {
 
 void setAlpha(GameObject& o, float a) { game::spriteOf(o).color = eng::Color{1, 1, 1, a}; }
 
-void moveLidAway(GameObject& lid) {
-  eng::fluent::localMove(lid, kLidAway, 0.5f).delay(0.1f).ease(eng::Ease::Linear);
-}
+void moveLidAway(GameObject& lid) { eng::fluent::localMove(lid, kLidAway, 0.5f).delay(0.1f).ease(eng::Ease::Linear); }
 
 SoundManager& sound() { return *SoundManager::instance; }
 

@@ -68,9 +68,7 @@ int s1_Lipstick::product() { return game::GameManager::Instance().selBtn; }
 
 SoundManager& s1_Lipstick::sound() { return *SoundManager::instance; }
 
-GameObject& s1_Lipstick::actualMold() const {
-  return product() == game::kNailPolish ? *actualMold2 : *actualMold1;
-}
+GameObject& s1_Lipstick::actualMold() const { return product() == game::kNailPolish ? *actualMold2 : *actualMold1; }
 
 void s1_Lipstick::start() {
   game::setMainCameraAspect();

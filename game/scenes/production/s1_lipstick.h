@@ -11,6 +11,14 @@
 // Its class-level list of chosen molds outlives the scene: the colouring,
 // fridge and bottling scenes read it.
 //
+// What the scene file gives it: the component sits on the object
+// "s1_Lipstick", which the tap buttons "Start", "valve1".."valve4" (numbers
+// 1..4, tapValve) and "next" target; the object fields below are set there.
+// obj1 and item1 are swapped by their active flags; the product sets, racks
+// and actual molds are shown and hidden the same way. The belt's
+// CollisionScript starts disabled; the stirring pictures, "Lines" and
+// "Lines2" carry Animators.
+//
 // The code is split by stage: s1_lipstick.cpp (start, per-frame checks),
 // s1_lipstick_ingredients.cpp, s1_lipstick_mixing.cpp, s1_lipstick_molds.cpp.
 #include <vector>
