@@ -5,7 +5,7 @@ the particle textures. Sizes are listed in make_lab_art.py's docstring.
 import math
 
 from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN, rgrad, star
+from make_menu_art import THIN
 
 LAB = "s1_Lipstick/Lab/"
 METAL_TOP, METAL = "#f1ecf8", "#b9aacb"  # soft lilac-grey pipes and metal
@@ -195,13 +195,18 @@ def racks():
 
 
 def machine_body():
-    # The cabinet behind the tank, gauges and valves: 440 x 460 px.
+    # The cabinet behind the tank, burner and gauges: 440 x 460 px, with a
+    # coloured band, three little lamps and rivets.
     body = ('<rect x="6" y="6" width="428" height="448" rx="40" fill="url(#g)" %s/>\n'
-            '<rect x="28" y="24" width="220" height="14" rx="7" fill="#ffffff" opacity="0.7"/>\n'
-            '<rect x="30" y="300" width="380" height="130" rx="26" fill="%s" opacity="0.35"/>\n'
-            % (OUT, lighter(PLUM, 0.6)))
-    for x, y in ((30, 30), (410, 30), (30, 430), (410, 430)):
-        body += '<circle cx="%d" cy="%d" r="7" fill="%s"/>\n' % (x, y, lighter(PLUM, 0.3))
+            '<rect x="28" y="22" width="200" height="12" rx="6" fill="#ffffff" opacity="0.7"/>\n'
+            '<rect x="6" y="250" width="428" height="26" fill="%s" opacity="0.55"/>\n'
+            '<rect x="30" y="300" width="380" height="130" rx="26" fill="%s" opacity="0.3"/>\n'
+            % (OUT, PINK, lighter(PLUM, 0.6)))
+    for i, c in enumerate((MINT, BUTTER, CORAL)):
+        body += ('<circle cx="%d" cy="46" r="11" fill="%s" %s/>\n<circle cx="%d" cy="42" r="3.5" fill="#ffffff"/>\n'
+                 % (330 + i * 30, c, THIN, 327 + i * 30))
+    for x, y in ((30, 440 - 10), (410, 430), (30, 76), (410, 76)):
+        body += '<circle cx="%d" cy="%d" r="6" fill="%s"/>\n' % (x, y, lighter(PLUM, 0.3))
     svg(LAB + "machine/machine_body", 440, 460, body, vgrad("g", "#fbf7ff", lighter(LILAC, 0.35)))
 
 

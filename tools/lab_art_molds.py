@@ -18,6 +18,13 @@ CREAM_TOP, CREAM = "#fff3f6", "#ffd3e2"  # the uncoloured mixture
 GREY_TOP, GREY = "#ffffff", "#dedbe3"    # colour fills, tinted at run time
 
 
+def darker(hex_colour, k):
+    """Mixes the colour towards the plum outline by k."""
+    a = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(PLUM[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(int(x + (y - x) * k) for x, y in zip(a, b))
+
+
 def _polar(fn, n=96):
     pts = []
     for i in range(n):
@@ -44,7 +51,7 @@ SHAPES = [
     _polar(lambda a: 37 + 11 * math.cos(5 * a)),
     "M-26 -42 H26 Q42 -42 42 -26 V26 Q42 42 26 42 H-26 Q-42 42 -42 26 V-26 Q-42 -42 -26 -42 Z",
     "M0 -50 C12 -30 38 -8 38 14 C38 36 20 48 0 48 C-20 48 -38 36 -38 14 C-38 -8 -12 -30 0 -50 Z",
-    "M14 -44 A46 46 0 1 0 14 44 A40 40 0 0 1 14 -44 Z",
+    "M16 -44 A46 46 0 1 0 16 44 A60 60 0 0 1 16 -44 Z",
     ("M0 -18 C-6 -44 -46 -50 -46 -20 C-46 -2 -26 4 -8 2 C-28 8 -42 34 -22 42 C-10 46 -2 30 0 16 "
      "C2 30 10 46 22 42 C42 34 28 8 8 2 C26 4 46 -2 46 -20 C46 -50 6 -44 0 -18 Z"),
     "M-44 36 L-46 -28 L-22 -2 L0 -40 L22 -2 L46 -28 L44 36 Z",
@@ -100,8 +107,6 @@ def _cavity(n):
 def _gloss(n, opacity):
     # A soft shine in the upper left of the cavity.
     x, y = MOLD_PX / 2 - CAVITY * 0.2, MOLD_PX / 2 - CAVITY * 0.16
-    if n == 7:
-        x += 0
     return ('<ellipse cx="%.1f" cy="%.1f" rx="13" ry="7" fill="#ffffff" opacity="%.2f" '
             'transform="rotate(-35 %.1f %.1f)"/>\n' % (x, y, opacity, x, y))
 
@@ -114,7 +119,7 @@ def mold(n):
             '<path d="%s" fill="none" stroke="#ffffff" stroke-width="3" stroke-linejoin="round" opacity="0.45" '
             'transform="translate(-2 -3)"/>\n'
             % (d, PLUM, d, d, PLUM, d))
-    defs = vgrad("g", lighter(tray, 0.45), tray) + vgrad("c", lighter(tray, 0.05), lighter(PLUM, 0.55))
+    defs = vgrad("g", lighter(tray, 0.45), tray) + vgrad("c", darker(tray, 0.3), lighter(tray, 0.25))
     svg(MOLD + "mold%d" % n, MOLD_PX, MOLD_PX, body, defs)
 
 
@@ -181,9 +186,9 @@ def _cap(n, cx, top):
     if style == 0:      # tall brush cap
         cap = '<rect x="%.1f" y="4" width="40" height="%.1f" rx="12" fill="url(#k)" %s/>\n' % (cx - 20, top - 20, OUT)
     elif style == 1:    # round knob cap
-        cap = ('<rect x="%.1f" y="%.1f" width="44" height="22" rx="8" fill="url(#k)" %s/>\n'
-               '<circle cx="%.1f" cy="%.1f" r="14" fill="url(#k)" %s/>\n'
-               % (cx - 22, top - 38, OUT, cx, top - 46, OUT))
+        cap = ('<circle cx="%.1f" cy="13" r="10" fill="url(#k)" %s/>\n'
+               '<rect x="%.1f" y="16" width="44" height="%.1f" rx="8" fill="url(#k)" %s/>\n'
+               % (cx, OUT, cx - 22, top - 30, OUT))
     else:               # wide flat cap
         cap = ('<rect x="%.1f" y="%.1f" width="56" height="%.1f" rx="10" fill="url(#k)" %s/>\n'
                % (cx - 28, top - 42, 26, OUT))
@@ -194,8 +199,7 @@ def _cap(n, cx, top):
 def bottle(n):
     w, (x, y, lw, lh) = bottle_box(n)
     cx = x + lw / 2
-    window = shape(n, lw - 6, lh - 6, cx, y + lh / 2 + 1) if n not in (3, 5) else \
-        shape(n, lw - 4, lh - 4, cx, y + lh / 2)
+    window = shape(n, lw - 4, lh - 4, cx, y + lh / 2)
     body_d = _body(n, x, y, lw, lh)
     cap, capdef = _cap(n, cx, y - 14)
     body = (cap +
@@ -210,7 +214,7 @@ def bottle(n):
         body += ('<path d="M%.1f 34 Q%.1f 48 %.1f 60" fill="none" stroke="%s" stroke-width="3"/>\n'
                  '<path d="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>\n'
                  % (cx - 22, cx - 44, cx - 56, PLUM, shape(1, 24, 24, cx - 58, 68), PINK, PLUM))
-    svg(BOTTLE + "mold%d" % n, w, BOTTLE_H, body, capdef + vgrad("gl", "#fbf8ff", lighter(LILAC, 0.55)))
+    svg(BOTTLE + "mold%d" % n, w, BOTTLE_H, body, capdef + vgrad("gl", "#fdfbff", lighter(CAPS[n - 1], 0.62)))
 
 
 def bottle_fill(n, path, top, bottom):

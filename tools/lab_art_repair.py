@@ -2,11 +2,10 @@
 their outlines), the lab's buttons and its particle textures. Sizes are
 listed in make_lab_art.py's docstring.
 """
-import math
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
+from make_art import BUTTER, CORAL, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
 from make_menu_art import THIN, rgrad, star
-from lab_art_machine import LAB, METAL, METAL_TOP, metal
+from lab_art_machine import LAB, metal
 
 GAME = LAB + "minigame/"
 PIPE = 44  # pipe thickness in px
@@ -40,25 +39,33 @@ def panel():
     body += '<rect x="34" y="%d" width="430" height="7" rx="3.5" fill="#ffffff" opacity="0.7"/>\n' % (top - 14)
     for x in (28, 472):
         body += '<rect x="%d" y="%d" width="16" height="56" rx="5" fill="url(#m)" %s/>\n' % (x - 8, top - 28, OUT)
-    # Slots of the part row: light dashed wells, stubs between them.
+    # Soft wells where the four pipe parts go.
     for i, s in enumerate(SLOTS):
         x, y = _px(s)
         body += '<rect x="%.1f" y="%.1f" width="116" height="116" rx="24" fill="%s" opacity="0.3"/>\n' % (
             x - 58, y - 58, lighter(PLUM, 0.5))
-    for x in (28, 472):
-        pass
     svg(GAME + "minigame", 500, 450, body, vgrad("g", "#f2fbff", lighter(SKY, 0.55)) + metal())
 
 
+def _band(fill):
+    # A 90 px piece of the panel's pipe (bore 44 px) with its outline edges.
+    return ('<rect x="0" y="13" width="90" height="44" fill="%s"/>\n'
+            '<path d="M0 13 H90 M0 57 H90" stroke="%s" stroke-width="6"/>\n' % (fill, PLUM))
+
+
 def crack(k):
-    # 90 x 70 px zigzag crack, drawn over the pipe; fades out when welded.
+    # 90 x 70 px: a piece of pipe with a zigzag crack, laid over the panel's
+    # pipe (rotate it 90 degrees on the riser). It fades out when welded and
+    # uncovers the weld patch below it.
     rnd = [(0, 0, 0, 0), (4, -3, 2, -2), (-3, 5, -2, 3), (2, 2, 4, -4)][k - 1]
-    d = "M8 %d L26 %d L38 %d L52 %d L64 %d L82 %d" % (35 + rnd[0], 26 + rnd[1], 44, 24 + rnd[2], 42, 32 + rnd[3])
-    body = ('<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>\n'
-            '<path d="M38 44 L34 60 M52 24 L58 10" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round"/>\n'
+    d = "M10 %d L26 %d L38 %d L52 %d L64 %d L80 %d" % (34 + rnd[0], 24 + rnd[1], 44, 22 + rnd[2], 42, 30 + rnd[3])
+    body = (_band("url(#m)") +
+            '<rect x="8" y="20" width="74" height="7" rx="3.5" fill="#ffffff" opacity="0.7"/>\n'
+            '<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>\n'
+            '<path d="M38 44 L34 64 M52 22 L58 6" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round"/>\n'
             '<path d="%s" fill="none" stroke="#2a1634" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>\n'
             % (d, PLUM, PLUM, d))
-    svg(GAME + "crack%d" % k, 90, 70, body)
+    svg(GAME + "crack%d" % k, 90, 70, body, metal())
 
 
 def crack_leak():
@@ -74,11 +81,14 @@ def crack_leak():
 
 
 def weld_patch():
-    # The healed spot: a shiny band round the pipe, placed under a crack. 90 x 70.
-    body = ('<rect x="14" y="10" width="62" height="50" rx="12" fill="url(#g)" %s/>\n'
-            '<rect x="22" y="16" width="14" height="36" rx="7" fill="#ffffff" opacity="0.8"/>\n%s'
-            % (THIN, star(60, 22, 10, "#ffffff", 'stroke="none"')))
-    svg(GAME + "weld_patch", 90, 70, body, vgrad("g", lighter(BUTTER, 0.5), BUTTER))
+    # The healed piece: a bright band with a weld seam and a sparkle. 90 x 70,
+    # put it under its crack (same place and turn).
+    body = (_band("url(#g)") +
+            '<path d="M24 13 Q32 24 24 35 Q16 46 24 57 M66 13 Q74 24 66 35 Q58 46 66 57" fill="none" stroke="%s" '
+            'stroke-width="5" stroke-linecap="round"/>\n'
+            '<rect x="8" y="20" width="74" height="7" rx="3.5" fill="#ffffff" opacity="0.9"/>\n%s'
+            % (lighter(PLUM, 0.45), star(45, 40, 12, "#ffffff", 'stroke="none"')))
+    svg(GAME + "weld_patch", 90, 70, body, vgrad("g", "#ffffff", lighter(MINT, 0.2)))
 
 
 def arrow():
@@ -90,23 +100,25 @@ def arrow():
 
 
 def welder():
-    # Torch 170 x 130 px: grip on the right, nozzle bent down on the left.
-    # The nozzle tip (where the flame and "Flame" collider go) is at (-0.6, -0.56).
-    body = ('<path d="M86 40 H150 Q164 40 164 54 V70 Q164 84 150 84 H86 Z" fill="url(#g)" %s/>\n'
-            '<rect x="60" y="34" width="40" height="56" rx="14" fill="url(#m)" %s/>\n'
-            '<path d="M66 58 H40 Q24 58 24 74 V112" fill="none" stroke="%s" stroke-width="24" stroke-linecap="round"/>\n'
-            '<path d="M66 58 H40 Q24 58 24 74 V112" fill="none" stroke="url(#m)" stroke-width="13" '
+    # Torch 170 x 130 px: a gas bottle grip on the right, a long nozzle bent
+    # down on the left. The nozzle tip (flame and "Flame" collider) is at
+    # local (-0.61, -0.56).
+    body = ('<path d="M66 56 H40 Q24 56 24 72 V112" fill="none" stroke="%s" stroke-width="24" stroke-linecap="round"/>\n'
+            '<path d="M66 56 H40 Q24 56 24 72 V112" fill="none" stroke="url(#m)" stroke-width="13" '
             'stroke-linecap="round"/>\n'
-            '<rect x="14" y="106" width="22" height="20" rx="5" fill="%s" %s/>\n'
-            '<circle cx="118" cy="30" r="12" fill="%s" %s/>\n'
-            '<rect x="96" y="48" width="50" height="9" rx="4.5" fill="#ffffff" opacity="0.7"/>\n'
-            % (OUT, OUT, PLUM, BUTTER, THIN, CORAL, THIN))
-    svg(GAME + "weldmachine", 170, 130, body, vgrad("g", lighter(SKY, 0.35), SKY) + metal())
+            '<rect x="13" y="104" width="22" height="18" rx="5" fill="%s" %s/>\n'
+            '<rect x="58" y="38" width="34" height="36" rx="10" fill="url(#m)" %s/>\n'
+            '<rect x="86" y="22" width="78" height="68" rx="30" fill="url(#g)" %s/>\n'
+            '<path d="M106 30 V82 M122 28 V84 M138 30 V82" stroke="%s" stroke-width="4" opacity="0.35"/>\n'
+            '<circle cx="75" cy="30" r="12" fill="%s" %s/>\n<rect x="72" y="30" width="6" height="10" fill="%s"/>\n'
+            '<rect x="96" y="32" width="50" height="9" rx="4.5" fill="#ffffff" opacity="0.7"/>\n'
+            % (PLUM, lighter(PLUM, 0.4), THIN, OUT, OUT, PLUM, BUTTER, THIN, PLUM))
+    svg(GAME + "weldmachine", 170, 130, body, vgrad("g", lighter(CORAL, 0.35), CORAL) + metal())
     # The flame picture: 60 x 90 px, its root at the top centre, burning down.
-    body = ('<path d="M30 4 C44 24 56 44 52 64 C48 82 12 82 8 64 C4 44 16 24 30 4 Z" fill="url(#f)" %s/>\n'
-            '<path d="M30 30 C38 42 42 54 38 64 C34 72 26 72 22 64 C18 54 22 42 30 30 Z" fill="#ffffff" '
-            'opacity="0.9"/>\n' % THIN)
-    svg(GAME + "weld_flame", 60, 90, body, vgrad("f", "#9fe7ff", "#5fb8ff"))
+    body = ('<path d="M30 86 C40 70 56 52 54 32 C52 12 40 4 30 4 C20 4 8 12 6 32 C4 52 20 70 30 86 Z" fill="url(#f)" %s/>\n'
+            '<path d="M30 62 C36 52 42 42 40 30 C38 20 34 16 30 16 C26 16 22 20 20 30 C18 42 24 52 30 62 Z" '
+            'fill="#ffffff" opacity="0.9"/>\n' % THIN)
+    svg(GAME + "weld_flame", 60, 90, body, vgrad("f", "#c9f1ff", "#5fb8ff"))
 
 
 # ---- pipe parts: 120 x 120 px, the pipe runs through the canvas centre ------
@@ -123,27 +135,50 @@ def _part_d(k):
     return "M0 %g H70 Q104 %g 104 60 Q104 %g 70 %g H0 Z" % (60 - h, 60 - h, 60 + h, 60 + h)  # cap
 
 
+def _flanges(k):
+    # Rings at the open ends, so each piece reads as a bit of pipe.
+    h = PIPE / 2 + 5
+    ends = {1: ("top", "right"), 2: ("left", "right"), 3: ("left", "right", "top"), 4: ("left",)}[k]
+    out = []
+    for e in ends:
+        if e == "top":
+            out.append("M%g 2 H%g V16 H%g Z" % (60 - h, 60 + h, 60 - h))
+        elif e == "left":
+            out.append("M2 %g H16 V%g H2 Z" % (60 - h, 60 + h))
+        else:
+            out.append("M104 %g H118 V%g H104 Z" % (60 - h, 60 + h))
+    return out
+
+
 def part(k):
-    body = ('<path d="%s" fill="url(#g)" %s/>\n'
-            '<path d="%s" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.5" transform="translate(0 -4) '
-            'scale(1 0.98)"/>\n' % (_part_d(k), OUT, _part_d(k)))
+    # 120 x 120 px pipe pieces; the outline "part"k"a" is the same shape as
+    # a light dashed silhouette on the same canvas.
     c = [CORAL, MINT, BUTTER, PINK][k - 1]
+    body = '<path d="%s" fill="url(#g)" %s/>\n' % (_part_d(k), OUT)
+    body += ''.join('<path d="%s" fill="url(#g)" %s/>\n' % (d, OUT) for d in _flanges(k))
+    body += '<path d="M24 %g H96" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>\n' % (
+        60 - PIPE / 2 + 9) if k != 1 else \
+        '<path d="M%g 24 V60" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>\n' % (
+            60 - PIPE / 2 + 9)
     svg(GAME + "part%d" % k, 120, 120, body, vgrad("g", lighter(c, 0.45), c))
-    body = ('<path d="%s" fill="#ffffff" fill-opacity="0.45" stroke="#ffffff" stroke-width="6" '
-            'stroke-dasharray="14 10" stroke-linecap="round" stroke-linejoin="round"/>\n' % _part_d(k))
+    dash = ('fill="#ffffff" fill-opacity="0.45" stroke="#ffffff" stroke-width="6" stroke-dasharray="14 10" '
+            'stroke-linecap="round" stroke-linejoin="round"')
+    body = '<path d="%s" %s/>\n' % (_part_d(k), dash)
+    body += ''.join('<path d="%s" fill="#ffffff" fill-opacity="0.45"/>\n' % d for d in _flanges(k))
     svg(GAME + "part%da" % k, 120, 120, body)
 
 
 # ---- buttons ----------------------------------------------------------------
 
 def start_button():
-    # 160 x 160 px round mint button with a whisk and a swirl.
+    # 160 x 160 px round mint button: a big play sign in a stirring swirl.
     body = ('<circle cx="80" cy="80" r="72" fill="url(#g)" %s/>\n'
-            '<path d="M80 40 C58 62 58 96 80 112 C102 96 102 62 80 40 Z M80 40 V112 M66 52 C60 80 68 100 80 112 '
-            'M94 52 C100 80 92 100 80 112" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" '
-            'stroke-linejoin="round"/>\n'
-            '<rect x="72" y="108" width="16" height="32" rx="8" fill="#ffffff" %s/>\n'
-            '<ellipse cx="56" cy="40" rx="26" ry="12" fill="#ffffff" opacity="0.55"/>\n' % (OUT, THIN))
+            '<path d="M34 96 A48 48 0 0 1 112 36" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" '
+            'opacity="0.8"/>\n'
+            '<path d="M104 28 L118 38 L102 46" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" '
+            'stroke-linejoin="round" opacity="0.8"/>\n'
+            '<path d="M66 52 L112 80 L66 108 Z" fill="#ffffff" %s/>\n'
+            '<ellipse cx="54" cy="40" rx="22" ry="10" fill="#ffffff" opacity="0.5"/>\n' % (OUT, OUT))
     svg(LAB + "ui/start", 160, 160, body, rgrad("g", lighter(MINT, 0.45), MINT))
 
 
