@@ -121,10 +121,12 @@ void BM_LabLoadFromFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LabLoadFromFile)->Unit(benchmark::kMillisecond);
 
-// The first visit: images are rasterised as the file is built.
-void BM_LabLoadFromFileCold(benchmark::State& state) {
+// The first visit: the file is built and the lab's first frame shows the
+// chosen product, every picture rasterised on the way (nothing cached).
+void BM_LabFirstVisitLoadAndStart(benchmark::State& state) {
   Lab lab;
   if (!lab.error.empty()) return state.SkipWithError(lab.error.c_str());
+  game::GameManager::Instance().selBtn = game::kBlushOn;
   const std::string path = kAssets + "/scenes/2_mixing.json";
   std::string err;
   for (auto _ : state) {
@@ -133,9 +135,10 @@ void BM_LabLoadFromFileCold(benchmark::State& state) {
     eng::ImageCache::get().clear();
     state.ResumeTiming();
     if (!eng::loadSceneFile(*lab.engine, path, err)) return state.SkipWithError(err.c_str());
+    lab.engine->frame(kFrame);
   }
 }
-BENCHMARK(BM_LabLoadFromFileCold)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LabFirstVisitLoadAndStart)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Stirring lasts about 3.9 s of game time; 180 frames stay inside it.
 void BM_LabFrameWhileStirring(benchmark::State& state) {
