@@ -162,6 +162,36 @@ TEST_F(LabLayout, TheMachineAndTheMoldPopupSitInTheRightHalf) {
   }
 }
 
+// The layers the pours raise end inside their bowl, each on the one below
+// (limits and widths as the pours fill them; the bowl's inside is 2.0 wide at
+// its floor, local y -1.04, and 2.3 at its rim, 0.1).
+TEST_F(LabLayout, EveryPouredLayerEndsInsideItsBowlOnTheLayerBelow) {
+  struct Layer {
+    int product;
+    const char* name;
+    float limit, width;
+  };
+  const Layer layers[] = {
+      {1, "cheminbowl", 0.25f, 1.28f}, {1, "greeninbowl", 0.16f, 0.84f},
+      {2, "cheminbowl", 0.37f, 1.28f}, {2, "greeninbowl", 0.39f, 1.51f}, {2, "oilinbowl", 0.18f, 0.83f},
+      {3, "cheminbowl", 0.347f, 0.9f}, {3, "greeninbowl", 0.4f, 1.51f}, {3, "oilinbowl", 0.2f, 0.83f},
+      {4, "cheminbowl", 0.41f, 1.63f}, {4, "greeninbowl", 0.2f, 0.53f}, {4, "oilinbowl", 0.15f, 0.4f},
+  };
+  constexpr float kFloor = -1.04f, kRim = 0.1f, kStep = 0.1f / 60;  // one frame past the limit
+  float top = kFloor;
+  int product = 0;
+  for (const Layer& l : layers) {
+    SCOPED_TRACE(std::to_string(l.product) + " " + l.name);
+    if (l.product != product) top = kFloor, product = l.product;
+    const glm::vec3 at = in(obj("bowl" + std::to_string(l.product)), l.name).transform().localPosition();
+    EXPECT_NEAR(at.y, top, 0.02f) << "on the layer below";
+    top = at.y + l.limit + kStep;
+    EXPECT_LT(top, kRim);
+    const float inside = 2.0f + 0.3f * (top - kFloor) / (kRim - kFloor);
+    EXPECT_LE(std::abs(at.x) + l.width / 2, inside / 2) << "wider than the bowl at that height";
+  }
+}
+
 // Every product's set is what its lookups reach once the lab has started.
 TEST_F(LabLayout, EnteringTheLabShowsOnlyTheChosenProduct) {
   for (int p = 1; p <= 4; ++p) {
