@@ -90,13 +90,16 @@ struct Lab {
     run(1.0);  // the cross-fade has begun
     return true;
   }
-  // The nine molds pulse on the popup and the belt's gears turn (blush-on:
-  // the repair game's panel waits above the view, as it does after its end).
+  // The nine molds pulse on the popup over the machine and the belt's gears
+  // turn (blush-on: the repair game's panel waits above the view, as it does
+  // after its end).
   bool toMoldChoice() {
     if (!enter(game::kBlushOn)) return false;
     run(1.5);
+    send("camMoves");  // the pan to the machine that valve 1 starts
+    run(1.5);
     send("showMold");
-    run(1.5);  // the popup has arrived, the choice is open
+    run(1.5);  // the popup has arrived over the machine, the choice is open
     return true;
   }
 
