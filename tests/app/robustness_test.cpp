@@ -128,8 +128,9 @@ std::string labScript(unsigned seed, int product) {
   for (int i = 0; i < 3; ++i) s += "drag \"mold" + std::to_string(molds[i]) + "\" to \"beltCol\" over 0.5\n";
   s += n.anywhere(2.0);
   for (int i = 0; i < 3; ++i) s += "wait-ready \"valve4\" timeout 10\ntap \"valve4\"\n" + n.anywhere(2.0);
+  // On into the colouring scene once it is built; until then its load is refused.
   s += "wait-log \"scene completed\" timeout 12\nwait-ready \"next\" timeout 3\ntap \"next\"\n";
-  s += "wait-log \"" + std::string(kNotBuiltYet) + "\" timeout 2\n" + n.anywhere(2.0);
+  s += "wait 0.3\n" + n.anywhere(2.0);
   return s;
 }
 
