@@ -1,7 +1,5 @@
 #include "tests/game/production/lab_file.h"
 
-#include <cmath>
-
 #include "game/register_game.h"
 #include "engine/core/class_info.h"
 #include "engine/input/input.h"
@@ -38,6 +36,7 @@ void LabFile::SetUp() {
 void LabFile::TearDown() {
   interaction.reset();
   engine.reset();
+  game::GameManager::Instance().selBtn = 0;  // class-level state outlives the test
   eng::Prefs::setCurrent(nullptr);
   eng::Input::get().reset();
 }
@@ -73,22 +72,6 @@ eng::GameObject& LabFile::obj(const std::string& name) {
   throw eng::MissingObject(name);
 }
 
-std::vector<eng::GameObject*> LabFile::all() {
-  std::vector<eng::GameObject*> out;
-  auto walk = [&](auto& self, eng::GameObject& o) -> void {
-    out.push_back(&o);
-    for (auto* c : o.children()) self(self, *c);
-  };
-  for (auto* r : engine->roots()) walk(walk, *r);
-  return out;
-}
-
-eng::Component* LabFile::componentNamed(eng::GameObject& o, std::string_view type) {
-  for (auto& c : o.components())
-    if (c->classInfo().name == type) return c.get();
-  return nullptr;
-}
-
 eng::GameObject* LabFile::objectField(eng::Component& c, std::string_view field) {
   const eng::FieldInfo* f = c.classInfo().findField(field);
   if (!f || f->type != eng::FieldType::Object) {
@@ -99,10 +82,5 @@ eng::GameObject* LabFile::objectField(eng::Component& c, std::string_view field)
 }
 
 void LabFile::frame() { engine->frame(kStep); }
-
-void LabFile::run(double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
-  for (int i = 0; i < frames; ++i) frame();
-}
 
 }  // namespace lab_file_test

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/input/interaction.h"
@@ -33,8 +32,6 @@ class LabFile : public ::testing::Test {
   // The object of that name inside ROOT's subtree (ROOT included).
   eng::GameObject& in(eng::GameObject& root, const std::string& name);
   eng::GameObject* findIn(eng::GameObject& root, const std::string& name);
-  // Every object of the scene, active or not, depth first.
-  std::vector<eng::GameObject*> all();
 
   template <class T>
   T& component(eng::GameObject& o) {
@@ -45,13 +42,10 @@ class LabFile : public ::testing::Test {
     }
     return *c;
   }
-  // A component by its registered type name (the scene file's "type").
-  eng::Component* componentNamed(eng::GameObject& o, std::string_view type);
   // The object a component's object field (as the scene file sets it) holds.
   eng::GameObject* objectField(eng::Component& c, std::string_view field);
 
   void frame();
-  void run(double seconds);
 
   eng::Prefs prefs;
   testing_support::RecordedAudio audio;
