@@ -124,9 +124,9 @@ void BM_LabLoadFromFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LabLoadFromFile)->Unit(benchmark::kMillisecond);
 
-// The first visit: the file is built and the lab's first frame shows the
-// chosen product, every picture rasterised on the way (nothing cached).
-void BM_LabFirstVisitLoadAndStart(benchmark::State& state) {
+// The first visit: the file is built, the lab's first frame shows the chosen
+// product and is drawn, every picture rasterised on the way (nothing cached).
+void BM_LabFirstVisitToFirstPicture(benchmark::State& state) {
   Lab lab;
   if (!lab.error.empty()) return state.SkipWithError(lab.error.c_str());
   game::GameManager::Instance().selBtn = game::kBlushOn;
@@ -139,9 +139,10 @@ void BM_LabFirstVisitLoadAndStart(benchmark::State& state) {
     state.ResumeTiming();
     if (!eng::loadSceneFile(*lab.engine, path, err)) return state.SkipWithError(err.c_str());
     lab.engine->frame(kFrame);
+    lab.drawFrame();
   }
 }
-BENCHMARK(BM_LabFirstVisitLoadAndStart)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LabFirstVisitToFirstPicture)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Stirring lasts about 3.9 s of game time; 180 frames stay inside it.
 void BM_LabFrameWhileStirring(benchmark::State& state) {
