@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 cw_install_missing
-cw_configure_and_build
+# Only the game itself: the tests and benchmarks are test.sh's business.
+cw_configure_and_build cosmetics-workshop
 game=build/${CW_PRESET:-default}/cosmetics-workshop
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: running the demo headless; screenshots go to out/demo/."
