@@ -5,6 +5,7 @@
 
 #include "app/loops.h"
 #include "app/script.h"
+#include "app/start_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/platform/ads/ads_sdk.h"
@@ -33,11 +34,27 @@ eng::Log::Echo terminalEcho(const Options& opts) {
   return opts.headless || opts.verbose ? eng::Log::Echo::All : eng::Log::Echo::Problems;
 }
 
+namespace {
+// The state comes first: the first scene's start may read it.
+bool startFirstScene(eng::Engine& engine, const Options& opts, const StartState& state) {
+  if (!opts.stateFile.empty()) applyStartState(state);
+  return engine.scenes().loadNow(opts.scene);
+}
+}  // namespace
+
 int runGame(const Options& opts) {
   Script script;
   if (!opts.script.empty()) {
     std::string why;
     if (!loadScript(opts.script, script, why)) {
+      std::fprintf(stderr, "%s\n", why.c_str());
+      return 2;
+    }
+  }
+  StartState state;
+  if (!opts.stateFile.empty()) {
+    std::string why;
+    if (!loadStartState(opts.stateFile, state, why)) {
       std::fprintf(stderr, "%s\n", why.c_str());
       return 2;
     }
@@ -104,7 +121,7 @@ int runGame(const Options& opts) {
   } else if (!eng::installScenes(engine, assetsDir(opts) + "/scenes", err)) {
     eng::logError(err);
     status = 2;
-  } else if (!engine.scenes().loadNow(opts.scene)) {
+  } else if (!startFirstScene(engine, opts, state)) {
     status = 2;
   } else {
     status = opts.headless ? runHeadless(engine, opts) : runWindowed(engine, opts);

@@ -35,6 +35,9 @@ Options:
   --prefs DIR         keep the saved progress in DIR instead of the per-user folder
   --seed N            seed of the random numbers (default 1)
   --scene N           start at scene N instead of 0
+  --state FILE        set the game state before the first scene starts (JSON:
+                      selBtn, moldNumber, colorSel, itemNmbr and the counters
+                      currentaddnumber, kitPack, moldInFridge, selUnlockCount)
   --max-seconds S     end the run after S seconds (also while game time is paused)
   --shot FILE         headless: write a PNG of the last frame to FILE
   --assets DIR        game data folder with scenes/build_list.json
@@ -50,7 +53,8 @@ Options:
 Exit status: 0 done (every script command succeeded), 1 a script command
 failed ("script:LINE: what was expected, what was found") or the run ended
 before the script did, 2 a bad option, a script that does not parse
-("script:LINE: ...") or a scene that cannot be loaded.
+("script:LINE: ..."), a state file that is refused ("FILE: key ...") or a
+scene that cannot be loaded.
 
 Play scripts (docs/play-scripts.md): one command per line, # starts a
 comment, names and texts in double quotes. "NAME" is an active object of that
@@ -64,13 +68,18 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
                                     matched by one wait-log only
   wait-scene N [timeout S]          until scene N is running
   wait-active "NAME" [timeout S]    until NAME is active
+  wait-ready "NAME" [timeout S]     until NAME is active, in view, drawn at a
+                                    non-zero size and would answer a press
   tap "NAME"|x,y                    press, hold two frames, release
   hold "NAME"|x,y S                 press, hold S seconds, release
-  drag "NAME"|x,y to "NAME"|x,y [over S]
+  drag "NAME"|x,y to "NAME"|x,y [aligning "PART"] [over S]
                                     press, move in a line every frame for S s
-                                    (default 0.5), hold one frame, release
+                                    (default 0.5), hold one frame, release;
+                                    with aligning, PART (the held object or a
+                                    descendant) ends on the point, not the grip
   press "NAME"|x,y                  press and keep holding
-  move-to "NAME"|x,y [over S]       move the pointer (at once by default)
+  move-to "NAME"|x,y [aligning "PART"] [over S]
+                                    move the pointer (at once by default)
   release                           release the held pointer
   key back                          back key (Escape) down one frame, then up
   hold-key back S                   back key held S seconds
@@ -83,6 +92,7 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   expect-scene N                    scene N is running
   expect-active "NAME"              NAME is active
   expect-inactive "NAME"            no active object is NAME
+  expect-sprite "NAME" "SPRITE"     NAME shows the sprite named SPRITE
   expect-pref "KEY" N|absent        the saved integer KEY is N, or not saved
 )";
 }
@@ -121,6 +131,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(o.shot)) return false;
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return false;
+    } else if (a == "--state") {
+      if (!value(o.stateFile)) return false;
     } else if (a == "--seed") {
       long long n;
       if (!value(v)) return false;

@@ -14,6 +14,7 @@ struct Options {
   std::string prefsDir;    // prefs folder (default: the per-user data folder)
   std::string shot;        // PNG written at the end of the run
   std::string assetsDir;   // default: the assets/ folder of the source tree
+  std::string stateFile;   // game state applied before the first scene starts
   std::uint64_t seed = 1;
   int scene = 0;
   double maxSeconds = -1;  // game time limit; < 0: none

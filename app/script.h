@@ -27,11 +27,11 @@ struct ScriptTarget {
 };
 
 enum class ScriptOp {
-  Wait, WaitLog, WaitScene, WaitActive,
+  Wait, WaitLog, WaitScene, WaitActive, WaitReady,
   Tap, Hold, Drag, Press, MoveTo, Release,
   Key, HoldKey, TypeTextOf, Shot,
   // checks, last: the driver tells them apart by order
-  ExpectLog, ExpectNoLog, ExpectScene, ExpectActive, ExpectInactive, ExpectPref,
+  ExpectLog, ExpectNoLog, ExpectScene, ExpectActive, ExpectInactive, ExpectPref, ExpectSprite,
 };
 
 struct ScriptCommand {
@@ -42,7 +42,8 @@ struct ScriptCommand {
   double seconds = 0.0;  // wait, hold, hold-key, over
   double timeout = 60.0;
   std::string text;      // log text, object name, file, pref key
-  std::string pattern;   // type-text-of
+  std::string pattern;   // type-text-of; the sprite name of expect-sprite
+  std::string align;     // drag / move-to ... aligning "NAME"
   int number = 0;        // scene, pref value
   bool absent = false;   // expect-pref ... absent
 };
@@ -89,6 +90,9 @@ class ScriptDriver {
   bool aim(const ScriptTarget& t, glm::vec2& world);
   bool feedMouse(int type, glm::vec2 world, bool needInView);
   void feedKey(bool down);
+  bool alignTarget(const ScriptCommand& c);
+  Step alignCorrection(const ScriptCommand& c);
+  Step readyStep(const ScriptCommand& c);
   void fail(const ScriptCommand& c, const std::string& what);
   double now() const;
   bool findLogSince(std::size_t from, const std::string& text, std::size_t& at) const;
@@ -118,6 +122,8 @@ class ScriptDriver {
   bool held_ = false;
   bool hasPointer_ = false;
   glm::vec2 pointerWorld_{0.0f};
+  std::string heldName_;  // the object the held press aimed at; empty for a point
+  glm::vec2 alignAim_{0.0f};  // aligning: where the aligned object must end
 };
 
 // Registers the ScriptProbe component used by fixture scenes: it logs what

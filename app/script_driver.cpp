@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/script.h"
+#include "app/script_ready.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -153,7 +154,8 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       scan_ = std::max(prevStart_, consumed_);
       break;
     case ScriptOp::WaitScene:
-    case ScriptOp::WaitActive: until_ = t0_ + c.timeout; break;
+    case ScriptOp::WaitActive:
+    case ScriptOp::WaitReady: until_ = t0_ + c.timeout; break;
     case ScriptOp::TypeTextOf: {
       std::string why;
       eng::GameObject* o = resolveScriptName(c.text, why);
@@ -218,6 +220,21 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       message_ = "expected \"" + c.text + "\" inactive, found it active";
       return Step::Fail;
     }
+    case ScriptOp::ExpectSprite: {
+      std::string why;
+      eng::GameObject* o = resolveScriptName(c.text, why);
+      const std::string shown = o && o->activeInHierarchy() ? shownSpriteName(*o) : "";
+      if (!shown.empty() && shown == c.pattern) return Step::Done;
+      std::string found = "\"" + shown + "\"";
+      if (!o)
+        found = why;
+      else if (!o->activeInHierarchy())
+        found = "it inactive";
+      else if (shown.empty())
+        found = "no sprite on it";
+      message_ = "expected \"" + c.text + "\" showing sprite \"" + c.pattern + "\", found " + found;
+      return Step::Fail;
+    }
     case ScriptOp::ExpectPref: {
       eng::Prefs& p = eng::Prefs::get();
       const bool has = p.hasKey(c.text);
@@ -256,6 +273,7 @@ ScriptDriver::Step ScriptDriver::step(const ScriptCommand& c) {
       message_ = "\"" + c.text + "\" not active within " + fmt(c.timeout) + " s (" + (o ? "it is inactive" : why) + ")";
       break;
     }
+    case ScriptOp::WaitReady: return readyStep(c);
     case ScriptOp::Tap:
     case ScriptOp::Hold:
     case ScriptOp::Drag:
@@ -370,6 +388,7 @@ ScriptDriver::Step ScriptDriver::tapStep(const ScriptTarget& t) {
       return Step::Fail;
     }
     if (!aim(t, from_) || !feedMouse(SDL_MOUSEBUTTONDOWN, from_, true)) return Step::Fail;
+    heldName_ = t.isPoint ? "" : t.name;
     phase_ = 1;
     frames_ = 0;
     return Step::Wait;
@@ -425,6 +444,8 @@ ScriptDriver::Step ScriptDriver::pointerStep(const ScriptCommand& c) {
         return Step::Wait;  // phase 1 now
       }
       if (phase_ == 1) {
+        // Aligning measures once the press has been taken (pick-up included).
+        if (frames_++ == 0 && !c.align.empty() && !alignTarget(c)) return Step::Fail;
         auto [at, arrived] = along(from_, to_);
         if (!feedMouse(SDL_MOUSEMOTION, at, false)) return Step::Fail;
         if (arrived) phase_ = 2;
@@ -432,7 +453,7 @@ ScriptDriver::Step ScriptDriver::pointerStep(const ScriptCommand& c) {
       }
       if (phase_ == 2) {  // one more frame held at the end point
         phase_ = 3;
-        return Step::Wait;
+        return c.align.empty() ? Step::Wait : alignCorrection(c);
       }
       if (phase_ == 3) {
         if (!feedMouse(SDL_MOUSEBUTTONUP, to_, false)) return Step::Fail;
@@ -444,17 +465,27 @@ ScriptDriver::Step ScriptDriver::pointerStep(const ScriptCommand& c) {
     case ScriptOp::MoveTo:
       if (phase_ == 0) {
         if (!aim(c.b, to_)) return Step::Fail;
+        if (!c.align.empty() && !held_) {
+          message_ = "aligning needs the pointer pressed on the object (press first)";
+          return Step::Fail;
+        }
         from_ = hasPointer_ ? pointerWorld_ : to_;
+        if (!c.align.empty() && !alignTarget(c)) return Step::Fail;
         phase_ = 1;
       }
       if (phase_ == 1) {
         auto [at, arrived] = along(from_, to_);
         if (!feedMouse(SDL_MOUSEMOTION, at, false)) return Step::Fail;
         if (arrived) {
-          settling_ = true;
-          phase_ = 2;
+          settling_ = c.align.empty();
+          phase_ = c.align.empty() ? 2 : 3;
         }
         return Step::Wait;
+      }
+      if (phase_ == 3) {  // aligning: one frame to take up what the move left
+        settling_ = true;
+        phase_ = 2;
+        return alignCorrection(c);
       }
       return Step::Done;
     case ScriptOp::Release:

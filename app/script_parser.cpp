@@ -165,6 +165,11 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
     c.timeout = r.optional("timeout", 60.0);
     if (c.timeout <= 0) throw ParseError{cmd + " needs a timeout above 0 seconds"};
   };
+  auto aligning = [&] {
+    if (!r.word("aligning")) return;
+    c.align = r.quoted("the name of the object to align");
+    if (c.align.empty()) throw ParseError{cmd + " needs a non-empty object name after aligning"};
+  };
   if (cmd == "wait") {
     c.op = ScriptOp::Wait;
     c.seconds = r.seconds("a duration");
@@ -180,6 +185,10 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
     c.op = ScriptOp::WaitActive;
     c.text = r.quoted("an object name");
     timeout();
+  } else if (cmd == "wait-ready") {
+    c.op = ScriptOp::WaitReady;
+    c.text = r.quoted("an object name");
+    timeout();
   } else if (cmd == "tap") {
     c.op = ScriptOp::Tap;
     c.a = r.target();
@@ -192,6 +201,7 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
     c.a = r.target();
     r.expectWord("to");
     c.b = r.target();
+    aligning();
     c.seconds = r.optional("over", 0.5);
   } else if (cmd == "press") {
     c.op = ScriptOp::Press;
@@ -199,6 +209,7 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
   } else if (cmd == "move-to") {
     c.op = ScriptOp::MoveTo;
     c.b = r.target();
+    aligning();
     c.seconds = r.optional("over", 0.0);
   } else if (cmd == "release") {
     c.op = ScriptOp::Release;
@@ -228,6 +239,10 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
   } else if (cmd == "expect-active" || cmd == "expect-inactive") {
     c.op = cmd == "expect-active" ? ScriptOp::ExpectActive : ScriptOp::ExpectInactive;
     c.text = r.quoted("an object name");
+  } else if (cmd == "expect-sprite") {
+    c.op = ScriptOp::ExpectSprite;
+    c.text = r.quoted("an object name");
+    c.pattern = r.quoted("a sprite name");
   } else if (cmd == "expect-pref") {
     c.op = ScriptOp::ExpectPref;
     c.text = r.quoted("a key");

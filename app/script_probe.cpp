@@ -6,6 +6,10 @@
 //   "probe NAME back down" / "probe NAME back up after N frames"
 // With follow it moves with the pointer like a drag component (keeping the
 // grip); on release it can count in a pref, show an object or load a scene.
+// With growIn S its object scales from 0 to 1 over S seconds, as a button
+// that pops in does.
+#include <algorithm>
+
 #include "app/script.h"
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
@@ -29,6 +33,7 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
         .field("loadOnUp", &ScriptProbe::loadOnUp)
         .field("logKeys", &ScriptProbe::logKeys)
         .field("pauseOnUp", &ScriptProbe::pauseOnUp)
+        .field("growIn", &ScriptProbe::growIn)
         .message("Say", &ScriptProbe::sayText);
   }
   void sayText(const std::string& t) { say("says " + t); }
@@ -40,6 +45,7 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
   int loadOnUp = -1;
   bool logKeys = false;
   bool pauseOnUp = false;  // stands game time still, as a full-screen ad does
+  float growIn = 0.0f;
 
   void onPointerDown(const eng::PointerEvent& ev) override {
     drags_ = 0;
@@ -69,6 +75,7 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
     say("exit " + other.gameObject().name() + " after " + std::to_string(stays_) + " stays");
   }
   void update() override {
+    if (growIn > 0.0f) grow();
     if (!logKeys) return;
     const eng::Input& in = eng::Input::get();
     if (in.keyDown(eng::Key::Back)) {
@@ -85,6 +92,11 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
   }
 
  private:
+  void grow() {
+    grown_ = std::min(growIn, grown_ + static_cast<float>(eng::time().deltaTime));
+    const float s = grown_ / growIn;
+    transform().setLocalScale({s, s, 1.0f});
+  }
   void say(const std::string& what) { eng::logInfo("probe " + gameObject().name() + " " + what); }
   static glm::vec3 pointerWorld(glm::vec2 s) {
     eng::Camera* cam = eng::Camera::main();
@@ -95,6 +107,7 @@ class ScriptProbe : public eng::Behaviour<ScriptProbe> {
   int stays_ = 0;
   int heldFrames_ = 0;
   bool wasHeld_ = false;
+  float grown_ = 0.0f;
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/prefs.h"
-#include "game/ads/mob_ads_network.h"
 #include "game/frame/game_manager.h"
 #include "game/menus/menu_helpers.h"
 
@@ -18,7 +17,7 @@ void ConcentAndPolicy::describe(eng::ClassBuilder<ConcentAndPolicy>& b) {
 void ConcentAndPolicy::start() {
   // Any saved answer, 0 included, counts: the question is not asked again.
   if (eng::Prefs::get().hasKey(game::keys::ConsentSet)) {
-    if (auto* ads = game::adManager()) ads->InitializeAds();
+    game::startAdsOnceNoticeConfirmed();
     consentPanel->setActive(false);
   } else {
     consentPanel->setActive(true);
@@ -28,13 +27,13 @@ void ConcentAndPolicy::start() {
 void ConcentAndPolicy::Accept() {
   eng::Prefs::get().setInt(game::keys::ConsentSet, 1);
   consentPanel->setActive(false);
-  if (auto* ads = game::adManager()) ads->InitializeAds();
+  game::startAdsOnceNoticeConfirmed();
 }
 
 void ConcentAndPolicy::Decline() {
   eng::Prefs::get().setInt(game::keys::ConsentSet, 0);
   consentPanel->setActive(false);
-  if (auto* ads = game::adManager()) ads->InitializeAds();
+  game::startAdsOnceNoticeConfirmed();
 }
 
 void ConcentAndPolicy::ShowPrivacy() { privacyPanel->setActive(true); }

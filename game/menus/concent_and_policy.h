@@ -1,7 +1,8 @@
 #pragma once
 // The consent question (may ads be personalised?), asked until it has an
 // answer, and a privacy panel that can be opened and closed. Either answer
-// starts the ads; a declined one makes them non-personalised.
+// starts the ads once the main menu's privacy notice has been confirmed; a
+// declined one makes them non-personalised.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/animation.h"
 #include "engine/tween/hash_tween.h"
+#include "game/menus/menu_helpers.h"
 
 void Logo::describe(eng::ClassBuilder<Logo>& b) {
   b.message("StartLogo", &Logo::StartLogo)
@@ -21,18 +22,24 @@ void Logo::springWord(const char* word, const char* next) {
                                           .onCompleteTarget = object()});
 }
 
+void Logo::start() {
+  game::setMainCameraAspect();
+  StartLogo();
+}
+
+void Logo::update() { game::forceLandscapeLeft(); }
+
 void Logo::StartLogo() { springWord("Wimble", "ScaleZorp"); }
 void Logo::ScaleZorp() { springWord("Zorp", "ScaleTamsel"); }
 void Logo::ScaleTamsel() { springWord("Tamsel", "AnimHat"); }
 
 void Logo::AnimHat() {
-  auto* hat = eng::find("HatAnim")->getComponent<eng::AnimatedSprite>();
-  if (!hat) throw eng::MissingObject("object \"HatAnim\" has no animated sprite");
+  auto& hat = eng::require<eng::AnimatedSprite>("HatAnim");
   eng::Ref<Logo> self(this);  // the hat may finish after this scene is gone
-  hat->setCompleted([self](eng::AnimatedSprite& s, const eng::AnimationClip& c) {
+  hat.setCompleted([self](eng::AnimatedSprite& s, const eng::AnimationClip& c) {
     if (auto* logo = self.get()) logo->LoadNextObject(s, c);
   });
-  hat->playDefault();
+  hat.playDefault();
 }
 
 void Logo::LoadNextObject(eng::AnimatedSprite&, const eng::AnimationClip&) {

@@ -15,7 +15,8 @@ class Logo : public eng::Behaviour<Logo> {
   static void describe(eng::ClassBuilder<Logo>& b);
 
   // Scene 0 starts the logo as soon as it starts.
-  void start() override { StartLogo(); }
+  void start() override;
+  void update() override;
 
   void StartLogo();
   void ScaleZorp();

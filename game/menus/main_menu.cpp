@@ -32,9 +32,8 @@ void MainMenu::start() {
   game::setMainCameraAspect();
   IsPrivacyOpen = false;
 
-  auto* music = eng::find("BgSound")->getComponent<eng::AudioSource>();
-  if (!music) throw eng::MissingObject("object \"BgSound\" has no audio source");
-  if (!music->isPlaying()) music->play();
+  auto& music = eng::require<eng::AudioSource>("BgSound");
+  if (!music.isPlaying()) music.play();
 
   // The notice stays up on every start until its OK sets "Privacy" to 2.
   auto& prefs = eng::Prefs::get();
@@ -56,7 +55,7 @@ void MainMenu::start() {
 
   if (prefs.getInt(game::keys::ConsentSet) == 1) {
     eng::logInfo("aya");
-    if (auto* ads = game::adManager()) ads->InitializeAds();
+    game::startAdsOnceNoticeConfirmed();
   }
 }
 
@@ -77,9 +76,7 @@ void MainMenu::BtnNo() {
 }
 
 void MainMenu::itemsEffect() {
-  auto* shine = eng::find("shine")->getComponent<eng::ParticleSystem>();
-  if (!shine) throw eng::MissingObject("object \"shine\" has no particle effect");
-  shine->play();
+  eng::require<eng::ParticleSystem>("shine").play();
   eng::fluent::scale(*eng::find("logo"), {1.1f, 1.1f, 1.0f}, 1.0f)
       .delay(0.1f)
       .ease(eng::Ease::Linear)

@@ -11,11 +11,7 @@
 #include "game/scenes/production/s5_nailpolish.h"
 
 namespace {
-void playEffect(std::string_view name) {
-  auto* p = eng::find(name)->getComponent<eng::ParticleSystem>();
-  if (!p) throw eng::MissingObject("object \"" + std::string(name) + "\" has no particle effect");
-  p->play();
-}
+void playEffect(std::string_view name) { eng::require<eng::ParticleSystem>(name).play(); }
 
 void unlock(std::string_view lock, std::string_view button) {
   game::makeTransparent(lock);

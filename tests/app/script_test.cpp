@@ -42,6 +42,19 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(c.pattern, "btn{c}");
   EXPECT_DOUBLE_EQ(parseOne("hold-key back 1.5").seconds, 1.5);
   EXPECT_DOUBLE_EQ(parseOne("move-to \"A\"").seconds, 0);
+  c = parseOne("drag \"weldmachine\" to \"crack2\" aligning \"Flame\" over 1");
+  EXPECT_EQ(c.b.name, "crack2");
+  EXPECT_EQ(c.align, "Flame");
+  EXPECT_DOUBLE_EQ(c.seconds, 1);
+  EXPECT_EQ(parseOne("drag \"A\" to 1,2").align, "");
+  c = parseOne("move-to 0,-1 aligning \"item1\"");
+  EXPECT_EQ(c.align, "item1");
+  EXPECT_DOUBLE_EQ(c.seconds, 0);
+  EXPECT_DOUBLE_EQ(parseOne("wait-ready \"next\" timeout 4").timeout, 4);
+  EXPECT_DOUBLE_EQ(parseOne("wait-ready \"next\"").timeout, 60);
+  c = parseOne("expect-sprite \"actualMold1\" \"mold7\"");
+  EXPECT_EQ(c.text, "actualMold1");
+  EXPECT_EQ(c.pattern, "mold7");
 
   const std::pair<const char*, ScriptOp> ops[] = {
       {"wait 1", ScriptOp::Wait}, {"wait-active \"A\"", ScriptOp::WaitActive}, {"tap 0,0", ScriptOp::Tap},
@@ -49,6 +62,7 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
       {"key back", ScriptOp::Key}, {"shot \"a.png\"", ScriptOp::Shot}, {"expect-log \"x\"", ScriptOp::ExpectLog},
       {"expect-no-log \"x\"", ScriptOp::ExpectNoLog}, {"expect-scene 0", ScriptOp::ExpectScene},
       {"expect-active \"A\"", ScriptOp::ExpectActive}, {"expect-inactive \"A\"", ScriptOp::ExpectInactive},
+      {"wait-ready \"A\"", ScriptOp::WaitReady}, {"expect-sprite \"A\" \"s\"", ScriptOp::ExpectSprite},
   };
   for (auto& [line, op] : ops) EXPECT_EQ(parseOne(line).op, op) << line;
 }
@@ -67,6 +81,13 @@ TEST(ScriptParser, ErrorsNameTheLine) {
       {"release now", "unexpected \"now\" after release"},
       {"type-text-of \"p\" with \"btn\"", "a pattern holding {c}"},
       {"wait-log \"x\" timeout 0", "timeout above 0"},
+      {"drag \"A\" to \"B\" aligning Flame", "drag needs the name of the object to align in double quotes, found \"Flame\""},
+      {"drag \"A\" to \"B\" aligning \"\"", "drag needs a non-empty object name after aligning"},
+      {"drag \"A\" to \"B\" over 1 aligning \"F\"", "unexpected \"aligning\" after drag"},
+      {"move-to \"B\" aligning", "move-to needs the name of the object to align in double quotes, found the end"},
+      {"wait-ready next", "wait-ready needs an object name in double quotes"},
+      {"wait-ready \"next\" timeout -1", "wait-ready needs timeout"},
+      {"expect-sprite \"mold1\"", "expect-sprite needs a sprite name in double quotes, found the end of the line"},
   };
   for (auto& [line, what] : bad) {
     app::Script s;
@@ -92,7 +113,7 @@ class Runner : public ::testing::Test {
     eng::Log::get().removeListener(listener);
     fs::remove_all(dir);
   }
-  int run(const std::string& script, double maxSeconds = 120) {
+  int run(const std::string& script, double maxSeconds = 120, int scene = 0) {
     const fs::path file = dir / "test.play";
     std::ofstream(file) << script;
     app::Options o;
@@ -101,12 +122,24 @@ class Runner : public ::testing::Test {
     o.prefsDir = (dir / "prefs").string();
     o.assetsDir = std::string(CW_SOURCE_DIR) + "/tests/fixtures/interaction";
     o.maxSeconds = maxSeconds;
+    o.scene = scene;
     return app::runGame(o);
   }
   bool logged(const std::string& text) const {
     for (auto& l : log)
       if (l.find(text) != std::string::npos) return true;
     return false;
+  }
+  struct FailCase {
+    std::string script, message;
+  };
+  // Each script fails (status 1) with a log line holding its message.
+  void expectFailures(int scene, const std::vector<FailCase>& cases) {
+    for (const FailCase& c : cases) {
+      log.clear();
+      EXPECT_EQ(run(c.script, 5, scene), 1) << c.script;
+      EXPECT_TRUE(logged(c.message)) << c.script << "\nlast line: " << (log.empty() ? "" : log.back());
+    }
   }
   fs::path dir;
   std::vector<std::string> log;
@@ -194,6 +227,54 @@ TEST_F(Runner, WaitLogCountsEachLineOnce) {
   EXPECT_TRUE(logged("script:3:"));
   log.clear();
   EXPECT_EQ(run("tap \"Button\"\nwait-log \"probe Button down\"\ntap \"Button\"\nwait-log \"probe Button down\" timeout 0.5\n"), 0);
+}
+
+// The readiness room (fixture scene 2): the welder's flame sits off its grip,
+// the crack is too small for the grip to hit.
+constexpr int kReadyRoom = 2;
+
+TEST_F(Runner, AligningPutsTheNamedDescendantOnTheTarget) {
+  EXPECT_EQ(run("drag \"Welder\" to \"Crack\" aligning \"Flame\" over 0.3\n"
+                "wait-log \"probe Crack enter Flame\" timeout 0.5\n",
+                20, kReadyRoom),
+            0);
+  EXPECT_EQ(run("press \"Welder\"\nmove-to 0,0 over 0.2\nmove-to \"Crack\" aligning \"Flame\" over 0.3\n"
+                "wait-log \"probe Crack enter Flame\" timeout 0.5\nrelease\n",
+                20, kReadyRoom),
+            0);
+  // Without aligning the grip lands on the crack and the flame misses it.
+  EXPECT_EQ(run("drag \"Welder\" to \"Crack\" over 0.3\nwait-log \"probe Crack enter Flame\" timeout 0.5\n", 20,
+                kReadyRoom),
+            1);
+}
+
+TEST_F(Runner, WaitReadyWaitsForWhatATapWouldReachAndSaysWhatIsMissing) {
+  // The handle pops in from scale 0; canvas and drag components count too.
+  EXPECT_EQ(run("wait-ready \"Handle\" timeout 2\ntap \"Handle\"\nexpect-log \"probe Handle up\"\n"
+                "wait-ready \"uiOk\" timeout 0.1\nwait-ready \"Welder\" timeout 0.1\n",
+                20, kReadyRoom),
+            0);
+  expectFailures(kReadyRoom, {
+      {"wait-ready \"Flat\" timeout 0.3\n",
+       "wait-ready \"Flat\" timeout 0.3: \"Flat\" not ready within 0.3 s (it is drawn at zero size (its scale is 0))"},
+      {"wait-ready \"Off\" timeout 0.2\n", "(its tap button is disabled)"},
+      {"wait-ready \"Far\" timeout 0.2\n", "(its centre (20, 0) is outside the camera's view)"},
+      {"wait-ready \"Plain\" timeout 0.2\n", "(it has no tap button, canvas button or drag component)"},
+      {"wait-ready \"Hidden\" timeout 0.2\n", "(a press at its centre (3.5, -2.2) goes to \"Lid\")"},
+      {"wait-ready \"uiOff\" timeout 0.2\n", "(its canvas button is not interactable)"},
+      {"wait-ready \"Nobody\" timeout 0.2\n", "(there is no active object \"Nobody\")"},
+  });
+}
+
+TEST_F(Runner, ExpectSpriteAndAligningFailuresSayExpectedAndFound) {
+  EXPECT_EQ(run("expect-sprite \"Sign\" \"mold3\"\n", 5, kReadyRoom), 0);
+  expectFailures(kReadyRoom, {
+      {"expect-sprite \"Sign\" \"mold5\"\n",
+       "expect-sprite \"Sign\" \"mold5\": expected \"Sign\" showing sprite \"mold5\", found \"mold3\""},
+      {"expect-sprite \"Crack\" \"mold3\"\n", "found no sprite on it"},
+      {"drag \"Welder\" to \"Crack\" aligning \"Sign\"\n", "\"Sign\" is neither \"Welder\" nor one of its descendants"},
+      {"move-to \"Crack\" aligning \"Flame\"\n", "aligning needs the pointer pressed on the object (press first)"},
+  });
 }
 
 TEST_F(Runner, ABadScriptOrOptionIsStatusTwo) {

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/app_services.h"
+#include "engine/render/camera.h"
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/tap_button.h"
@@ -103,6 +104,33 @@ TEST_F(MainMenuScene, DeclinedConsentIsAnAnswerAndTheNoticeKeepsIt) {
   tap("privacyOk");
   EXPECT_EQ(prefs.getInt("ConsentSet", -1), 0);
 }
+
+// The consent question sits over the notice; answering it must not start the
+// ads (banner over the notice, requests) before the notice is confirmed, on a
+// first run nor at a later start with the answer saved and "Privacy" still 1.
+class AdsAfterNotice : public MainMenuScene, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AdsAfterNotice, AnswerAloneStartsNoAds) {
+  start();
+  tap(GetParam());
+  run(1.0);
+  EXPECT_FALSE(MobAdsNetwork::instance->initialized) << "first run, notice still open";
+  EXPECT_TRUE(Sdk::get().requests().empty());
+
+  start();
+  run(1.0);
+  EXPECT_EQ(prefs.getInt("Privacy"), 1);
+  EXPECT_TRUE(obj("privacyNotice").activeSelf());
+  EXPECT_FALSE(MobAdsNetwork::instance->initialized) << "later start, notice still open";
+  EXPECT_TRUE(Sdk::get().requests().empty());
+
+  tap("privacyOk");
+  run(1.0);
+  EXPECT_TRUE(MobAdsNetwork::instance->initialized);
+  EXPECT_FALSE(Sdk::get().requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherAnswer, AdsAfterNotice, ::testing::Values("consentAccept", "consentDecline"));
 
 TEST_F(MainMenuScene, PrivacyButtonBlocksTheMenuUntilOk) {
   prefs.setInt("Privacy", 2);
@@ -205,6 +233,23 @@ TEST_F(MainMenuScene, MusicStartsWithTheMenuAndIsNotRestartedOnReturn) {
   EXPECT_EQ(audio->count(eng::RecordingAudio::Event::Start, "music_menu"), 1) << "never restarted";
   EXPECT_EQ(audio->count(eng::RecordingAudio::Event::Stop, "music_menu"), 0);
   EXPECT_EQ(audio->sounding(), std::vector<std::string>{"music_menu"});
+}
+
+// With the main menu's controller off, the logo alone still sets the camera and
+// keeps the device in landscape-left.
+TEST_F(MainMenuScene, LogoSetsTheCameraAspectAndOrientation) {
+  load("0_mainmenu.json");
+  obj("exitDialog").getComponent<MainMenu>()->setEnabled(false);
+  auto* cam = eng::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  cam->aspect = 1.0f;
+  eng::AppServices::get().setOrientation(eng::ScreenOrientation::Portrait);
+  frame();
+  EXPECT_FLOAT_EQ(cam->aspect, 1.5f);
+  EXPECT_EQ(eng::AppServices::get().orientation(), eng::ScreenOrientation::LandscapeLeft);
+  eng::AppServices::get().setOrientation(eng::ScreenOrientation::Portrait);
+  frame();
+  EXPECT_EQ(eng::AppServices::get().orientation(), eng::ScreenOrientation::LandscapeLeft) << "every frame";
 }
 
 TEST_F(MainMenuScene, AdsTestPanelOnlyWhenAskedFor) {

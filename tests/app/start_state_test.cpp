@@ -1,0 +1,149 @@
+// The start state (--state FILE): what is refused and how, and that the first
+// scene's objects already see the state when they wake.
+#include "app/start_state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app.h"
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "game/frame/game_manager.h"
+#include "game/scenes/production/s1_lipstick.h"
+#include "game/scenes/production/s2_mold_colors.h"
+#include "game/scenes/shop/s6_shop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StartState, ReadsEveryKey) {
+  app::StartState s;
+  std::string err;
+  ASSERT_TRUE(app::parseStartState(R"({"selBtn": 4, "moldNumber": [3, 1, 9], "itemNmbr": [0, 7, 12, 99, 5],
+      "colorSel": ["#ff8000", [0, 0.5, 1], [1, 1, 1, 0.25]], // a comment is allowed
+      "currentaddnumber": 2147483647, "kitPack": 4, "moldInFridge": 0, "selUnlockCount": 3})",
+                                   "s.json", s, err))
+      << err;
+  EXPECT_EQ(s.selBtn, 4);
+  EXPECT_EQ(s.moldNumber, (std::vector<int>{3, 1, 9}));
+  EXPECT_EQ(s.itemNmbr, (std::vector<int>{0, 7, 12, 99, 5}));
+  ASSERT_TRUE(s.colorSel);
+  EXPECT_EQ(*s.colorSel, (std::vector<eng::Color>{eng::Color::bytes(255, 128, 0), {0, 0.5f, 1, 1}, {1, 1, 1, 0.25f}}));
+  EXPECT_EQ(s.currentaddnumber, 2147483647);
+  EXPECT_EQ(s.kitPack, 4);
+  EXPECT_EQ(s.moldInFridge, 0);
+  EXPECT_EQ(s.selUnlockCount, 3);
+
+  ASSERT_TRUE(app::parseStartState("{}", "empty.json", s, err));
+  EXPECT_FALSE(s.selBtn);
+  EXPECT_FALSE(s.moldNumber) << "a key left out is not set";
+}
+
+TEST(StartState, RefusesWithTheFileAndTheKey) {
+  const std::pair<const char*, const char*> bad[] = {
+      {R"({"selbtn": 1})", "s.json: unknown key \"selbtn\" (known: selBtn,"},
+      {R"({"selBtn": "1"})", "s.json: key \"selBtn\": needs a whole number 0..4, got \"1\""},
+      {R"({"selBtn": 1.5})", "key \"selBtn\": needs a whole number 0..4, got 1.5"},
+      {R"({"selBtn": 5})", "key \"selBtn\": needs a whole number 0..4, got 5"},
+      {R"({"kitPack": -1})", "key \"kitPack\": needs a whole number 0..4, got -1"},
+      {R"({"currentaddnumber": 2147483648})", "key \"currentaddnumber\": needs a whole number 0..2147483647"},
+      {R"({"selUnlockCount": 18446744073709551615})", "key \"selUnlockCount\": needs a whole number"},
+      {R"({"moldNumber": 3})", "key \"moldNumber\": needs a list of at most 3 whole numbers 1..9, got 3"},
+      {R"({"moldNumber": [1, 0]})", "key \"moldNumber\": needs a list of at most 3 whole numbers 1..9, got 0"},
+      {R"({"moldNumber": [1, 2, 3, 4]})", "key \"moldNumber\": needs a list of at most 3"},
+      {R"({"itemNmbr": [1, 2, 3, 4, 100]})",
+       "key \"itemNmbr\": needs a list of at most 5 whole numbers 0..99, got 100"},
+      {R"({"colorSel": ["red"]})", "key \"colorSel\": needs a list of at most 3 colours"},
+      {R"({"colorSel": [[1, 2, 0]]})", "key \"colorSel\": needs a list of at most 3 colours (\"#rrggbb\", "},
+      {R"({"colorSel": [[1, 1]]})", "key \"colorSel\""},
+      {R"([1, 2])", "s.json: needs a JSON object of state keys, got [1,2]"},
+      {R"({"selBtn": 1)", "s.json: not valid JSON"},
+  };
+  for (auto& [text, what] : bad) {
+    app::StartState s;
+    s.selBtn = 2;
+    std::string err;
+    EXPECT_FALSE(app::parseStartState(text, "s.json", s, err)) << text;
+    EXPECT_NE(err.find(what), std::string::npos) << text << "\n  got: " << err;
+    EXPECT_EQ(s.selBtn, 2) << "a refused file leaves nothing half read: " << text;
+  }
+}
+
+// Logs the game state when it wakes, as a later scene's controller would read it.
+class StateWitness : public eng::Behaviour<StateWitness> {
+ public:
+  static constexpr std::string_view kTypeName = "StateWitness";
+  static void describe(eng::ClassBuilder<StateWitness>&) {}
+  void awake() override {
+    const auto& gm = game::GameManager::Instance();
+    std::string molds;
+    for (int n : s1_Lipstick::moldNumber) molds += std::to_string(n);
+    eng::logInfo("witness selBtn " + std::to_string(gm.selBtn) + " kitPack " + std::to_string(gm.kitPack) + " molds " +
+                 molds + " items " + std::to_string(s6_Shop::itemNmbr.size()) + " colours " +
+                 std::to_string(s2_MoldColors::colorSel.size()));
+  }
+};
+
+class StartStateRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("cw_state_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "assets" / "scenes");
+    std::ofstream(dir / "assets" / "scenes" / "build_list.json") << R"(["witness.json"])";
+    std::ofstream(dir / "assets" / "scenes" / "witness.json") << R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "orthographicSize": 3.2, "aspect": 1.5}]},
+        {"name": "Witness", "components": [{"type": "StateWitness"}]}]})";
+    eng::ComponentRegistry::get().add<StateWitness>();
+    listener = eng::Log::get().addListener([this](const std::string& l) { log.push_back(l); });
+  }
+  void TearDown() override {
+    eng::Log::get().removeListener(listener);
+    fs::remove_all(dir);
+    s1_Lipstick::moldNumber.clear();
+    s6_Shop::itemNmbr.clear();
+    s2_MoldColors::colorSel.clear();
+    game::GameManager::Instance().selBtn = 0;
+    game::GameManager::Instance().kitPack = 0;
+  }
+  int run(const std::string& state) {
+    std::ofstream(dir / "state.json") << state;
+    app::Options o;
+    o.headless = true;
+    o.prefsDir = (dir / "prefs").string();
+    o.assetsDir = (dir / "assets").string();
+    o.stateFile = (dir / "state.json").string();
+    o.maxSeconds = 0.1;
+    return app::runGame(o);
+  }
+  bool logged(const std::string& text) const {
+    for (auto& l : log)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  fs::path dir;
+  std::vector<std::string> log;
+  int listener = 0;
+};
+
+TEST_F(StartStateRun, TheFirstSceneWakesWithTheState) {
+  ASSERT_EQ(run(R"({"selBtn": 3, "kitPack": 2, "moldNumber": [7, 2, 5], "itemNmbr": [4, 1],
+                    "colorSel": ["#102030", "#405060", "#708090"]})"),
+            0);
+  EXPECT_TRUE(logged("witness selBtn 3 kitPack 2 molds 725 items 2 colours 3"));
+  EXPECT_TRUE(logged("start state from " + (dir / "state.json").string() +
+                     ": selBtn 3, kitPack 2, moldNumber [7,2,5], itemNmbr [4,1], colorSel 3 colours"));
+}
+
+TEST_F(StartStateRun, ARefusedFileEndsTheRunAsABadOptionDoes) {
+  EXPECT_EQ(run(R"({"moldNumber": [1, 2, 10]})"), 2);
+  EXPECT_FALSE(logged("witness")) << "no scene starts";
+  EXPECT_EQ(game::GameManager::Instance().selBtn, 0);
+}
+
+}  // namespace
