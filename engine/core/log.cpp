@@ -20,9 +20,7 @@ void Log::error(std::string_view what) { write("error: " + std::string(what)); }
 
 void Log::warn(std::string_view what) { write("warning: " + std::string(what)); }
 
-bool Log::isProblem(std::string_view line) {
-  return line.starts_with("error: ") || line.starts_with("warning: ");
-}
+bool Log::isProblem(std::string_view line) { return line.starts_with("error: ") || line.starts_with("warning: "); }
 
 void Log::write(std::string line) {
   if (echo_ == Echo::All || (echo_ == Echo::Problems && isProblem(line))) {

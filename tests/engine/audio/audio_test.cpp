@@ -103,12 +103,35 @@ TEST_F(Audio, MissingClipLogsOnceAndPlaysNothing) {
 
 TEST(AudioFiles, EveryClipTheGameNamesExistsAndHasALength) {
   eng::setAudioFolder(std::string(CW_SOURCE_DIR) + "/assets/audio");
-  const char* clips[] = {"whistle",     "mix",         "on_conveyor",   "bowling",      "dripping",
-                         "pour",        "spark",       "salt",          "belt",         "other",
-                         "robot",       "click",       "locked",        "cheer_great",  "cheer_wow",
-                         "cheer_yay",   "cheer_super", "cheer_awesome", "cheer_hooray", "cheer_you_did_it",
-                         "cheer_pretty", "lets_play",  "lets_get_creative", "boing",     "pop",
-                         "clink",       "sparkle",     "bubbles",       "chime"};
+  const char* clips[] = {"whistle",
+                         "mix",
+                         "on_conveyor",
+                         "bowling",
+                         "dripping",
+                         "pour",
+                         "spark",
+                         "salt",
+                         "belt",
+                         "other",
+                         "robot",
+                         "click",
+                         "locked",
+                         "cheer_great",
+                         "cheer_wow",
+                         "cheer_yay",
+                         "cheer_super",
+                         "cheer_awesome",
+                         "cheer_hooray",
+                         "cheer_you_did_it",
+                         "cheer_pretty",
+                         "lets_play",
+                         "lets_get_creative",
+                         "boing",
+                         "pop",
+                         "clink",
+                         "sparkle",
+                         "bubbles",
+                         "chime"};
   for (const char* c : clips) {
     SCOPED_TRACE(c);
     const std::string f = eng::clipFile(c);
