@@ -1,6 +1,12 @@
 #include "app/options.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace app {
 
@@ -17,6 +23,29 @@ bool toDouble(const std::string& s, double& out) {
 bool toInt(const std::string& s, long long& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// Paths that parse but cannot mean what was asked for: an empty prefs folder
+// would quietly use the per-user one, and a script that is no readable file
+// would run nothing and end as if it had passed.
+bool checkPath(const std::string& option, const std::string& path, bool file, std::string& error) {
+  std::string why;
+  if (path.empty()) {
+    why = "an empty path";
+  } else if (file) {
+    // Non-blocking, so a FIFO given as the script is refused instead of waited on.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0)
+      why = std::strerror(errno);
+    else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+      why = "not a regular file";
+    if (fd >= 0) ::close(fd);
+  }
+  if (!why.empty())
+    error = option + (file ? " needs a readable play script file" : " needs a folder") +
+            (path.empty() ? ", got an empty path" : ", \"" + path + "\": " + why);
+  return why.empty();
 }
 }  // namespace
 
@@ -122,11 +151,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
     } else if (a == "--ads-test-panel") {
       o.adsTestPanel = true;
     } else if (a == "--script") {
-      if (!value(o.script)) return false;
+      if (!value(o.script) || !checkPath(a, o.script, true, error)) return false;
     } else if (a == "--log") {
       if (!value(o.logFile)) return false;
     } else if (a == "--prefs") {
-      if (!value(o.prefsDir)) return false;
+      if (!value(o.prefsDir) || !checkPath(a, o.prefsDir, false, error)) return false;
     } else if (a == "--shot") {
       if (!value(o.shot)) return false;
     } else if (a == "--assets") {
@@ -152,8 +181,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
     } else if (a == "--max-seconds") {
       double d;
       if (!value(v)) return false;
-      if (!toDouble(v, d) || d < 0) {
-        error = "--max-seconds needs a number of seconds, got \"" + v + "\"";
+      if (!toDouble(v, d) || !(d > 0 && std::isfinite(d))) {
+        error = "--max-seconds needs a number of seconds above 0, got \"" + v + "\"";
         return false;
       }
       o.maxSeconds = d;

@@ -1,6 +1,7 @@
 // Play-script parser: one command per line, "#" outside quotes starts a
 // comment, names and texts in double quotes (\" and \\ inside), points as
 // x,y in world units. The whole file is checked before anything runs.
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -257,6 +258,35 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
   return c;
 }
 
+// "NAME#k" child indices are read by the driver every frame the name is
+// looked up; one too large to hold must fail here, with its line, not there.
+void checkChildIndices(const std::string& name) {
+  std::string_view rest = name;
+  for (auto hash = rest.rfind('#'); hash != std::string_view::npos && hash > 0; hash = rest.rfind('#')) {
+    const std::string_view digits = rest.substr(hash + 1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return;
+    unsigned long long k = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), k);
+    if (r.ec != std::errc() || k > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+      throw ParseError{"the child index in \"" + name + "\" is too large (at most " +
+                       std::to_string(std::numeric_limits<int>::max()) + ")"};
+    rest = rest.substr(0, hash);
+  }
+}
+
+void checkNames(const ScriptCommand& c) {
+  checkChildIndices(c.a.name);
+  checkChildIndices(c.b.name);
+  if (c.op == ScriptOp::WaitActive || c.op == ScriptOp::TypeTextOf || c.op == ScriptOp::ExpectActive ||
+      c.op == ScriptOp::ExpectInactive)
+    checkChildIndices(c.text);
+  if (c.op == ScriptOp::TypeTextOf) {  // each name it makes, with a digit in place of {c}
+    std::string name = c.pattern;
+    for (auto at = name.find("{c}"); at != std::string::npos; at = name.find("{c}", at + 1)) name.replace(at, 3, "9");
+    checkChildIndices(name);
+  }
+}
+
 }  // namespace
 
 bool parseScript(std::string_view text, Script& out, std::string& error) {
@@ -271,6 +301,7 @@ bool parseScript(std::string_view text, Script& out, std::string& error) {
       std::vector<Token> toks = tokenize(line);
       if (!toks.empty()) {
         ScriptCommand c = parseLine(toks);
+        checkNames(c);
         c.line = lineNo;
         for (auto& t : toks) {
           if (!c.source.empty()) c.source += ' ';

@@ -41,7 +41,7 @@ void Log::write(std::string line) {
 
 bool Log::openFile(const std::string& path) {
   closeFile();
-  file_ = std::fopen(path.c_str(), "w");
+  file_ = std::fopen(path.c_str(), "we");  // close-on-exec: a started program gets no handle on our log
   // Line by line, so a log being followed (or left by a crash) is complete.
   if (file_) std::setvbuf(file_, nullptr, _IOLBF, 0);
   return file_ != nullptr;

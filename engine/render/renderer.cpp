@@ -158,10 +158,69 @@ bool asRect(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], RectQuad& r) {
            std::abs(uv[3].y - uv[0].y)};
   return true;
 }
+struct ClipVertex {
+  glm::dvec2 p, uv;
+};
+
+// The quad cut to the rectangle lo..hi: a convex polygon of up to 8 corners.
+// Screen positions map affinely to texture coordinates, so interpolating
+// them along the edges is exact. In double: the corners may be far out.
+// (SDL's software renderer then places texels only to a whole texel, which
+// shows at the extreme magnifications that come here.)
+std::vector<ClipVertex> clipQuad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], glm::dvec2 lo, glm::dvec2 hi) {
+  std::vector<ClipVertex> poly;
+  for (int i = 0; i < 4; ++i) poly.push_back({p[i], uv[i]});
+  for (int axis = 0; axis < 2; ++axis)
+    for (bool upper : {false, true}) {
+      const double edge = upper ? hi[axis] : lo[axis];
+      auto inside = [&](const ClipVertex& v) { return upper ? v.p[axis] <= edge : v.p[axis] >= edge; };
+      std::vector<ClipVertex> out;
+      for (std::size_t i = 0; i < poly.size(); ++i) {
+        const ClipVertex &a = poly[i], &b = poly[(i + 1) % poly.size()];
+        if (inside(a)) out.push_back(a);
+        if (inside(a) == inside(b)) continue;
+        const double t = std::clamp((edge - a.p[axis]) / (b.p[axis] - a.p[axis]), 0.0, 1.0);
+        out.push_back({a.p + t * (b.p - a.p), a.uv + t * (b.uv - a.uv)});
+        out.back().p[axis] = edge;
+      }
+      poly = std::move(out);
+    }
+  for (auto& v : poly) v.p = glm::clamp(v.p, lo, hi);  // rounding at huge corners
+  return poly;
+}
 }  // namespace
+
+void Renderer::clippedQuad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], SDL_Color col) {
+  const auto poly = clipQuad(p, uv, {viewX_, viewY_}, {viewX_ + viewW_, viewY_ + viewH_});
+  if (poly.size() < 3) return;
+  if (tex != batchTex_) {
+    flush();
+    batchTex_ = tex;
+  }
+  const int base = static_cast<int>(verts_.size());
+  for (auto& v : poly)
+    verts_.push_back({{static_cast<float>(v.p.x) * scaleX_, static_cast<float>(v.p.y) * scaleY_},
+                      col,
+                      {static_cast<float>(v.uv.x), static_cast<float>(v.uv.y)}});
+  for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i)
+    for (int k : {0, i, i + 1}) indices_.push_back(base + k);
+}
 
 void Renderer::quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c) {
   const SDL_Color col = toSdl(c);
+  // Far beyond the screen SDL's software renderer overflows its triangle
+  // setup and sizes its turned copies by the whole quad: such quads are cut
+  // to the view first. A corner that is not finite draws nothing.
+  constexpr float kFarPixels = 4096;
+  bool far = false;
+  for (const glm::vec2& q : p) {
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
+    far = far || std::abs(q.x) > kFarPixels || std::abs(q.y) > kFarPixels;
+  }
+  if (far) {
+    clippedQuad(tex, p, uv, col);
+    return;
+  }
   RectQuad r;
   // Rectangles go through the copy path: SDL's software renderer blits those
   // fast (and turns them with its rotozoomer), while its triangle filler is

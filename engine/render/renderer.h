@@ -45,6 +45,7 @@ class Renderer : public DrawContext {
 
  private:
   void flush();
+  void clippedQuad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], SDL_Color col);
   void collect(GameObject& obj, std::vector<struct DrawItem>& out);
 
   SDL_Renderer* ren_;

@@ -65,6 +65,7 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
       {"wait-ready \"A\"", ScriptOp::WaitReady}, {"expect-sprite \"A\" \"s\"", ScriptOp::ExpectSprite},
   };
   for (auto& [line, op] : ops) EXPECT_EQ(parseOne(line).op, op) << line;
+  EXPECT_EQ(parseOne("tap \"Box#2147483647#0\"").a.name, "Box#2147483647#0");  // the largest index still parses
 }
 
 TEST(ScriptParser, ErrorsNameTheLine) {
@@ -88,6 +89,10 @@ TEST(ScriptParser, ErrorsNameTheLine) {
       {"wait-ready next", "wait-ready needs an object name in double quotes"},
       {"wait-ready \"next\" timeout -1", "wait-ready needs timeout"},
       {"expect-sprite \"mold1\"", "expect-sprite needs a sprite name in double quotes, found the end of the line"},
+      {"tap \"Box#99999999999999999999\"", "the child index in \"Box#99999999999999999999\" is too large"},
+      {"drag \"A\" to \"Box#1#2147483648\"", "too large"},
+      {"expect-active \"Box#4294967296#0\"", "too large"},
+      {"type-text-of \"p\" with \"Key#9999999999999999999{c}\"", "too large"},
   };
   for (auto& [line, what] : bad) {
     app::Script s;
