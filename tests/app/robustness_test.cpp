@@ -25,11 +25,18 @@ const char* const kNotBuiltYet = "scene 3 not loaded";
 
 class Noise {
  public:
-  explicit Noise(unsigned seed) : rng_(seed) {}
+  // spareHome: never aim at the lab's home button (top right of the view),
+  // whose leave question would end the run in the menu; it has tests of its own.
+  explicit Noise(unsigned seed, bool spareHome = false) : rng_(seed), spareHome_(spareHome) {}
 
   std::string point(float x0 = -4.7f, float x1 = 4.7f, float y0 = -3.1f, float y1 = 3.1f) {
+    float x, y;
+    do {
+      x = pick(x0, x1);
+      y = pick(y0, y1);
+    } while (spareHome_ && x > 3.3f && y > 1.2f);
     char b[48];
-    std::snprintf(b, sizeof b, "view:%.2f,%.2f", pick(x0, x1), pick(y0, y1));
+    std::snprintf(b, sizeof b, "view:%.2f,%.2f", x, y);
     return b;
   }
   // Taps, drags and back keys anywhere for about `seconds` of game time.
@@ -67,6 +74,7 @@ class Noise {
 
  private:
   std::mt19937 rng_;
+  bool spareHome_;
 };
 
 // A few hundred commands, mostly pauses, so the menus' own steps run too.
@@ -92,7 +100,7 @@ std::string menuScript(unsigned seed, int commands) {
 // busy (pouring, stirring, panning, filling), and at each stage the object on
 // turn dragged and let go away from its goal.
 std::string labScript(unsigned seed, int product) {
-  Noise n(seed);
+  Noise n(seed, true);
   std::string s = "wait 0.1\n";
   const bool nail = product == 4;
   for (int k = 1; k <= 3; ++k) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
@@ -160,6 +162,45 @@ TEST_F(LabLayout, TheMachineAndTheMoldPopupSitInTheRightHalf) {
     }
     EXPECT_GT(12.0f - half.x, kRightView.hi.x) << name << " leaves the view";
   }
+}
+
+// Home rides with the camera; in both halves it stays clear of everything
+// else to press and of where the welder is held.
+TEST_F(LabLayout, HomeSitsInAFreeCornerOfBothHalves) {
+  GameObject& home = obj("homeButton");
+  ASSERT_EQ(home.parent(), &obj("Main Camera"));
+  const glm::vec3 local = home.transform().localPosition();
+  const Box homeBox = {glm::vec2(local) - 0.65f, glm::vec2(local) + 0.65f};  // 1.3 across, from the view's centre
+  auto fromView = [](const Box& b, float cameraX) {
+    return Box{b.lo - glm::vec2(cameraX, 0), b.hi - glm::vec2(cameraX, 0)};
+  };
+  EXPECT_LE(homeBox.hi.y, 3.2f - 0.5f);
+  std::vector<std::pair<std::string, Box>> left, right;
+  for (const char* n : {"Start", "valve1"}) left.push_back({n, collider(obj(n))});
+  for (int p = 1; p <= 4; ++p)
+    for (int k = 1; k <= 3; ++k) {
+      GameObject& item = in(obj("items_selection" + std::to_string(p)), "item" + std::to_string(k));
+      GameObject& pressed = p == 4 && k == 3 ? in(item, "item3front") : item;
+      left.push_back({pressed.name(), collider(pressed, 1.0f)});
+    }
+  moveTo("minigame", {-4.96f, 0, 1});
+  for (int k = 1; k <= 4; ++k) {
+    left.push_back({"part" + std::to_string(k), collider(obj("part" + std::to_string(k)), 1.0f)});
+    // The welder held with its flame on a crack.
+    const Box crack = collider(obj("crack" + std::to_string(k)));
+    const glm::vec2 grip = glm::vec2(obj("weldmachine").transform().position() - obj("Flame").transform().position());
+    const Box welder = collider(obj("weldmachine"));
+    const glm::vec2 half = welder.size() * 0.5f;
+    left.push_back({"welder on crack" + std::to_string(k), {crack.centre() + grip - half, crack.centre() + grip + half}});
+  }
+  obj("next").transform().setLocalScale({1, 1, 1});
+  moveTo("Popup", {5.5f, 0, 0});
+  // (The belt's bay is dropped on, never pressed: home may cover its corner.)
+  for (const char* n : {"valve2", "valve3", "valve4", "next"}) right.push_back({n, collider(obj(n))});
+  for (const char* rack : {"rack1", "rack2"})
+    for (int i = 1; i <= 9; ++i) right.push_back({std::string(rack) + " mold", collider(in(obj(rack), "mold" + std::to_string(i)))});
+  for (auto& [name, box] : left) EXPECT_FALSE(fromView(box, -4.8f).overlaps(homeBox)) << name << " under home";
+  for (auto& [name, box] : right) EXPECT_FALSE(fromView(box, 4.8f).overlaps(homeBox)) << name << " under home";
 }
 
 // The layers the pours raise end inside their bowl, each on the one below
