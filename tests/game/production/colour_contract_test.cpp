@@ -168,11 +168,12 @@ TEST_F(ColourFile, ColourButtonsShowTheColourATapPours) {
     EXPECT_EQ(sprite.color, eng::Color::white()) << "an untinted button shows its art's colour";
     const std::string svg = readFile(kResources / (sprite.sprite + ".svg"));
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex("stop-color=\"#[0-9a-f]{6}\"/></linearGradient>"))) << sprite.sprite;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex("stop-color=\"#[0-9a-f]{6}\"/></linearGradient>")))
+        << sprite.sprite;
     const std::string hex = m.str().substr(12, 7);
-    const eng::Color shown = eng::Color::bytes(std::stoi(hex.substr(1, 2), nullptr, 16),
-                                               std::stoi(hex.substr(3, 2), nullptr, 16),
-                                               std::stoi(hex.substr(5, 2), nullptr, 16));
+    const eng::Color shown =
+        eng::Color::bytes(std::stoi(hex.substr(1, 2), nullptr, 16), std::stoi(hex.substr(3, 2), nullptr, 16),
+                          std::stoi(hex.substr(5, 2), nullptr, 16));
     eng::sendMessage(controller, "tapBtn", i);
     const eng::Color poured = s2_MoldColors::bottleColor;
     EXPECT_NEAR(poured.r, shown.r, 1 / 255.0) << hex;
@@ -265,7 +266,8 @@ TEST_F(ColourFile, MachineSwingsCarryTheFillIntoEachSlot) {
   auto& arm = in(top, "machine1");
   auto& lever = in(arm, "LeverMach");
   auto& placer = in(lever, "Placer");
-  for (auto* part : {&arm, &lever, &placer}) EXPECT_EQ(part->transform().localEulerAngles(), glm::vec3(0)) << part->name();
+  for (auto* part : {&arm, &lever, &placer})
+    EXPECT_EQ(part->transform().localEulerAngles(), glm::vec3(0)) << part->name();
   auto& mold = obj("actualMold1");
   auto& fill = in(mold, "colorMold");
   const glm::vec3 placerHome = placer.transform().localPosition();
@@ -298,7 +300,8 @@ TEST_F(ColourFile, MachineSwingsCarryTheFillIntoEachSlot) {
       auto& slot = in(kit, "shape" + std::to_string(i + 1));
       const glm::vec3 d = fill.transform().position() - slot.transform().position();
       EXPECT_LT(glm::length(glm::vec2(d)), 0.03f) << "off by (" << d.x << ", " << d.y << ")";
-      const float turned = glm::degrees(glm::angle(fill.transform().rotation() * glm::inverse(slot.transform().rotation())));
+      const float turned =
+          glm::degrees(glm::angle(fill.transform().rotation() * glm::inverse(slot.transform().rotation())));
       EXPECT_LT(turned, 0.5f);
       EXPECT_NEAR(fill.transform().lossyScale().x, slot.transform().lossyScale().x, 0.01f);
     }
@@ -321,10 +324,10 @@ TEST(ColourResources, SlotShapesMatchTheNineMolds) {
     ASSERT_TRUE(std::regex_search(slotSvg, a, firstPath)) << slot;
     ASSERT_TRUE(std::regex_search(fillSvg, b, firstPath)) << fill;
     EXPECT_EQ(a[1], b[1]) << "slot " << n << " is not the shape of mold " << n;
-    for (const char* p : {"s1_Lipstick/Lipstick Mixing/mold", "s1_Lipstick/Lipstick Mixing/fill",
-                          "s1_Lipstick/Nail Polish Mixing/Empty Bottles/mold",
-                          "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/fill",
-                          "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/color"})
+    for (const char* p :
+         {"s1_Lipstick/Lipstick Mixing/mold", "s1_Lipstick/Lipstick Mixing/fill",
+          "s1_Lipstick/Nail Polish Mixing/Empty Bottles/mold", "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/fill",
+          "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/color"})
       EXPECT_TRUE(fs::exists(kResources / (p + k + ".svg"))) << p << n;
   }
 }
