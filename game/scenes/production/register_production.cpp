@@ -5,15 +5,21 @@
 #include "game/scenes/production/s1_drag.h"
 #include "game/scenes/production/s1_lipstick.h"
 #include "game/scenes/production/s2_mold_colors.h"
+#include "game/scenes/production/s5_drag.h"
+#include "game/scenes/production/s5_nailpolish.h"
 
 namespace game {
 
 void registerProduction() {
   CollisionScript::moldNumber = &s1_Lipstick::moldNumber;
+  CollisionScript::setEntryCase(4, &s5_Nailpolish::cappingCase);
+  CollisionScript::setEntryCase(5, &s5_Nailpolish::boxingCase);
   auto& r = eng::ComponentRegistry::get();
   r.add<s1_Lipstick>();
   r.add<s1_drag>();
   r.add<s2_MoldColors>();
+  r.add<s5_Nailpolish>();
+  r.add<s5_drag>();
 }
 
 }  // namespace game
