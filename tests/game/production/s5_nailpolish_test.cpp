@@ -109,7 +109,9 @@ TEST_F(NailScene, ACapHeldShowsItsPlaceAndIsTakenOnlyThere) {
   const glm::vec2 home = at("cap1");
   const int ownOrder = order("cap1");
 
+  audio->clearEvents();
   dragTo("cap1", at("cap2a"));  // another bottle's place
+  EXPECT_EQ(audio->started(), std::vector<std::string>{"whistle"});
   EXPECT_FLOAT_EQ(alpha("cap1a"), 0.5f);
   EXPECT_EQ(order("cap1"), 60);
   EXPECT_EQ(order("capPicture1"), 59);
