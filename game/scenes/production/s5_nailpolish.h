@@ -20,7 +20,7 @@
 //   "pack1".."pack3"  active, waiting off the conveyor; tag "packs", a box
 //       collider DISABLED, sorting order below 60; child 0 "colorMold"N (the
 //       fill, behind), child 1 the glass or label (front), child 2 "cap"N"a"
-//       (so the cap travels with its bottle). Sprites named "mold"N.
+//       (so the cap travels with its bottle).
 //   "cap1a".."cap3a"  a sprite and a box collider (no rigid body), alpha 0,
 //       scale not 0 (a flattened collider never meets the cap).
 //   "cap1".."cap3"  tag "caps", a Rigidbody, a sprite and child 0 its picture;
