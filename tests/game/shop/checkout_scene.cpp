@@ -183,7 +183,7 @@ void CheckoutScene::build() {
 
   for (const char* h : {"pointer_1", "pointer_2", "pointer_3"}) hint(h);
   for (const char* p : {"task", "hit1", "hit2", "hit3", "endtask"}) particles(p);
-  eng::find("endtask")->addComponent<eng::AudioSource>().clip = "end";
+  eng::find("endtask")->addComponent<eng::AudioSource>().clip = "chime";
 
   GameObject& bag = make("col", nullptr, {kBag.x, kBag.y, 0});
   bag.addComponent<eng::BoxCollider>().size = {2, 2, 0.2f};
