@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -301,6 +302,10 @@ void CheckoutScene::tap(GameObject& o) {
 bool CheckoutScene::tapEnabled(GameObject& o) {
   auto* b = o.getComponent<TapButton>();
   return b && b->enabled();
+}
+
+bool CheckoutScene::logged(const std::string& line) const {
+  return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
 }
 
 float CheckoutScene::alpha(const std::string& name) { return game::spriteOf(obj(name)).color.a; }

@@ -65,6 +65,8 @@ class CheckoutScene : public ::testing::Test {
   void tap(eng::GameObject& o);
   bool tapEnabled(eng::GameObject& o);
 
+  // A log line written exactly so ("ok" is part of many lines).
+  bool logged(const std::string& line) const;
   float alpha(const std::string& name);
   int started(const std::string& clip) const;
   std::vector<std::string> errors() const;

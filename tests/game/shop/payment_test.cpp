@@ -45,7 +45,7 @@ class Payment : public CheckoutScene {
   // Paid, shrunk, the receipt in and the end buttons effected.
   void toTheEnd() {
     payAll();
-    ASSERT_TRUE(runUntil([&] { return log.contains("ok"); }, 5)) << "never reached the end buttons";
+    ASSERT_TRUE(runUntil([&] { return logged("ok"); }, 5)) << "never reached the end buttons";
   }
 };
 
@@ -130,7 +130,7 @@ TEST_F(Payment, ATappedNoteFliesToItsSpotOnceAndTheLastShrinksTheWallet) {
   EXPECT_EQ(ten.parent(), &obj("popup"));
   EXPECT_FALSE(tapEnabled(ten));
   EXPECT_EQ(started("click"), 1);
-  EXPECT_TRUE(log.contains(std::to_string(obj("popup").childCount() + 3)));
+  EXPECT_TRUE(logged(std::to_string(obj("popup").childCount() + 3)));  // the panel and the wallet
   run(0.75);
   EXPECT_NEAR(ten.transform().localPosition().x, obj("pbill10").transform().localPosition().x, 1e-4f);
   EXPECT_NEAR(ten.transform().localPosition().y, obj("pbill10").transform().localPosition().y, 1e-4f);
