@@ -110,6 +110,8 @@ class s7_Final : public eng::Behaviour<s7_Final> {
   std::string priceText() const;
   void setDisplay(const std::string& text);
 
-  int pricesAccepted_ = 0;  // the prices accepted with "+"
-  bool left_ = false;       // home or replay pressed
+  int pricesAccepted_ = 0;    // the prices accepted with "+"
+  bool left_ = false;         // home or replay pressed
+  bool arrived_ = false;      // the current product has reached the counter
+  bool dragWaiting_ = false;  // its price was accepted before it arrived
 };

@@ -93,8 +93,8 @@ TEST_F(Keypad, TheStateTable) {
       {"3 then 12 never matches", 1, "7+", 12, "312", "7+312", "312", true, true, false, true, false, 0, 0, ""},
       {"clear brings back the entries", 2, "7+12+", 12, "312C", "7+12+", "", true, true, false, true, false, 0, 0, ""},
       {"digits ignored after a match", 0, "", 5, "599", "5", "5", true, false, true, true, false, 1, 0, "p"},
-      {"plus accepts", 1, "7+", 5, "5+", "7+5+", "", false, true, true, false, false, 0, 0, "pm"},
-      {"keys after plus ignored", 0, "", 5, "5+3+C", "5+", "", false, true, true, false, false, 0, 0, "pm"},
+      {"plus accepts", 1, "7+", 5, "5+", "7+5+", "", false, true, false, false, false, 0, 0, "pm"},
+      {"keys after plus ignored", 0, "", 5, "5+3+C", "5+", "", false, true, false, false, false, 0, 0, "pm"},
       {"plus while typing does nothing", 0, "", 12, "+1+", "1", "1", true, true, false, true, false, 0, 0, ""},
       {"clear after a match returns to typing", 0, "", 5, "5C", "", "", true, true, false, true, false, 0, 0, "p"},
       {"and the price matches again", 0, "", 5, "5C5", "5", "5", true, false, true, true, false, 1, 0, "pp"},
@@ -112,6 +112,7 @@ TEST_F(Keypad, TheStateTable) {
     TearDown();
     SetUp();
     begin();
+    run(1.1);  // on the counter
     s7_Final& k = checkout();
     k.arrayIndexCount = c.product;
     k.typedDataValues = c.before;
@@ -155,6 +156,7 @@ TEST_F(Keypad, EqualAddsUpTheDisplayAndShowsTheTotal) {
     TearDown();
     SetUp();
     begin();
+    run(1.1);
     s7_Final& k = checkout();
     k.arrayIndexCount = 4;
     obj("UserArea").getComponent<eng::UIText>()->text = "1+2+3+4+";
@@ -171,6 +173,7 @@ TEST_F(Keypad, EqualAddsUpTheDisplayAndShowsTheTotal) {
     EXPECT_EQ(started("other"), 1);
     EXPECT_EQ(started("cheer_great"), 1);
     EXPECT_NE(obj("item").getComponent<s7_drag>(), nullptr);
+    EXPECT_FALSE(keyOn("equal"));
     send("5=");  // closed now
     EXPECT_EQ(total(), c.total);
     EXPECT_EQ(log.count("press equal button"), 1u);
@@ -185,6 +188,19 @@ TEST_F(Keypad, EqualOnAnEmptyDisplayCheersButAddsNothing) {
   EXPECT_EQ(total(), "");
   EXPECT_TRUE(checkout().stop);
   EXPECT_EQ(obj("item").getComponent<s7_drag>(), nullptr);
+}
+
+TEST_F(Keypad, APriceAcceptedWhileTheProductSlidesInIsDraggableOnceItArrives) {
+  begin();
+  run(0.3);
+  type(price() + "+");
+  EXPECT_TRUE(log.contains("Values are matched"));
+  EXPECT_EQ(obj("item").getComponent<s7_drag>(), nullptr);
+  run(0.8);
+  auto* drag = obj("item").getComponent<s7_drag>();
+  ASSERT_NE(drag, nullptr);
+  frame();
+  EXPECT_EQ(drag->pos, glm::vec3(-2.24f, -2.41f, 1));  // home is the counter
 }
 
 TEST(CheckoutTotal, TheDisplayIsAddedUpAndATotalBeyondAWalletFallsBackToThePrices) {
