@@ -59,6 +59,12 @@ TEST_F(Keypad, StartShowsTheFirstProductWithItsPriceAndOpensAfterTheCover) {
   EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
+TEST_F(Keypad, ACheckoutEnteredWithAShortCartShowsTheFirstItemForTheMissingOnes) {
+  begin({});
+  EXPECT_EQ(game::spriteOf(obj("item")).sprite, "8 Cosmetics Shop/AllItems/item1");
+  EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
 TEST_F(Keypad, PricesAreDrawnFromOneToFourteen) {
   begin();
   std::set<int> seen;
