@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene_file/scene_file.h"
-#include "game/register_game.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -13,12 +11,14 @@
 #include "engine/render/particles.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
+#include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
+#include "game/register_game.h"
 #include "game/scenes/production/s1_drag.h"
 
 namespace lab_test {
