@@ -114,9 +114,9 @@ def background():
     body = ['<rect width="%d" height="%d" fill="url(#g)"/>\n' % (w, h)]
     # Shelves with parcels, soft and outline-free so they stay behind the play.
     for sy, x0 in [(170, 40), (330, 40)]:
-        body.append('<rect x="%d" y="%d" width="300" height="14" rx="7" fill="%s" opacity="0.6"/>\n'
+        body.append('<rect x="%d" y="%d" width="250" height="14" rx="7" fill="%s" opacity="0.6"/>\n'
                     % (x0, sy, lighter(PLUM, 0.55)))
-        for i, c in enumerate((PINK, MINT, SKY, LILAC, CORAL)):
+        for i, c in enumerate((PINK, MINT, SKY, LILAC)):
             bw, bh = 46, 40 + (i % 2) * 18
             bx = x0 + 10 + i * 58
             body.append('<rect x="%d" y="%d" width="%d" height="%d" rx="10" fill="%s" opacity="0.55"/>\n'
