@@ -58,7 +58,9 @@ Options:
   --headless          no window and no sound device; fixed 1/60 s frames, as
                       fast as the machine allows; never opens a URL
   --script FILE       run a play script (below); the run ends with it
-  --log FILE          also write the log to FILE
+  --log FILE          also write the log to FILE (every line)
+  --verbose           in the window, print every log line to the terminal,
+                      not only warnings and errors
   --prefs DIR         keep the saved progress in DIR instead of the per-user folder
   --seed N            seed of the random numbers (default 1)
   --scene N           start at scene N instead of 0
@@ -144,6 +146,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.openUrls = false;
     } else if (a == "--offline") {
       o.offline = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--ads-test-panel") {
       o.adsTestPanel = true;
     } else if (a == "--script") {

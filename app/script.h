@@ -19,9 +19,11 @@ class GameObject;
 
 namespace app {
 
-// An object by name ("NAME", or "NAME#k" for its k-th child) or a world point.
+// An object by name ("NAME", or "NAME#k" for its k-th child) or a world point
+// ("x,y"), or a point from the centre of the camera's view ("view:x,y").
 struct ScriptTarget {
   bool isPoint = false;
+  bool fromView = false;  // point is an offset from the view's centre when aimed
   glm::vec2 point{0.0f};
   std::string name;
 };

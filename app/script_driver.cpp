@@ -316,6 +316,14 @@ ScriptDriver::Step ScriptDriver::step(const ScriptCommand& c) {
 bool ScriptDriver::aim(const ScriptTarget& t, glm::vec2& world) {
   if (t.isPoint) {
     world = t.point;
+    if (t.fromView) {
+      eng::Camera* cam = eng::Camera::main();
+      if (!cam) {
+        message_ = "there is no camera to aim with";
+        return false;
+      }
+      world += glm::vec2(cam->gameObject().transform().position());
+    }
     return true;
   }
   std::string why;

@@ -119,7 +119,11 @@ class Reader {
       return t;
     }
     if (!atEnd()) {
-      const std::string& s = toks_[pos_].text;
+      std::string s = toks_[pos_].text;
+      if (s.starts_with("view:")) {
+        t.fromView = true;
+        s = s.substr(5);
+      }
       auto comma = s.find(',');
       double x, y;
       if (comma != std::string::npos && toNumber(s.substr(0, comma), x) && toNumber(s.substr(comma + 1), y)) {

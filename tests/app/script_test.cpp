@@ -29,6 +29,11 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
   EXPECT_DOUBLE_EQ(c.seconds, 0.25);
   EXPECT_DOUBLE_EQ(parseOne("drag 0,0 to 1, 2").seconds, 0.5);  // default, and "x, y" reads as one point
   EXPECT_EQ(parseOne("drag 0,0 to 1, 2").b.point, glm::vec2(1, 2));
+  c = parseOne("drag view:-1,0.5 to view:2, -3");  // from the view's centre, wherever the camera is
+  EXPECT_TRUE(c.a.fromView && c.b.fromView);
+  EXPECT_EQ(c.a.point, glm::vec2(-1, 0.5f));
+  EXPECT_EQ(c.b.point, glm::vec2(2, -3));
+  EXPECT_FALSE(parseOne("tap 1,1").a.fromView);
 
   c = parseOne("wait-log \"say \\\"hi\\\" # not a comment\" timeout 5");
   EXPECT_EQ(c.op, ScriptOp::WaitLog);
