@@ -86,7 +86,7 @@ std::string road(const Product& p, Noise& noise) {
   return s;
 }
 
-TEST(Robustness, EachProductThroughTheFridgeAndPackingWithNoiseLogsNoErrors) {
+TEST(LineRobustness, EachProductThroughTheFridgeAndPackingWithNoiseLogsNoErrors) {
   const fs::path dir = fs::temp_directory_path() / ("cw_line_robust_" + std::to_string(::getpid()));
   for (unsigned seed = 31; seed < 37; ++seed) {
     const Product& p = kProducts[seed % 3];
