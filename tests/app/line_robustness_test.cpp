@@ -62,7 +62,7 @@ struct Product {
 constexpr Product kProducts[] = {{1, "[1, 4, 8]", "box1"}, {2, "[7, 2, 5]", "box2"}, {3, "[9, 3, 6]", "box3"}};
 
 std::string road(const Product& p, Noise& noise) {
-  std::string s = "wait-ready \"lid\" timeout 2\ntap \"lid\"\nwait 0.2\n" + noise.busy();
+  std::string s = "wait-ready \"lid\" timeout 2\ntap \"lid\"\n" + noise.busy();
   for (int k = 1; k <= 3; ++k) {
     s += "wait-ready \"actualMold\" timeout 5\n";
     // Below the slots (their targets start at y -0.5), beside the fridge.
@@ -71,7 +71,7 @@ std::string road(const Product& p, Noise& noise) {
     s += "wait-log \"crack2*******\" timeout 1\n";
     if (k < 3) s += noise.busy();  // then the lid waits for its second tap
   }
-  s += "wait-ready \"lid\" timeout 5\ntap \"lid\"\nwait 0.2\n" + noise.busy();
+  s += "wait-ready \"lid\" timeout 5\ntap \"lid\"\n" + noise.busy();
   s += "wait-ready \"next\" timeout 6\ntap \"next\"\nwait-scene 4 timeout 2\n";
   for (int k = 1; k <= 3; ++k) {
     const std::string pack = "\"pack" + std::to_string(k) + "\"";
