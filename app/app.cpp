@@ -42,7 +42,9 @@ bool startFirstScene(eng::Engine& engine, const Options& opts, const StartState&
 }
 }  // namespace
 
-int runGame(const Options& opts) {
+int runGame(const Options& opts) { return runGame(opts, {}); }
+
+int runGame(const Options& opts, InputFeed feed) {
   Script script;
   if (!opts.script.empty()) {
     std::string why;
@@ -94,6 +96,8 @@ int runGame(const Options& opts) {
   if (!opts.script.empty()) {
     driver = std::make_unique<ScriptDriver>(engine, std::move(script));
     interaction->setInputSource([&driver] { driver->tick(); });
+  } else if (feed) {
+    interaction->setInputSource([&feed, &engine] { feed(engine); });
   }
   std::string err;
   int status = 0;
