@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the game in a window.
-# Without a display it says so and plays the demo script headless instead,
+# Without a display it says so and plays the demo tour headless instead,
 # writing its screenshots to out/demo/.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,6 +15,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   rm -rf out/demo-prefs
   mkdir -p out/demo
   cd out/demo
-  exec "../../$game" --headless --script ../../assets/demo/demo.play --prefs ../../out/demo-prefs "$@"
+  exec "../../$game" --headless --script ../../assets/demo/tour.play --prefs ../../out/demo-prefs "$@"
 fi
 exec "$game" "$@"
