@@ -93,6 +93,7 @@ TEST_P(Monkey, RandomInputLogsNoErrors) {
   const fs::path dir = fs::temp_directory_path() / ("cw_monkey_" + std::to_string(::getpid()) + "_" + sc.name);
   const auto missing = notBuiltYet();
   std::map<std::string, int> unexplained, explained;
+  std::map<std::string, std::string> where;  // the first run that logged a line
   std::set<int> visited;
   std::array<int, app::test::Monkey::kKinds> kinds{};
   double slowest = 0;
@@ -111,11 +112,17 @@ TEST_P(Monkey, RandomInputLogsNoErrors) {
     // A yes to the exit question ends a run early; the next one starts again.
     app::test::Monkey monkey(unsigned(o.seed), std::min(kEventsPerRun, events - done));
     o.maxSeconds = 3600;
+    std::string trail;  // the scenes this run went through, in order
     const int id = eng::Log::get().addListener([&](const std::string& l) {
-      if (l.rfind("error: ", 0) == 0) ++(expected(l, missing) ? explained : unexplained)[l];
+      if (l.rfind("error: ", 0) != 0) return;
+      ++(expected(l, missing) ? explained : unexplained)[l];
+      where.emplace(l, "run " + std::to_string(runs) + " from " + (st.state ? st.state : "no state") + ", scenes" +
+                           trail);
     });
     const int status = app::runGame(o, [&](eng::Engine& e) {
-      visited.insert(e.scenes().current());
+      const int now = e.scenes().current();
+      visited.insert(now);
+      if (trail.empty() || trail.substr(trail.rfind(' ') + 1) != std::to_string(now)) trail += " " + std::to_string(now);
       monkey.feed(e);
     });
     eng::Log::get().removeListener(id);
@@ -126,7 +133,7 @@ TEST_P(Monkey, RandomInputLogsNoErrors) {
     ++runs;
   }
   fs::remove_all(dir);
-  for (const auto& [line, n] : unexplained) ADD_FAILURE() << n << " x " << line;
+  for (const auto& [line, n] : unexplained) ADD_FAILURE() << n << " x " << line << " (first in " << where[line] << ")";
   EXPECT_LT(slowest, 5.0) << "a frame stalled";
   std::string seen;
   for (int s : visited) seen += " " + std::to_string(s);
@@ -135,7 +142,8 @@ TEST_P(Monkey, RandomInputLogsNoErrors) {
   std::printf("  taps %d, quick taps %d, holds %d, drags %d, object drags %d, collider taps %d, back %d, idle %d\n",
               kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5], kinds[6], kinds[7]);
   for (const auto& [line, n] : explained) std::printf("  expected %d x %s\n", n, line.c_str());
-  for (const auto& [line, n] : unexplained) std::printf("  ERROR %d x %s\n", n, line.c_str());
+  for (const auto& [line, n] : unexplained)
+    std::printf("  ERROR %d x %s (first in %s)\n", n, line.c_str(), where[line].c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Monkey, ::testing::ValuesIn(kScenes),
