@@ -22,6 +22,7 @@
 #include "app/app.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "tests/app/fresh_state.h"
 #include "tests/app/monkey.h"
 
 namespace {
@@ -112,6 +113,7 @@ TEST_P(Monkey, RandomInputLogsNoErrors) {
     // A yes to the exit question ends a run early; the next one starts again.
     app::test::Monkey monkey(unsigned(o.seed), std::min(kEventsPerRun, events - done));
     o.maxSeconds = 3600;
+    app::test::freshProcessState();
     std::string trail;  // the scenes this run went through, in order
     const int id = eng::Log::get().addListener([&](const std::string& l) {
       if (l.rfind("error: ", 0) != 0) return;
