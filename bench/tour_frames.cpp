@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -99,6 +100,11 @@ double median(std::vector<double> v) {
 }
 
 void BM_TourFrames(benchmark::State& state) {
+  // The tour's screenshots land in the working folder: a scratch one.
+  const auto back = std::filesystem::current_path();
+  const auto shots = std::filesystem::temp_directory_path() / "cw_tour_frames";
+  std::filesystem::create_directories(shots);
+  std::filesystem::current_path(shots);
   std::map<int, std::vector<double>> update, frame;
   std::map<int, double> enterUpdate, enterFrame;
   std::map<int, std::pair<double, double>> worstAt;  // the worst settled update and its tour second
@@ -133,6 +139,8 @@ void BM_TourFrames(benchmark::State& state) {
     }
     if (g.driver->state() != app::ScriptDriver::State::Passed) return state.SkipWithError(g.driver->failure().c_str());
   }
+  std::filesystem::current_path(back);
+  std::filesystem::remove_all(shots);
   for (auto& [scene, v] : update) {
     const std::string s = "s" + std::to_string(scene);
     state.counters[s + "_frames"] = double(v.size());
