@@ -5,6 +5,7 @@
 #include "game/menus/register_menus.h"
 #include "game/scenes/production/register_production.h"
 #include "game/scenes/shop/register_checkout.h"
+#include "game/scenes/shop/register_shop.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void registerGame() {
   registerFrame();
   registerAds();
   registerProduction();
+  registerShop();
   registerCheckout();
   registerMenus();
 }
