@@ -2,6 +2,8 @@
 // list taken when the command starts (a tapped child may move elsewhere or
 // go). Children may overlap (a stack of notes): each tap aims at a point of
 // the child's collider that a press reaches, the centre when it is free.
+// Between two taps it waits until the game's tap button, which answers once
+// it has shrunk back, has let go of the finger.
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/script.h"
@@ -13,6 +15,10 @@
 namespace app {
 
 namespace {
+
+constexpr int kPause = 3;         // phase after a tap (tapStep uses 0..2)
+constexpr double kTapGap = 0.15;  // seconds from one release to the next press
+constexpr double kEpsilon = 1e-6;
 
 // True when a press at `world` would reach `o` first.
 bool pressReaches(const eng::GameObject& o, glm::vec2 world) {
@@ -44,6 +50,10 @@ ScriptDriver::Step ScriptDriver::beginEachChild(const ScriptCommand& c) {
 
 ScriptDriver::Step ScriptDriver::eachChildStep() {
   while (!eachChild_.empty()) {
+    if (phase_ == kPause) {
+      if (now() + kEpsilon < until_) return Step::Wait;
+      phase_ = 0;
+    }
     ScriptTarget t;
     t.byRef = true;
     t.ref = eachChild_.front();
@@ -54,7 +64,8 @@ ScriptDriver::Step ScriptDriver::eachChildStep() {
       return r;
     }
     eachChild_.erase(eachChild_.begin());
-    phase_ = 0;
+    phase_ = kPause;
+    until_ = now() + kTapGap;
   }
   return Step::Done;
 }
