@@ -92,6 +92,8 @@ void s7_Final::present() {
   const auto& items = s6_Shop::itemNmbr;
   const int n = arrayIndexCount < static_cast<int>(items.size()) ? items[arrayIndexCount] : 1;
   GameObject& item = *eng::find("item");
+  arrived_ = false;
+  dragWaiting_ = false;
   game::setResourceSprite(item, kItemSprites, n);
   rand = eng::Random::get().range(1, 15);
   eng::require<eng::TextMesh>(*priceTag).setText(std::to_string(rand));
@@ -100,7 +102,13 @@ void s7_Final::present() {
 
 void s7_Final::Start1() { present(); }
 
-void s7_Final::showPrice() { game::setAnimatorEnabled("lines", false); }
+void s7_Final::showPrice() {
+  game::setAnimatorEnabled("lines", false);
+  arrived_ = true;
+  if (!dragWaiting_) return;
+  dragWaiting_ = false;
+  eng::find("item")->addComponent<s7_drag>();
+}
 
 std::string s7_Final::priceText() const { return eng::require<eng::TextMesh>(*priceTag).text; }
 
@@ -141,9 +149,9 @@ void s7_Final::acceptEntry() {
   eng::logInfo("Values are matched");
   pricesAccepted_ += rand;
   startPulse();
-  // "+" stays lit until the product is bagged; a "clear" now would undo a
-  // price already on its way into the bag.
-  setKey("plus", true);
+  // "+" has done its work: a lit key that does nothing would only puzzle. A
+  // "clear" now would undo a price already on its way into the bag.
+  setKey("plus", false);
   setKey("clear", false);
   typedDataValues = eng::require<eng::UIText>(*UserAreaText).text;
   stop = false;
@@ -153,7 +161,12 @@ void s7_Final::acceptEntry() {
 
 void s7_Final::startPulse() {
   GameObject& item = *eng::find("item");
-  item.addComponent<s7_drag>();
+  // A price typed while the product still slides in: the drag waits for it
+  // to arrive, so its home is the counter and the slide does not fight the finger.
+  if (arrived_)
+    item.addComponent<s7_drag>();
+  else
+    dragWaiting_ = true;
   const float to = item.transform().localScale().x - 0.05f;
   eng::fluent::scale(item, glm::vec3(to), 0.5f).loops(-1, eng::LoopKind::Restart);
 }
@@ -200,6 +213,7 @@ void s7_Final::EqualButtonOnCalculator() {
   eng::require<eng::UIText>(*TotelAreaText).setText("Total = " + std::to_string(total));
   totalCash = total;
   startPulse();
+  setKey("equal", false);  // the total is shown; nothing more to add up
   valuematch = false;
   stop = false;
 }

@@ -9,29 +9,35 @@
 //
 // What the scene file gives it: the component sits on "s7_Final", with
 // priceTag = the second child of "free-tag" (a TextMesh; both children of
-// "free-tag" are TextMeshes), UserAreaText / TotelAreaText = objects with a
-// UIText (the display and the total), Obj = the loading cover (with "bar", a
-// sliced sprite, under it), mask = an object shown when the cover goes,
-// arrayOfNotesTextures = the seven note sprite paths for 1, 2, 5, 10, 20, 50,
-// 100 in that order. The canvas "Canvas" holds UIButtons with target
-// "s7_Final": ten digit keys "key0".."key9" (message
+// "free-tag" are TextMeshes), UserAreaText / TotelAreaText = objects under
+// "Canvas" with a UIText (the display and the total, empty at start), Obj =
+// the loading cover "loadingCover" (active, with "bar", a sliced sprite of
+// drawn size (0, 0.28), somewhere in the scene), mask = an object shown when
+// the cover goes, arrayOfNotesTextures = the seven note sprite paths for
+// 1, 2, 5, 10, 20, 50, 100 in that order. The canvas "Canvas" (a Canvas) holds
+// UIButtons with target "s7_Final": ten digit keys "key0".."key9" (message
 // "typeCharacterOnCalculator", argument their digit), "plus" (the same
 // message, argument "+", interactable false at start), "clear" (message
-// "removeAllTypedTextOnCalculator"), "equal" ("EqualButtonOnCalculator",
-// interactable false at start). "item": a sprite, no collider needed, NOT
-// tagged "items", placed left of the counter at world (-6.13, -2.41, 0), scale
-// 1; "free-tag" (a sprite). "lines" with an Animator, enabled. Hints
+// "removeAllTypedTextOnCalculator", interactable), "equal" (message
+// "EqualButtonOnCalculator", interactable false at start). "item": a
+// sprite, no collider needed (its drag brings one), NOT tagged "items",
+// placed left of the counter at world (-6.13, -2.41, 0), scale 1; it slides
+// to local (-2.24, -2.41, 1), so it is a root object or under one at the
+// origin. "free-tag" (a sprite). "lines" with an Animator, enabled. Hints
 // (sprites, alpha 0) "pointer_1" (at "plus"), "pointer_2" (at "equal"),
 // "pointer_3" (at the bag). Particle effects "task", "hit1".."hit3",
-// "endtask" (with an AudioSource). "col": the bag, a box collider, a rigid
-// body and a CollisionScript switched off. "wallet" and "popup" at scale 0;
-// "NoteParent" (empty) under "wallet"; "pbill1", "pbill2", "pbill5",
-// "pbill10", "pbill20", "pbill50", "pbill100" under "popup". "slip" (the
-// receipt) off screen. "home" and "replay" at scale 0, each a TapButton
-// targeting "s7_Final" with TouchUp "home" / "replay" and a ButtonEffect
-// switched off. A SoundManager with clickSound, whistle, otherSound and
-// arrayOfCheerUps. No button is bound to rate(): it opens the store and waits
-// for a parental gate.
+// "endtask" (with an AudioSource and its clip). "col": the bag, a box
+// collider, a rigid body and a CollisionScript switched off; the product
+// jumps to (0.67, -1.56), so the bag sits there. "wallet" and "popup"
+// (sprites) at scale 0; "NoteParent" (empty, the notes appear at world
+// (0, -0.2) and spread down from local y -1.2) under "wallet"; "pbill1",
+// "pbill2", "pbill5", "pbill10", "pbill20", "pbill50", "pbill100" under
+// "popup". "slip" (the receipt) off screen; it slides to local (-0.42, 0.5, 1).
+// "home" and "replay" at scale 0, each a sprite with a TapButton targeting
+// "s7_Final" with TouchUp "home" / "replay" and a ButtonEffect switched off.
+// The notes get their tap buttons from the code. A SoundManager with
+// clickSound, whistle, otherSound and arrayOfCheerUps. No button is bound to
+// rate(): it opens the store and waits for a parental gate.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -110,6 +116,8 @@ class s7_Final : public eng::Behaviour<s7_Final> {
   std::string priceText() const;
   void setDisplay(const std::string& text);
 
-  int pricesAccepted_ = 0;  // the prices accepted with "+"
-  bool left_ = false;       // home or replay pressed
+  int pricesAccepted_ = 0;    // the prices accepted with "+"
+  bool left_ = false;         // home or replay pressed
+  bool arrived_ = false;      // the current product has reached the counter
+  bool dragWaiting_ = false;  // its price was accepted before it arrived
 };
