@@ -87,19 +87,19 @@ def tray(path):
 
 
 def slip(path):
-    # The receipt, 3.2 x 4.6 units: a zigzag paper with a shop mark and room
-    # for five lines (picture and price, filled in at run time) and the total.
-    zig = "".join("L%d %d " % (x, 452 if (x // 20) % 2 else 440) for x in range(20, 321, 20))
-    body = ('<path d="M0 6 H320 V446 %s L0 446 Z" fill="url(#g)" %s/>\n' % (zig.replace("L320", "L320"), OUT))
-    body += ('<circle cx="160" cy="46" r="26" fill="%s" %s/>\n'
-             '<path d="M146 46 L156 56 L176 36" fill="none" stroke="#ffffff" stroke-width="7" '
+    # The receipt, 3.2 x 5.0 units: a zigzag paper with a shop mark, five
+    # lines (picture and price, filled in at run time) and the total under a
+    # rule. Line centres at image y 110 + 56 i, the total at 432.
+    zig = "".join("L%d %d " % (x, 498 if (x // 20) % 2 else 486) for x in range(300, -1, -20))
+    body = '<path d="M0 6 H320 V492 %sZ" fill="url(#g)" %s/>\n' % (zig, OUT)
+    body += ('<circle cx="160" cy="44" r="26" fill="%s" %s/>\n'
+             '<path d="M146 44 L156 54 L176 34" fill="none" stroke="#ffffff" stroke-width="7" '
              'stroke-linecap="round" stroke-linejoin="round"/>\n' % (MINT, THIN))
-    for i in range(6):
-        y = 100 + i * 56
+    for i in range(5):
         body += '<path d="M24 %d H296" stroke="%s" stroke-width="3" stroke-dasharray="10 8" opacity="0.35"/>\n' % (
-            y + 50, PLUM)
-    body += '<rect x="24" y="388" width="272" height="6" rx="3" fill="%s" opacity="0.6"/>\n' % PLUM
-    svg(path, 320, 460, body, vgrad("g", "#ffffff", "#fff6e8"))
+            138 + i * 56, PLUM)
+    body += '<rect x="24" y="392" width="272" height="6" rx="3" fill="%s" opacity="0.6"/>\n' % PLUM
+    svg(path, 320, 500, body, vgrad("g", "#ffffff", "#fff6e8"))
 
 
 def round_button(path, fill, glyph):
