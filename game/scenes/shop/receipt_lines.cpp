@@ -42,7 +42,8 @@ void ReceiptLines::write() {
   auto& checkout = *controller->getComponent<s7_Final>();
   const auto& items = s6_Shop::itemNmbr;
   for (std::size_t i = 0; i < pictures.size() && i < prices.size(); ++i) {
-    if (i < items.size() && pictures[i]) game::setResourceSprite(*pictures[i], "8 Cosmetics Shop/AllItems/item", items[i]);
+    if (i < items.size() && pictures[i])
+      game::setResourceSprite(*pictures[i], "8 Cosmetics Shop/AllItems/item", items[i]);
     auto* price = prices[i] ? prices[i]->getComponent<eng::TextMesh>() : nullptr;
     if (price) price->setText(i < seen_.size() ? seen_[i] : "");
   }

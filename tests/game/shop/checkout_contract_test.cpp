@@ -19,6 +19,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene_file/scene_file.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "game/frame/collision_script.h"
 #include "game/frame/effects/tween_effects.h"
@@ -26,6 +27,8 @@
 #include "game/frame/tap_button.h"
 #include "game/menus/home_button.h"
 #include "game/register_game.h"
+#include "game/scenes/shop/receipt_lines.h"
+#include "game/scenes/shop/s6_shop.h"
 #include "game/scenes/shop/s7_final.h"
 #include "tests/support/scene_wiring.h"
 
@@ -48,6 +51,7 @@ class CheckoutContract : public ::testing::Test {
     eng::registerBuiltinComponents();
     game::registerGame();
     engine = std::make_unique<eng::Engine>();
+    eng::installTweens(*engine);
     std::string error;
     ASSERT_TRUE(eng::loadSceneFile(*engine, std::string(CW_SOURCE_DIR) + "/assets/scenes/8_checkout.json", error))
         << error;
@@ -242,6 +246,40 @@ TEST_F(CheckoutContract, PaymentReceiptAndEnd) {
     const glm::vec2 at = glm::vec2(obj(other).transform().position());
     EXPECT_FALSE(mine.overlaps({at - glm::vec2(col.size) / 2.0f, at + glm::vec2(col.size) / 2.0f})) << other;
   }
+}
+
+TEST_F(CheckoutContract, ReceiptListsEachShownPriceAndThePaidTotal) {
+  auto& lines = component<ReceiptLines>("slip");
+  ASSERT_EQ(lines.pictures.size(), 5u);
+  ASSERT_EQ(lines.prices.size(), 5u);
+  EXPECT_EQ(lines.controller.get(), &obj("s7_Final"));
+  s6_Shop::itemNmbr = {3, 1, 4, 1, 5};
+  engine->frame(1.0 / 60);  // the controller presents the first product
+  auto& c = component<s7_Final>("s7_Final");
+  auto& tag = *c.priceTag->getComponent<eng::TextMesh>();
+  const char* shown[] = {"7", "12", "3", "14", "1"};
+  for (int k = 0; k < 5; ++k) {
+    c.arrayIndexCount = k;
+    tag.setText(shown[k]);
+    engine->frame(1.0 / 60);
+  }
+  EXPECT_TRUE(lines.prices[0]->getComponent<eng::TextMesh>()->text.empty()) << "nothing written before the end";
+  c.TotelAreaText->getComponent<eng::UIText>()->setText("Total = 37");
+  c.arrayIndexCount = 5;
+  tag.setText("99");  // the tag keeps its last text; it is no product's price
+  engine->frame(1.0 / 60);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(lines.prices[k]->getComponent<eng::TextMesh>()->text, shown[k]) << k;
+    EXPECT_EQ(lines.pictures[k]->getComponent<eng::SpriteRenderer>()->sprite,
+              "8 Cosmetics Shop/AllItems/item" + std::to_string(s6_Shop::itemNmbr[k]))
+        << k;
+  }
+  EXPECT_EQ(lines.total->getComponent<eng::TextMesh>()->text, "37");
+  s6_Shop::itemNmbr.clear();
+
+  const std::pair<const char*, const char*> numbers[] = {
+      {"Total = 36", "36"}, {"Total = ", ""}, {"", ""}, {"70", "70"}};
+  for (auto [text, number] : numbers) EXPECT_EQ(ReceiptLines::trailingNumber(text), number) << text;
 }
 
 }  // namespace
