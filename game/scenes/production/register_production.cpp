@@ -11,6 +11,8 @@
 #include "game/scenes/production/s4_drag.h"
 #include "game/scenes/production/s4_fridge.h"
 #include "game/scenes/production/s4_slot_case.h"
+#include "game/scenes/production/s5_drag.h"
+#include "game/scenes/production/s5_nailpolish.h"
 
 namespace game {
 
@@ -18,6 +20,8 @@ void registerProduction() {
   CollisionScript::moldNumber = &s1_Lipstick::moldNumber;
   CollisionScript::setEntryCase(2, &packingBoxCase);
   CollisionScript::setEntryCase(3, &fridgeSlotCase);
+  CollisionScript::setEntryCase(4, &s5_Nailpolish::cappingCase);
+  CollisionScript::setEntryCase(5, &s5_Nailpolish::boxingCase);
   auto& r = eng::ComponentRegistry::get();
   r.add<s1_Lipstick>();
   r.add<s1_drag>();
@@ -26,6 +30,8 @@ void registerProduction() {
   r.add<s3_drag>();
   r.add<s4_Fridge>();
   r.add<s4_drag>();
+  r.add<s5_Nailpolish>();
+  r.add<s5_drag>();
 }
 
 }  // namespace game
