@@ -122,6 +122,7 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   expect-active "NAME"              NAME is active
   expect-inactive "NAME"            no active object is NAME
   expect-sprite "NAME" "SPRITE"     NAME shows the sprite named SPRITE
+  expect-colour "NAME" R G B [A]    NAME's sprite is tinted R G B (and A), 0..1
   expect-pref "KEY" N|absent        the saved integer KEY is N, or not saved
 )";
 }
