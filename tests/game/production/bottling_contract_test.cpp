@@ -46,9 +46,7 @@ constexpr glm::vec3 kSlots[3] = {{0.66f, 0.29f, 0}, {0, 0.29f, 0}, {-0.66f, 0.29
 
 struct Rect {
   glm::vec2 lo, hi;
-  bool overlaps(const Rect& o) const {
-    return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y;
-  }
+  bool overlaps(const Rect& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
   bool holds(glm::vec2 p) const { return p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y; }
 };
 
@@ -139,7 +137,8 @@ TEST_F(BottlingFile, ControllerCameraSoundsAndLoadingCover) {
   EXPECT_TRUE(bar.sliced() || bar.tiled());
   EXPECT_LT(bar.size.x, 0.8f) << "the bar starts short of the width that asks for the interstitial";
   const Rect shield = box(cover);
-  EXPECT_TRUE(shield.holds({-kViewHalfW + 0.01f, -kViewHalfH + 0.01f}) && shield.holds({kViewHalfW - 0.01f, kViewHalfH - 0.01f}))
+  EXPECT_TRUE(shield.holds({-kViewHalfW + 0.01f, -kViewHalfH + 0.01f}) &&
+              shield.holds({kViewHalfW - 0.01f, kViewHalfH - 0.01f}))
       << "the cover takes every press while the bar grows";
   for (const char* n : {"cap1", "pack1", "next"})
     EXPECT_LT(cover.transform().position().z, obj(n).transform().position().z) << n;
@@ -165,7 +164,8 @@ TEST_F(BottlingFile, BottlesWithTheirPolishGlassAndCapPlace) {
     auto& place = b.child(2);
     EXPECT_EQ(place.name(), "cap" + N + "a");
     EXPECT_EQ(sprite(place).color.a, 0) << "cap places start hidden";
-    EXPECT_GT(place.transform().localScale().x * place.transform().localScale().y, 0) << "a flat place never meets the cap";
+    EXPECT_GT(place.transform().localScale().x * place.transform().localScale().y, 0)
+        << "a flat place never meets the cap";
     component<eng::BoxCollider>(place);
 
     // The liquid box of bottle s: centre x -0.017 (0.1 for the wide one),
