@@ -10,7 +10,8 @@ conveyor belt, gears and the "next" arrow are the lab's too.
   bg          14.0 x 6.4 room, put at world (0, 0): a mint tiled wall, the
               capping arch over x -2.0 (its lamp at y 1.5), the belt's housing
               along the bottom left (x -4.8 .. -0.4, below y -2.05), the cap
-              stand at x 0 (its cup at y -0.85) and the packing table on the
+              stand at x 0 (its cup at y -0.85), a small shelf at x 0.45 .. 2.05
+              (clear of "next" above the box) and the packing table on the
               right (top at y -2.3, x 1.3 .. 4.7).
   cap1..cap3  0.62 x 0.64 nail polish caps (pink, lilac, coral); the cap's
               ring ends 0.16 below its centre, so a cap centred 0.56
@@ -117,10 +118,10 @@ def _table():
 def _shelf():
     # A high shelf of little polish bottles: decoration only, in the banner's
     # band, so nothing there invites a tap.
-    l, t = px(1.0, 1.95)
-    out = '<rect x="%.0f" y="%.0f" width="360" height="18" rx="8" fill="%s" %s/>\n' % (l, t, lighter(CORAL, 0.3), OUT)
-    for i, c in enumerate([PINK, SKY, BUTTER, LILAC, MINT, CORAL]):
-        x = l + 30 + i * 56
+    l, t = px(0.45, 1.95)
+    out = '<rect x="%.0f" y="%.0f" width="160" height="18" rx="8" fill="%s" %s/>\n' % (l, t, lighter(CORAL, 0.3), OUT)
+    for i, c in enumerate([PINK, SKY, BUTTER]):
+        x = l + 16 + i * 48
         out += ('<rect x="%.0f" y="%.0f" width="34" height="40" rx="10" fill="%s" %s/>\n'
                 '<rect x="%.0f" y="%.0f" width="18" height="22" rx="5" fill="%s" %s/>\n'
                 % (x, t - 42, c, OUT, x + 8, t - 62, darker(c, 0.3), OUT))
