@@ -17,11 +17,12 @@
 // "s5_Nailpolish", TouchUp "next"). A SoundManager with whistle, otherSound
 // and cheer-ups; "Main Camera" (orthographic).
 // Objects:
-//   "pack1".."pack3"  tag "packs", a box collider DISABLED, sorting order below
-//       60; child 0 "colorMold"N (the fill, behind), child 1 the glass or
-//       label (front), child 2 "cap"N"a" (so the cap travels with its bottle).
-//   "cap1a".."cap3a"  a sprite and a box collider, alpha 0, scale not 0 (a
-//       flattened collider never meets the cap).
+//   "pack1".."pack3"  active, waiting off the conveyor; tag "packs", a box
+//       collider DISABLED, sorting order below 60; child 0 "colorMold"N (the
+//       fill, behind), child 1 the glass or label (front), child 2 "cap"N"a"
+//       (so the cap travels with its bottle).
+//   "cap1a".."cap3a"  a sprite and a box collider (no rigid body), alpha 0,
+//       scale not 0 (a flattened collider never meets the cap).
 //   "cap1".."cap3"  tag "caps", a Rigidbody, a sprite and child 0 its picture;
 //       a box collider may be given (s5_drag adds one of the sprite's drawn
 //       size otherwise). Where a cap lands (local (-0.51, 0.72, 0)) it must

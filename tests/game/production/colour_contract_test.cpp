@@ -183,7 +183,10 @@ TEST_F(ColourFile, ColourButtonsShowTheColourATapPours) {
     auto& hint = component<eng::SpriteRenderer>("pointer_" + std::to_string(i));
     EXPECT_EQ(hint.color.a, 0) << "hints start hidden";
   }
+  // The class-level state outlives this test; leave it as a new run has it.
   s2_MoldColors::colorSel.clear();
+  s2_MoldColors::bottleColor = {0, 0, 0, 0};
+  s2_MoldColors::btnSelected = 0;
 }
 
 TEST_F(ColourFile, EffectsLineAndTheTwoMolds) {
