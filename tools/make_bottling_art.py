@@ -7,7 +7,7 @@ unit; sizes below are world units at scale 1, pivot at the centre. The
 bottles themselves and their liquids are the lab's (make_lab_art.py); the
 conveyor belt, gears and the "next" arrow are the lab's too.
 
-  bg          14.0 x 6.4 room, put at world (0, 0): a mint tiled wall, the
+  bg          14.0 x 6.4 room, put at world (0, 0): a tiled wall, the
               capping arch over x -2.0 (its lamp at y 1.5), the belt's housing
               along the bottom left (x -4.8 .. -0.4, below y -2.05), the cap
               stand at x 0 (its cup at y -0.85), a small shelf at x 0.45 .. 2.05
@@ -130,17 +130,11 @@ def _shelf():
 
 def background():
     w, h = 1400, 640
-    fx, fy = px(-6.0, 2.05)
     body = ('<rect x="0" y="0" width="%d" height="%d" fill="url(#wall)"/>\n' % (w, h) + _tiles() +
-            # a round window with sky and a cloud, top left
-            '<circle cx="%.0f" cy="%.0f" r="80" fill="url(#sky)" %s/>\n' % (fx + 190, fy + 20, OUT) +
-            '<ellipse cx="%.0f" cy="%.0f" rx="40" ry="18" fill="#ffffff"/>\n' % (fx + 175, fy + 30) +
-            '<path d="M%.0f %.0f H%.0f M%.0f %.0f V%.0f" stroke="%s" stroke-width="6"/>\n'
-            % (fx + 110, fy + 20, fx + 270, fx + 190, fy - 60, fy + 100, PLUM) +
             _shelf() + _arch() + _housing() + _stand() + _table() +
             # the floor
             '<rect x="0" y="%.0f" width="%d" height="%.0f" fill="%s"/>\n' % (px(0, -2.9)[1], w, 60, lighter(LILAC, 0.35)))
-    defs = (vgrad("wall", "#e6fff6", lighter(SKY, 0.45)) + vgrad("sky", "#d9f2ff", SKY) +
+    defs = (vgrad("wall", "#e6fff6", lighter(SKY, 0.45)) +
             vgrad("arch", lighter(LILAC, 0.45), LILAC) + vgrad("house", lighter(SKY, 0.25), darker(SKY, 0.15)))
     svg(D + "bg", w, h, body, defs)
 
