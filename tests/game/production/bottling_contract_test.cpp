@@ -8,6 +8,7 @@
 // binding's operation and the resources the file names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -168,16 +169,27 @@ TEST_F(BottlingFile, BottlesWithTheirPolishGlassAndCapPlace) {
         << "a flat place never meets the cap";
     component<eng::BoxCollider>(place);
 
-    // The liquid box of bottle s: centre x -0.017 (0.1 for the wide one),
-    // bottom 0.56 below the bottle's centre.
+    // The liquid box of bottle s (the lab's art): centre x -0.017 (0.1 for
+    // the wide one), bottom 0.56 below the bottle's centre.
     auto& fs = sprite(fill);
-    for (int s : {1, 3, 8}) {
+    for (int s = 1; s <= 9; ++s) {
       fs.sprite = "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/color" + std::to_string(s);
       const glm::vec3 at = s == 3 ? kTallFill : fill.transform().localPosition();
       const glm::vec2 size = fs.drawnSize();
       EXPECT_NEAR(at.x + (0.5f - fs.pivot.x) * size.x, s == 3 ? 0.1f : -0.017f, 0.02f) << "shape " << s;
       EXPECT_NEAR(at.y - fs.pivot.y * size.y, -0.56f, 0.02f) << "shape " << s;
     }
+  }
+}
+
+// The sprites the code loads at run time, for every mold shape.
+TEST_F(BottlingFile, EveryShapeHasItsBottleAndPolish) {
+  namespace fs = std::filesystem;
+  const fs::path res = fs::path(CW_SOURCE_DIR) / "assets" / "Resources" / "s1_Lipstick" / "Nail Polish Mixing";
+  for (int s = 1; s <= 9; ++s) {
+    const std::string n = std::to_string(s);
+    EXPECT_TRUE(fs::is_regular_file(res / "Empty Bottles" / ("mold" + n + ".svg"))) << s;
+    EXPECT_TRUE(fs::is_regular_file(res / "Uncolored Fills" / ("color" + n + ".svg"))) << s;
   }
 }
 
