@@ -125,6 +125,7 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   expect-inactive "NAME"            no active object is NAME
   expect-sprite "NAME" "SPRITE"     NAME shows the sprite named SPRITE
   expect-text "NAME" "TEXT"         the text NAME shows contains TEXT
+  expect-colour "NAME" R G B [A]    NAME's sprite is tinted R G B (and A), 0..1
   expect-pref "KEY" N|absent        the saved integer KEY is N, or not saved
 )";
 }

@@ -21,9 +21,11 @@ class GameObject;
 
 namespace app {
 
-// An object by name ("NAME", or "NAME#k" for its k-th child) or a world point.
+// An object by name ("NAME", or "NAME#k" for its k-th child) or a world point
+// ("x,y"), or a point from the centre of the camera's view ("view:x,y").
 struct ScriptTarget {
   bool isPoint = false;
+  bool fromView = false;  // point is an offset from the view's centre when aimed
   glm::vec2 point{0.0f};
   std::string name;
   // tap-each-child: the child itself, wherever it has gone since the list was taken
@@ -36,7 +38,8 @@ enum class ScriptOp {
   Tap, Hold, Drag, Press, MoveTo, Release,
   Key, HoldKey, TypeTextOf, TapEachChild, Shot,
   // checks, last: the driver tells them apart by order
-  ExpectLog, ExpectNoLog, ExpectScene, ExpectActive, ExpectInactive, ExpectPref, ExpectSprite, ExpectText,
+  ExpectLog, ExpectNoLog, ExpectScene, ExpectActive, ExpectInactive, ExpectPref, ExpectSprite, ExpectColour,
+  ExpectText,
 };
 
 struct ScriptCommand {
@@ -51,6 +54,8 @@ struct ScriptCommand {
   std::string align;     // drag / move-to ... aligning "NAME"
   int number = 0;        // scene, pref value
   bool absent = false;   // expect-pref ... absent
+  glm::vec4 colour{0.0f};  // expect-colour: red, green, blue, alpha (0..1)
+  bool hasAlpha = false;   // expect-colour with an alpha to check
 };
 
 struct Script {

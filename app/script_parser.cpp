@@ -104,6 +104,17 @@ class Reader {
     ++pos_;
     return d;
   }
+  bool atNumber() const {
+    double d;
+    return !atEnd() && !toks_[pos_].quoted && toNumber(toks_[pos_].text, d);
+  }
+  float channel(const char* what) {
+    double d;
+    if (atEnd() || toks_[pos_].quoted || !toNumber(toks_[pos_].text, d) || d < 0 || d > 1)
+      throw ParseError{cmd_ + " needs " + what + " (0..1)" + found()};
+    ++pos_;
+    return static_cast<float>(d);
+  }
   int integer(const char* what, bool allowNegative) {
     long long n;
     if (atEnd() || toks_[pos_].quoted || !toInt(toks_[pos_].text, n) || (!allowNegative && n < 0))
@@ -119,7 +130,11 @@ class Reader {
       return t;
     }
     if (!atEnd()) {
-      const std::string& s = toks_[pos_].text;
+      std::string s = toks_[pos_].text;
+      if (s.starts_with("view:")) {
+        t.fromView = true;
+        s = s.substr(5);
+      }
       auto comma = s.find(',');
       double x, y;
       if (comma != std::string::npos && toNumber(s.substr(0, comma), x) && toNumber(s.substr(comma + 1), y)) {
@@ -251,6 +266,14 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
   } else if (cmd == "tap-each-child") {
     c.op = ScriptOp::TapEachChild;
     c.text = r.quoted("an object name");
+  } else if (cmd == "expect-colour") {
+    c.op = ScriptOp::ExpectColour;
+    c.text = r.quoted("an object name");
+    c.colour = {r.channel("a red"), r.channel("a green"), r.channel("a blue"), 1.0f};
+    if (r.atNumber()) {
+      c.colour.a = r.channel("an alpha");
+      c.hasAlpha = true;
+    }
   } else if (cmd == "expect-pref") {
     c.op = ScriptOp::ExpectPref;
     c.text = r.quoted("a key");

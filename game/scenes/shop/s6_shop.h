@@ -13,17 +13,19 @@
 // it), rateUsBox and nextButton ("next") are set there. "Character (0)" has
 // an Animator whose transitions pick the walk clip on the bool "Walking"
 // and starts off to the left of the view (it walks in to local
-// (-4.06, 0.38, 1)). Tap buttons targeting "s6_Shop": "BtnRight" (TouchDown
+// (-4.06, 0.38, 1), so its parent sits at world x 0, where local x is the
+// shelf ends' world x). Tap buttons targeting "s6_Shop": "BtnRight" (TouchDown
 // "NextBtn", TouchUp "BtnUp"), "BtnLeft" (TouchDown "BackBtn", TouchUp
 // "BtnUp"), both at scale 0; "next" (TouchDown "next", TouchUp "nextUp") at
 // scale 0 without an enabled LeftArrowEffect. "Items" holds the products:
 // tag "items", named "item" and two digits, local scale 1, a sprite and a
-// box collider each, none overlapping the cart. "col": a trigger box
-// collider, a rigid body and a switched-off CollisionScript. "shopItems":
-// empty. Particle effects "task", "hit1".."hit3" and "endtask" with an
-// AudioSource; a SoundManager with otherSound and cheer-ups. The rate box
-// (a RateUs whose answers each close it in one tap) starts hidden.
-#include <glm/glm.hpp>
+// box collider each, none overlapping the cart at any point of the walk
+// (an overlap begun while the cart does not listen is never heard). "col",
+// which may move with the customer: a trigger box collider, a rigid body
+// and a switched-off CollisionScript. "shopItems": empty. Particle effects
+// "task", "hit1".."hit3" and "endtask" with an AudioSource; a SoundManager
+// with otherSound and cheer-ups. The rate box (a RateUs whose answers each
+// close it in one tap) starts hidden.
 #include <vector>
 
 #include "engine/core/component.h"

@@ -90,22 +90,21 @@ TEST_F(SelectionScene, BackKeyWaitsForTheLoadingBar) {
   EXPECT_EQ(engine->scenes().current(), game::kSceneMainMenu);
 }
 
-TEST_F(SelectionScene, TappingAProductRecordsItHidesTheBannerAndAsksForTheMixingLab) {
+TEST_F(SelectionScene, TappingAProductRecordsItHidesTheBannerAndLoadsTheMixingLab) {
   start();
   run(4.0);
   tap("Blushon");  // not lipstick: the start already set 1
   EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
   EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
+  EXPECT_EQ(engine->scenes().current(), game::kSceneSelection) << "the load waits for the end of the frame";
   frame();
-  // Scene 2 is not built yet: its load is refused and the screen stays.
-  EXPECT_TRUE(log.contains("2_mixing_lab.json"));
-  EXPECT_EQ(engine->scenes().current(), game::kSceneSelection);
-  EXPECT_TRUE(obj("Blushon").activeInHierarchy());
+  EXPECT_EQ(engine->scenes().current(), game::kSceneMixingLab);
+  EXPECT_FALSE(log.contains("not loaded"));
 }
 
 // Started on its own (--scene 1) there is no ad manager: the game runs on
 // without ads instead of stopping at the banner.
-TEST_F(SelectionScene, WithoutAnAdManagerATapStillAsksForTheMixingLab) {
+TEST_F(SelectionScene, WithoutAnAdManagerATapStillLoadsTheMixingLab) {
   eng::destroy(*eng::find("AdManager"));
   frame();
   ASSERT_EQ(MobAdsNetwork::instance, nullptr);
@@ -113,7 +112,7 @@ TEST_F(SelectionScene, WithoutAnAdManagerATapStillAsksForTheMixingLab) {
   run(4.0);
   tap("Blushon");
   frame();
-  EXPECT_TRUE(log.contains("2_mixing_lab.json"));
+  EXPECT_EQ(engine->scenes().current(), game::kSceneMixingLab);
   EXPECT_FALSE(log.contains("error: no ad manager"));
 }
 

@@ -131,6 +131,7 @@ void ShopScene::build(float barWidth) {
   sm.addComponent<eng::AudioSource>();
   sm.addComponent<eng::AudioSource>();
   auto& m = sm.addComponent<SoundManager>();
+  m.whistle = "whistle";
   m.otherSound = "other";
   m.arrayOfCheerUps = {"cheer_great"};
 
