@@ -138,6 +138,8 @@ TEST_F(CheckoutContract, ControllerLinksAndTheLoadingCover) {
   EXPECT_EQ(obj("Canvas").parent(), &obj("mask"));
   component<eng::Canvas>("Canvas");
 
+  // The products are the shop's twelve, loaded by number at run time.
+  for (int n = 1; n <= 12; ++n) EXPECT_TRUE(spriteExists("8 Cosmetics Shop/AllItems/item" + std::to_string(n))) << n;
   ASSERT_EQ(c.arrayOfNotesTextures.size(), 7u) << "1, 2, 5, 10, 20, 50, 100";
   for (const auto& path : c.arrayOfNotesTextures) EXPECT_TRUE(spriteExists(path)) << path;
 
