@@ -15,11 +15,11 @@ ctest --preset "$preset" -j "$(nproc)" --timeout 600
 # scene, damaged scene files
 # and images, extreme values set at run time, hostile prefs files, options and
 # script names, URLs, descriptors left to the URL opener, ad loads without
-# fill) once more under AddressSanitizer + UBSan.
+# fill, random input through the shop) once more under AddressSanitizer + UBSan.
 if [ "$preset" = default ] && [ -z "${CW_SKIP_SANITIZED:-}" ]; then
   echo "Robustness runs under AddressSanitizer + UBSan"
   cmake --preset asan -G Ninja >/dev/null
-  cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests core_tests ads_tests render_tests
+  cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests core_tests ads_tests render_tests shop_tests
   ctest --preset asan -j "$(nproc)" --timeout 600 \
     -R 'Robustness|Monkey|DamagedContent|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|SavedCounters|HostileOptions|ScriptParser\.Errors|AppServices\.(Refuses|TheOpener)|LogFile|LoadBackoff|DamagedImages|RuntimeLimits'
 fi

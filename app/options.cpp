@@ -115,6 +115,8 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   type-text-of "NAME" with "PATTERN"
                                     tap PATTERN with {c} replaced by each
                                     character of the text NAME shows
+  tap-each-child "NAME"             tap every child of NAME once, in child
+                                    order, the list taken at the start
   shot "FILE"                       write a PNG of the current frame
   expect-log "TEXT"                 some log line since the start contains TEXT
   expect-no-log "TEXT"              no log line since the start contains TEXT
@@ -122,6 +124,7 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   expect-active "NAME"              NAME is active
   expect-inactive "NAME"            no active object is NAME
   expect-sprite "NAME" "SPRITE"     NAME shows the sprite named SPRITE
+  expect-text "NAME" "TEXT"         the text NAME shows contains TEXT
   expect-colour "NAME" R G B [A]    NAME's sprite is tinted R G B (and A), 0..1
   expect-pref "KEY" N|absent        the saved integer KEY is N, or not saved
 )";

@@ -193,6 +193,9 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       }
       break;
     }
+    case ScriptOp::TapEachChild:
+      if (beginEachChild(c) == Step::Fail) return Step::Fail;
+      break;
     case ScriptOp::Shot:
       if (!eng::writeScreenshot(c.text)) {
         message_ = "the screenshot could not be written";
@@ -244,6 +247,19 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       else if (shown.empty())
         found = "no sprite on it";
       message_ = "expected \"" + c.text + "\" showing sprite \"" + c.pattern + "\", found " + found;
+      return Step::Fail;
+    }
+    case ScriptOp::ExpectText: {
+      std::string why;
+      eng::GameObject* o = resolveScriptName(c.text, why);
+      const std::string* shown = o && o->activeInHierarchy() ? shownText(*o) : nullptr;
+      if (shown && shown->find(c.pattern) != std::string::npos) return Step::Done;
+      std::string found = shown ? "\"" + *shown + "\"" : "no text on it";
+      if (!o)
+        found = why;
+      else if (!o->activeInHierarchy())
+        found = "it inactive";
+      message_ = "expected \"" + c.text + "\" showing a text containing \"" + c.pattern + "\", found " + found;
       return Step::Fail;
     }
     case ScriptOp::ExpectColour: {
@@ -329,6 +345,7 @@ ScriptDriver::Step ScriptDriver::step(const ScriptCommand& c) {
       }
       return Step::Done;
     case ScriptOp::TypeTextOf: return typeStep(c);
+    case ScriptOp::TapEachChild: return eachChildStep();
     default: return Step::Done;
   }
   return now() + kEps >= until_ ? Step::Fail : Step::Wait;
@@ -347,6 +364,7 @@ bool ScriptDriver::aim(const ScriptTarget& t, glm::vec2& world) {
     }
     return true;
   }
+  if (t.byRef) return aimAtChild(t, world);
   std::string why;
   eng::GameObject* o = resolveScriptName(t.name, why);
   if (!o) {

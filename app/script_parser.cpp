@@ -259,6 +259,13 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
     c.op = ScriptOp::ExpectSprite;
     c.text = r.quoted("an object name");
     c.pattern = r.quoted("a sprite name");
+  } else if (cmd == "expect-text") {
+    c.op = ScriptOp::ExpectText;
+    c.text = r.quoted("an object name");
+    c.pattern = r.quoted("a text");
+  } else if (cmd == "tap-each-child") {
+    c.op = ScriptOp::TapEachChild;
+    c.text = r.quoted("an object name");
   } else if (cmd == "expect-colour") {
     c.op = ScriptOp::ExpectColour;
     c.text = r.quoted("an object name");
@@ -301,7 +308,7 @@ void checkNames(const ScriptCommand& c) {
   checkChildIndices(c.a.name);
   checkChildIndices(c.b.name);
   if (c.op == ScriptOp::WaitActive || c.op == ScriptOp::TypeTextOf || c.op == ScriptOp::ExpectActive ||
-      c.op == ScriptOp::ExpectInactive)
+      c.op == ScriptOp::ExpectInactive || c.op == ScriptOp::ExpectText || c.op == ScriptOp::TapEachChild)
     checkChildIndices(c.text);
   if (c.op == ScriptOp::TypeTextOf) {  // each name it makes, with a digit in place of {c}
     std::string name = c.pattern;

@@ -4,6 +4,7 @@
 #include "game/frame/register_frame.h"
 #include "game/menus/register_menus.h"
 #include "game/scenes/production/register_production.h"
+#include "game/scenes/shop/register_shop.h"
 #include "game/scenes/shop/register_checkout.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void registerGame() {
   registerFrame();
   registerAds();
   registerProduction();
+  registerShop();
   registerCheckout();
   registerMenus();
 }

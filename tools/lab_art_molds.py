@@ -178,22 +178,12 @@ def _body(n, x, y, w, h):
 CAPS = [PINK, BUTTER, SKY, CORAL, MINT, LILAC, "#ffc46b", "#ffa8d8", "#a8b8ff"]
 
 
-def _cap(n, cx, top):
-    """Neck and cap above the body; top is the body's top edge."""
-    c = CAPS[n - 1]
-    neck = '<rect x="%.1f" y="%.1f" width="36" height="20" rx="5" fill="#efe8f7" %s/>\n' % (cx - 18, top - 18, OUT)
-    style = n % 3
-    if style == 0:      # tall brush cap
-        cap = '<rect x="%.1f" y="4" width="40" height="%.1f" rx="12" fill="url(#k)" %s/>\n' % (cx - 20, top - 20, OUT)
-    elif style == 1:    # round knob cap
-        cap = ('<circle cx="%.1f" cy="13" r="10" fill="url(#k)" %s/>\n'
-               '<rect x="%.1f" y="16" width="44" height="%.1f" rx="8" fill="url(#k)" %s/>\n'
-               % (cx, OUT, cx - 22, top - 30, OUT))
-    else:               # wide flat cap
-        cap = ('<rect x="%.1f" y="%.1f" width="56" height="%.1f" rx="10" fill="url(#k)" %s/>\n'
-               % (cx - 28, top - 42, 26, OUT))
-    shine = '<rect x="%.1f" y="%.1f" width="7" height="12" rx="3.5" fill="#ffffff" opacity="0.7"/>\n' % (cx - 12, top - 36)
-    return neck + cap + shine, vgrad("k", lighter(c, 0.4), c)
+def _neck(cx, top):
+    """The open neck above the body (top is the body's top edge). The bottles
+    are filled open and get their caps in the bottling room, so no cap here."""
+    return ('<rect x="%.1f" y="%.1f" width="36" height="20" rx="5" fill="#efe8f7" %s/>\n'
+            '<rect x="%.1f" y="%.1f" width="44" height="8" rx="4" fill="#ffffff" %s/>\n'
+            % (cx - 18, top - 18, OUT, cx - 22, top - 22, OUT))
 
 
 def bottle(n):
@@ -201,8 +191,7 @@ def bottle(n):
     cx = x + lw / 2
     window = shape(n, lw - 4, lh - 4, cx, y + lh / 2)
     body_d = _body(n, x, y, lw, lh)
-    cap, capdef = _cap(n, cx, y - 14)
-    body = (cap +
+    body = (_neck(cx, y - 14) +
             '<path d="%s %s" fill="url(#gl)" fill-rule="evenodd" %s/>\n'
             '<path d="%s" fill="#ffffff" fill-opacity="0.16" stroke="%s" stroke-width="4" stroke-linejoin="round"/>\n'
             '<path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f" fill="none" stroke="#ffffff" stroke-width="7" '
@@ -214,7 +203,7 @@ def bottle(n):
         body += ('<path d="M%.1f 34 Q%.1f 48 %.1f 60" fill="none" stroke="%s" stroke-width="3"/>\n'
                  '<path d="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>\n'
                  % (cx - 22, cx - 44, cx - 56, PLUM, shape(1, 24, 24, cx - 58, 68), PINK, PLUM))
-    svg(BOTTLE + "mold%d" % n, w, BOTTLE_H, body, capdef + vgrad("gl", "#fdfbff", lighter(CAPS[n - 1], 0.62)))
+    svg(BOTTLE + "mold%d" % n, w, BOTTLE_H, body, vgrad("gl", "#fdfbff", lighter(CAPS[n - 1], 0.62)))
 
 
 def bottle_fill(n, path, top, bottom):

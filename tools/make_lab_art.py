@@ -30,7 +30,8 @@ Loaded by the code (paths under assets/Resources/, without ".svg"):
       them at the mold's position, drawn above the mold.
   s1_Lipstick/Nail Polish Mixing/Empty Bottles/mold1 .. mold9
       bottles 1.2 x 1.7 (bottle 3: 1.5 x 1.7), pivot centre, each with a
-      window shaped like mold n. LAYERING: the liquid goes BEHIND the
+      window shaped like mold n, open at the neck (the neck's top is 0.57
+      above the centre; the bottling room brings the caps). LAYERING: the liquid goes BEHIND the
       bottle (lower sorting order). The glass is opaque around the window
       and the window is clear glass with a shine, so the liquid rectangle
       only shows through the window. Liquid box: bottom at local y -0.56,

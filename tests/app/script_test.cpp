@@ -75,6 +75,7 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
       {"expect-no-log \"x\"", ScriptOp::ExpectNoLog}, {"expect-scene 0", ScriptOp::ExpectScene},
       {"expect-active \"A\"", ScriptOp::ExpectActive}, {"expect-inactive \"A\"", ScriptOp::ExpectInactive},
       {"wait-ready \"A\"", ScriptOp::WaitReady}, {"expect-sprite \"A\" \"s\"", ScriptOp::ExpectSprite},
+      {"tap-each-child \"A\"", ScriptOp::TapEachChild}, {"expect-text \"A\" \"7+\"", ScriptOp::ExpectText},
       {"expect-colour \"A\" 0 0 0", ScriptOp::ExpectColour},
   };
   for (auto& [line, op] : ops) EXPECT_EQ(parseOne(line).op, op) << line;
@@ -109,6 +110,9 @@ TEST(ScriptParser, ErrorsNameTheLine) {
       {"drag \"A\" to \"Box#1#2147483648\"", "too large"},
       {"expect-active \"Box#4294967296#0\"", "too large"},
       {"type-text-of \"p\" with \"Key#9999999999999999999{c}\"", "too large"},
+      {"expect-text \"total\"", "expect-text needs a text in double quotes, found the end of the line"},
+      {"tap-each-child NoteParent", "tap-each-child needs an object name in double quotes"},
+      {"tap-each-child \"Notes#4294967296\"", "too large"},
   };
   for (auto& [line, what] : bad) {
     app::Script s;
@@ -295,6 +299,21 @@ TEST_F(Runner, ExpectSpriteAndAligningFailuresSayExpectedAndFound) {
       {"expect-sprite \"Crack\" \"mold3\"\n", "found no sprite on it"},
       {"drag \"Welder\" to \"Crack\" aligning \"Sign\"\n", "\"Sign\" is neither \"Welder\" nor one of its descendants"},
       {"move-to \"Crack\" aligning \"Flame\"\n", "aligning needs the pointer pressed on the object (press first)"},
+  });
+}
+
+TEST_F(Runner, TapEachChildReachesEveryCardOfAStackAndExpectTextReadsWorldAndCanvasTexts) {
+  // Each card covers the centre of the one before; all three are still tapped.
+  EXPECT_EQ(run("tap-each-child \"Fan\"\nexpect-log \"probe card1 down\"\nexpect-log \"probe card2 down\"\n"
+                "wait-log \"probe card3 up\"\nexpect-text \"Label\" \"= 36\"\nexpect-text \"uiText\" \"12+\"\n",
+                5, kReadyRoom),
+            0);
+  expectFailures(kReadyRoom, {
+      {"expect-text \"Label\" \"= 37\"\n",
+       "expect-text \"Label\" \"= 37\": expected \"Label\" showing a text containing \"= 37\", found \"Total = 36\""},
+      {"expect-text \"Sign\" \"3\"\n", "found no text on it"},
+      {"tap-each-child \"Label\"\n", "\"Label\" has no children to tap"},
+      {"tap-each-child \"Nobody\"\n", "there is no active object \"Nobody\""},
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "game/frame/collision_script.h"
+#include "game/scenes/shop/receipt_lines.h"
 #include "game/scenes/shop/s7_bag_case.h"
 #include "game/scenes/shop/s7_drag.h"
 #include "game/scenes/shop/s7_final.h"
@@ -13,6 +14,7 @@ void registerCheckout() {
   auto& r = eng::ComponentRegistry::get();
   r.add<s7_Final>();
   r.add<s7_drag>();
+  r.add<ReceiptLines>();
 }
 
 }  // namespace game
