@@ -50,6 +50,7 @@ void collect(const json& list, const std::set<std::string>& literals, std::vecto
 struct Headers {
   std::string prefs, state;
   int scene = 0;
+  int seed = 1;
 };
 
 Headers readHeaders(const fs::path& script) {
@@ -59,6 +60,7 @@ Headers readHeaders(const fs::path& script) {
     if (l.rfind("# prefs: ", 0) == 0) h.prefs = l.substr(9);
     if (l.rfind("# state: ", 0) == 0) h.state = l.substr(9);
     if (l.rfind("# scene: ", 0) == 0) h.scene = std::stoi(l.substr(9));
+    if (l.rfind("# seed: ", 0) == 0) h.seed = std::stoi(l.substr(8));
   }
   return h;
 }
@@ -174,6 +176,7 @@ DamageResult playRoad(const std::string& script, const fs::path& assets, const D
   o.prefsDir = (scratch / "prefs").string();
   if (!h.state.empty()) o.stateFile = (kSource / h.state).string();
   o.scene = h.scene;
+  o.seed = std::uint64_t(h.seed);
   o.maxSeconds = 300;
   // What a case names: the object, or the file without folder and extension
   // as the game's lines give it ("sprite image \"s4_Fridge/bg\"").

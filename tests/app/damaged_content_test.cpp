@@ -39,6 +39,8 @@ const SceneRoad kRoads[] = {
     {"0_mainmenu.json", "menus_first_run"},        {"1_selection.json", "lab_blush_on"},
     {"2_mixing.json", "lab_blush_on"},             {"3_mold_colouring.json", "colour_lipstick"},
     {"4_packing.json", "fridge_pack_lipstick"},    {"5_fridge.json", "fridge_pack_lipstick"},
+    {"6_nail_polish.json", "bottling_wide_first"}, {"7_shop.json", "shop_fill_cart"},
+    {"8_checkout.json", "checkout_home"},
 };
 void PrintTo(const SceneRoad& r, std::ostream* os) { *os << r.file; }
 
@@ -49,6 +51,7 @@ const std::pair<const char*, const char*> kLoadedByCode[] = {
     {"s1_Lipstick/", "2_mixing.json"},
     {"s2_MoldColors/Kits/Placing in Boxes/", "4_packing.json"},
     {"s2_MoldColors/", "3_mold_colouring.json"},
+    {"8 Cosmetics Shop/AllItems/", "8_checkout.json"},
 };
 
 std::string readText(const fs::path& p) {

@@ -56,6 +56,9 @@ const SceneStarts kScenes[] = {
                     {"fridge_eyeshadow_third", kEarned}}},
     {"fridge", 5, {{"fridge_lipstick", kReturning}, {"fridge_blush_on_second", kReturning},
                    {"fridge_eyeshadow_third", kEarned}}},
+    {"bottling", 6, {{"bottling_wide_first", kEarned}}},
+    {"shop", 7, {{"nail_polish_shop", kEarned}}},
+    {"checkout", 8, {{"five_items", kEarned}}},
 };
 
 // gtest names a run by it, instead of printing the bytes.
