@@ -5,7 +5,10 @@
 // (its busiest stages included), as counters sN_update_med_us,
 // sN_update_max_us, sN_frame_med_ms, sN_frame_max_ms, sN_frames; and the
 // worst of its first half second (the scene built, its pictures rasterised
-// and first drawn) as sN_enter_update_ms and sN_enter_frame_ms.
+// and first drawn) as sN_enter_update_ms and sN_enter_frame_ms. A picture
+// shown for the first time is rasterised inside the update that shows it:
+// sN_update_max_cached_us is the worst settled update that rasterised none,
+// sN_frame_max_cached_ms the worst drawing that rasterised or baked none.
 //
 // BM_RoadSpeed plays the first road of the whole-game suite without drawing,
 // as the headless runner does: game seconds per wall second.
@@ -15,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,16 +104,22 @@ double median(std::vector<double> v) {
 }
 
 void BM_TourFrames(benchmark::State& state) {
-  // The tour's screenshots land in the working folder: a scratch one.
-  const auto back = std::filesystem::current_path();
-  const auto shots = std::filesystem::temp_directory_path() / "cw_tour_frames";
-  std::filesystem::create_directories(shots);
-  std::filesystem::current_path(shots);
+  // The tour without its screenshots: writing a PNG is not a game frame.
+  const auto tour = std::filesystem::temp_directory_path() / "cw_tour_frames.play";
+  {
+    std::ifstream in(kSource + "/assets/demo/tour.play");
+    std::ofstream out(tour);
+    for (std::string l; std::getline(in, l);)
+      if (l.rfind("shot ", 0) != 0) out << l << "\n";
+  }
   std::map<int, std::vector<double>> update, frame;
   std::map<int, double> enterUpdate, enterFrame;
   std::map<int, std::pair<double, double>> worstAt;  // the worst settled update and its tour second
+  std::map<int, double> worstFresh;  // the worst settled update that rasterised no new picture
+  std::map<int, double> worstDrawn;  // the worst settled frame that rasterised or baked nothing new
+
   for (auto _ : state) {
-    Game g(kSource + "/assets/demo/tour.play");
+    Game g(tour.string());
     if (!g.error.empty()) return state.SkipWithError(g.error.c_str());
     int loads = -1, sinceLoad = 0;
     for (int n = 0; g.running() && n < 60 * 1200; ++n) {
@@ -118,13 +128,17 @@ void BM_TourFrames(benchmark::State& state) {
         sinceLoad = 0;
       }
       const int scene = g.engine->scenes().current();
+      const std::size_t images = eng::ImageCache::get().size();
       auto t0 = Clock::now();
       g.engine->frame(kFrame);
       const double u = since(t0);
+      const bool rasterised = eng::ImageCache::get().size() != images;
+      const std::size_t before = eng::ImageCache::get().size() + eng::ImageCache::get().bakedCount();
       t0 = Clock::now();
       g.render->drawNow(false);
       SDL_RenderFlush(g.render->renderer()->sdl());
       const double f = since(t0);
+      const bool drewNew = eng::ImageCache::get().size() + eng::ImageCache::get().bakedCount() != before;
       // The frame that loads the next scene counts as that scene's entry.
       const bool entering = sinceLoad++ < kEntering || g.engine->scenes().loadCount() != loads;
       const int at = g.engine->scenes().current();
@@ -135,23 +149,26 @@ void BM_TourFrames(benchmark::State& state) {
         update[scene].push_back(u);
         frame[scene].push_back(f);
         if (u > worstAt[scene].first) worstAt[scene] = {u, n * kFrame};
+        if (!rasterised) worstFresh[scene] = std::max(worstFresh[scene], u);
+        if (!drewNew) worstDrawn[scene] = std::max(worstDrawn[scene], f);
       }
     }
     if (g.driver->state() != app::ScriptDriver::State::Passed) return state.SkipWithError(g.driver->failure().c_str());
   }
-  std::filesystem::current_path(back);
-  std::filesystem::remove_all(shots);
+  std::filesystem::remove(tour);
   for (auto& [scene, v] : update) {
     const std::string s = "s" + std::to_string(scene);
     state.counters[s + "_frames"] = double(v.size());
     state.counters[s + "_update_med_us"] = median(v) * 1e6;
     state.counters[s + "_update_max_us"] = *std::max_element(v.begin(), v.end()) * 1e6;
     state.counters[s + "_update_max_at_s"] = worstAt[scene].second;
+    state.counters[s + "_update_max_cached_us"] = worstFresh[scene] * 1e6;
     std::vector<double> sorted = v;
     std::sort(sorted.begin(), sorted.end());
     state.counters[s + "_update_p99_us"] = sorted[sorted.size() * 99 / 100] * 1e6;
     state.counters[s + "_frame_med_ms"] = median(frame[scene]) * 1e3;
     state.counters[s + "_frame_max_ms"] = *std::max_element(frame[scene].begin(), frame[scene].end()) * 1e3;
+    state.counters[s + "_frame_max_cached_ms"] = worstDrawn[scene] * 1e3;
     state.counters[s + "_enter_update_ms"] = enterUpdate[scene] * 1e3;
     state.counters[s + "_enter_frame_ms"] = enterFrame[scene] * 1e3;
   }

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Whole-game figures that are not a benchmark loop:
+#   start:  process start to exit after its first frame in the window (SDL's
+#           dummy video driver, software rendering), cold: 10 runs, median
+#           and worst
 #   size:   the stripped binary plus assets/ in bytes, and both compressed
 #           (gzip -9, tar.gz) as a download would carry them; the SDL
 #           libraries it links, as an Android package would bundle them
@@ -13,6 +16,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$root/build/default/cosmetics-workshop}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+times=()
+for _ in $(seq 10); do
+  env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy /usr/bin/time -f "%e" -o "$tmp/t" \
+    "$bin" --max-seconds 0.001 --prefs "$tmp/start-prefs" >/dev/null 2>&1
+  times+=("$(cat "$tmp/t")")
+done
+sorted=$(printf '%s\n' "${times[@]}" | sort -n)
+echo "start to the first frame: median $(echo "$sorted" | sed -n 5p) s, worst $(echo "$sorted" | tail -1) s over 10 runs"
 strip -o "$tmp/game" "$bin"
 game=$(stat -c %s "$tmp/game")
 assets=$(du -sb "$root/assets" | cut -f1)
