@@ -126,7 +126,11 @@ TEST_P(DamagedContent, TheRoadNeverCrashesAndNamesWhatIsBroken) {
   if (const char* only = std::getenv("CW_DAMAGE_ONLY"))  // one case by hand: its target
     std::erase_if(cases, [&](const DamageCase& c) { return c.target != only; });
   const int part = envInt("CW_DAMAGE_PART", 0), parts = std::max(1, envInt("CW_DAMAGE_PARTS", 1));
-  const fs::path scratch = fs::temp_directory_path() / ("cw_damage_" + std::to_string(::getpid()));
+  // The pid spelt in letters: error lines carry this path, and a road's
+  // expect-no-log "01" must not find its digits there.
+  std::string pid = std::to_string(::getpid());
+  for (char& ch : pid) ch = char('a' + (ch - '0'));
+  const fs::path scratch = fs::temp_directory_path() / ("cw_damage_" + pid);
   app::test::DamagedAssets assets(scratch / "assets");
   for (std::size_t i = 0; i < cases.size(); ++i) {
     if (int(i % std::size_t(parts)) != part) continue;
