@@ -115,8 +115,8 @@ void BM_TourFrames(benchmark::State& state) {
   std::map<int, std::vector<double>> update, frame;
   std::map<int, double> enterUpdate, enterFrame;
   std::map<int, std::pair<double, double>> worstAt;  // the worst settled update and its tour second
-  std::map<int, double> worstFresh;  // the worst settled update that rasterised no new picture
-  std::map<int, double> worstDrawn;  // the worst settled frame that rasterised or baked nothing new
+  std::map<int, double> worstFresh;                  // the worst settled update that rasterised no new picture
+  std::map<int, double> worstDrawn;                  // the worst settled frame that rasterised or baked nothing new
 
   for (auto _ : state) {
     Game g(tour.string());

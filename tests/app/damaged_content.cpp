@@ -69,12 +69,18 @@ Headers readHeaders(const fs::path& script) {
 
 const char* kindName(DamageCase::Kind k) {
   switch (k) {
-    case DamageCase::Object: return "object removed";
-    case DamageCase::Component: return "component removed";
-    case DamageCase::SpriteGone: return "sprite removed";
-    case DamageCase::SpriteCut: return "sprite truncated";
-    case DamageCase::SoundGone: return "sound removed";
-    case DamageCase::SoundCut: return "sound truncated";
+    case DamageCase::Object:
+      return "object removed";
+    case DamageCase::Component:
+      return "component removed";
+    case DamageCase::SpriteGone:
+      return "sprite removed";
+    case DamageCase::SpriteCut:
+      return "sprite truncated";
+    case DamageCase::SoundGone:
+      return "sound removed";
+    case DamageCase::SoundCut:
+      return "sound truncated";
   }
   return "?";
 }
@@ -120,7 +126,7 @@ void DamagedAssets::apply(const std::string& sceneFile, const json& scene, const
   restore();
   const fs::path game = kSource / "assets";
   fs::path target = c.kind == DamageCase::Object || c.kind == DamageCase::Component ? fs::path("scenes") / sceneFile
-                                                                                      : fs::path(c.target);
+                                                                                    : fs::path(c.target);
   undo_ = target;
   fs::remove(dir_ / target);
   switch (c.kind) {
@@ -144,7 +150,8 @@ void DamagedAssets::apply(const std::string& sceneFile, const json& scene, const
       std::ofstream(dir_ / target, std::ios::binary) << text.substr(0, text.size() / 2);
       break;
     }
-    default: break;  // removed
+    default:
+      break;  // removed
   }
 }
 

@@ -19,12 +19,12 @@ struct DamageCase {
 
 struct DamageResult {
   int status = 0;
-  int errors = 0;                 // the game's error lines, not the script's
-  bool named = false;             // one of them names the target
+  int errors = 0;      // the game's error lines, not the script's
+  bool named = false;  // one of them names the target
   bool scriptFailed = false;
-  bool timedOut = false;          // the road was still waiting at the time limit
+  bool timedOut = false;  // the road was still waiting at the time limit
   std::string firstError;
-  std::string stoppedAt;          // the script's failure line
+  std::string stoppedAt;  // the script's failure line
 };
 
 const char* kindName(DamageCase::Kind k);

@@ -36,10 +36,14 @@ struct SceneRoad {
   const char* script;
 };
 const SceneRoad kRoads[] = {
-    {"0_mainmenu.json", "menus_first_run"},        {"1_selection.json", "lab_blush_on"},
-    {"2_mixing.json", "lab_blush_on"},             {"3_mold_colouring.json", "colour_lipstick"},
-    {"4_packing.json", "fridge_pack_lipstick"},    {"5_fridge.json", "fridge_pack_lipstick"},
-    {"6_nail_polish.json", "bottling_wide_first"}, {"7_shop.json", "shop_fill_cart"},
+    {"0_mainmenu.json", "menus_first_run"},
+    {"1_selection.json", "lab_blush_on"},
+    {"2_mixing.json", "lab_blush_on"},
+    {"3_mold_colouring.json", "colour_lipstick"},
+    {"4_packing.json", "fridge_pack_lipstick"},
+    {"5_fridge.json", "fridge_pack_lipstick"},
+    {"6_nail_polish.json", "bottling_wide_first"},
+    {"7_shop.json", "shop_fill_cart"},
     {"8_checkout.json", "checkout_home"},
 };
 void PrintTo(const SceneRoad& r, std::ostream* os) { *os << r.file; }

@@ -125,8 +125,14 @@ std::vector<glm::vec2> Monkey::colliders(eng::Engine& engine) const {
 
 void Monkey::plan(eng::Engine& engine) {
   const int k = pick(0, 99);
-  Kind kind = k < 26 ? Tap : k < 34 ? QuickTaps : k < 42 ? Hold : k < 52 ? DragAnywhere : k < 72 ? DragObject
-            : k < 84 ? TapCollider : k < 87 ? Back : Idle;
+  Kind kind = k < 26   ? Tap
+              : k < 34 ? QuickTaps
+              : k < 42 ? Hold
+              : k < 52 ? DragAnywhere
+              : k < 72 ? DragObject
+              : k < 84 ? TapCollider
+              : k < 87 ? Back
+                       : Idle;
   std::vector<glm::vec2> grab, hit;
   if (kind == DragObject) {
     grab = draggables(engine);
@@ -139,20 +145,28 @@ void Monkey::plan(eng::Engine& engine) {
   ++kinds_[kind];
   auto any = [&](const std::vector<glm::vec2>& v) { return v[std::size_t(pick(0, int(v.size()) - 1))]; };
   switch (kind) {
-    case Tap: planTap(randomPoint(), pick(1, 3)); break;
+    case Tap:
+      planTap(randomPoint(), pick(1, 3));
+      break;
     case QuickTaps: {
       const glm::vec2 at = randomPoint();
       for (int i = pick(2, 6); i > 0; --i) planTap(at + glm::vec2(pick(-6, 6), pick(-6, 6)), 0);
       break;
     }
-    case Hold: planTap(randomPoint(), pick(18, 150)); break;
-    case DragAnywhere: planDrag(randomPoint(), randomPoint(), pick(2, 40)); break;
+    case Hold:
+      planTap(randomPoint(), pick(18, 150));
+      break;
+    case DragAnywhere:
+      planDrag(randomPoint(), randomPoint(), pick(2, 40));
+      break;
     case DragObject: {
       const glm::vec2 to = !hit.empty() && pick(0, 1) ? any(hit) : randomPoint();
       planDrag(any(grab), to, pick(4, 45));
       break;
     }
-    case TapCollider: planTap(any(hit), pick(1, 3)); break;
+    case TapCollider:
+      planTap(any(hit), pick(1, 3));
+      break;
     case Back:
       steps_.push_back({{backKey(true)}});
       steps_.push_back({{backKey(false)}});
@@ -160,7 +174,8 @@ void Monkey::plan(eng::Engine& engine) {
     case Idle:
       for (int i = pick(1, 90); i > 0; --i) steps_.push_back({});
       break;
-    case kKinds: break;
+    case kKinds:
+      break;
   }
 }
 

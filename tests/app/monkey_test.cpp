@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,14 +48,21 @@ struct SceneStarts {
 const SceneStarts kScenes[] = {
     {"menu", 0, {{nullptr, nullptr}, {nullptr, kReturning}}},
     {"selection", 1, {{nullptr, kReturning}, {nullptr, kEarned}}},
-    {"lab", 2, {{"lab_lipstick", kEarned}, {"lab_blush_on", kEarned}, {"lab_eyeshadow", kEarned},
-                {"lab_nail_polish", kEarned}}},
-    {"colouring", 3, {{"colour_lipstick", kEarned}, {"colour_blush_on", kEarned}, {"colour_eyeshadow", kEarned},
-                      {"colour_nail_polish", kEarned}}},
-    {"packing", 4, {{"fridge_lipstick", kReturning}, {"fridge_blush_on_second", kReturning},
-                    {"fridge_eyeshadow_third", kEarned}}},
-    {"fridge", 5, {{"fridge_lipstick", kReturning}, {"fridge_blush_on_second", kReturning},
-                   {"fridge_eyeshadow_third", kEarned}}},
+    {"lab",
+     2,
+     {{"lab_lipstick", kEarned}, {"lab_blush_on", kEarned}, {"lab_eyeshadow", kEarned}, {"lab_nail_polish", kEarned}}},
+    {"colouring",
+     3,
+     {{"colour_lipstick", kEarned},
+      {"colour_blush_on", kEarned},
+      {"colour_eyeshadow", kEarned},
+      {"colour_nail_polish", kEarned}}},
+    {"packing",
+     4,
+     {{"fridge_lipstick", kReturning}, {"fridge_blush_on_second", kReturning}, {"fridge_eyeshadow_third", kEarned}}},
+    {"fridge",
+     5,
+     {{"fridge_lipstick", kReturning}, {"fridge_blush_on_second", kReturning}, {"fridge_eyeshadow_third", kEarned}}},
     {"bottling", 6, {{"bottling_wide_first", kEarned}}},
     {"shop", 7, {{"nail_polish_shop", kEarned}}},
     {"checkout", 8, {{"five_items", kEarned}}},
@@ -121,13 +128,14 @@ TEST_P(Monkey, RandomInputLogsNoErrors) {
     const int id = eng::Log::get().addListener([&](const std::string& l) {
       if (l.rfind("error: ", 0) != 0) return;
       ++(expected(l, missing) ? explained : unexplained)[l];
-      where.emplace(l, "run " + std::to_string(runs) + " from " + (st.state ? st.state : "no state") + ", scenes" +
-                           trail);
+      where.emplace(l,
+                    "run " + std::to_string(runs) + " from " + (st.state ? st.state : "no state") + ", scenes" + trail);
     });
     const int status = app::runGame(o, [&](eng::Engine& e) {
       const int now = e.scenes().current();
       visited.insert(now);
-      if (trail.empty() || trail.substr(trail.rfind(' ') + 1) != std::to_string(now)) trail += " " + std::to_string(now);
+      if (trail.empty() || trail.substr(trail.rfind(' ') + 1) != std::to_string(now))
+        trail += " " + std::to_string(now);
       monkey.feed(e);
     });
     eng::Log::get().removeListener(id);
