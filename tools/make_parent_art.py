@@ -67,7 +67,7 @@ def ad_screen(path):
             '<rect x="500" y="254" width="170" height="18" rx="4" fill="#a9b5be"/>\n'
             '<rect x="270" y="390" width="460" height="16" rx="4" fill="#d5dde3"/>\n'
             '<rect x="270" y="424" width="380" height="16" rx="4" fill="#d5dde3"/>\n'
-            '<rect x="40" y="30" width="90" height="44" rx="4" fill="#5b6770"/>\n')
+            '<rect x="80" y="60" width="90" height="44" rx="4" fill="#5b6770"/>\n')
     svg(path, 1000, 700, body, vgrad("g", "#eef2f5", "#d5dde3"))
 
 

@@ -49,6 +49,15 @@ ObjectRef createAdScreen(bool rewarded) {
   auto& block = screen.addComponent<BoxCollider>();
   block.size = {10.0f, 7.0f, 0.2f};  // takes the presses, reports none
 
+  // Marked as an ad, as app stores ask of ads in children's apps.
+  GameObject& tag = createObject("AdTag", &screen);
+  tag.transform().setLocalPosition({-3.75f, 2.68f, -0.1f});
+  auto& tagText = tag.addComponent<TextMesh>();
+  tagText.text = "Ad";
+  tagText.fontSize = 0.3f;
+  tagText.color = Color::bytes(0xff, 0xff, 0xff);
+  tagText.sortingOrder = kScreenSortingOrder + 6;
+
   if (!rewarded) {
     GameObject& more = createObject("AdLearnMore", &screen);
     more.transform().setLocalPosition({0.0f, -2.35f, -0.1f});
