@@ -58,6 +58,9 @@ ParentalGate& ParentalGate::get() {
 }
 
 void ParentalGate::reset(std::uint64_t seed) {
+  // A gate left up by an earlier engine gives the keys back.
+  if (holding_) Input::get().setKeysHeldBack(keysBefore_);
+  holding_ = false;
   rng_.seed(seed ^ 0x9a7e5eedULL);  // its own draws: the gate never shifts the game's randomness
   code_ = {};
   entered_ = 0;
@@ -83,10 +86,13 @@ bool ParentalGate::ask(std::string what, std::function<void()> onPass) {
     logInfo("parental gate resting: " + what);
     return false;
   }
-  // Three different digits, so the words never read as a pattern (1, 1, 1).
+  // Three different digits in no even steps (not 1 2 3, 1 3 5, 3 6 9, 7 5 3):
+  // a child tapping keys in a row or a line never matches them.
   std::array<int, 9> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
-  std::shuffle(digits.begin(), digits.end(), rng_);
-  std::copy_n(digits.begin(), 3, code_.begin());
+  do {
+    std::shuffle(digits.begin(), digits.end(), rng_);
+    std::copy_n(digits.begin(), 3, code_.begin());
+  } while (code_[1] - code_[0] == code_[2] - code_[1]);
   entered_ = 0;
   what_ = std::move(what);
   onPass_ = std::move(onPass);
@@ -97,6 +103,7 @@ bool ParentalGate::ask(std::string what, std::function<void()> onPass) {
   keysBefore_ = Input::get().keysHeldBack();  // a full-screen ad under the gate keeps them
   e.time().paused = true;
   Input::get().setKeysHeldBack(true);
+  holding_ = true;
   logInfo("parental gate shown: " + what_);
   return true;
 }
@@ -134,6 +141,7 @@ void ParentalGate::end() {
   gate_ = {};
   onPass_ = nullptr;
   Input::get().setKeysHeldBack(keysBefore_);
+  holding_ = false;
   if (Engine* e = Engine::currentOrNull()) e->time().paused = pausedBefore_;
 }
 

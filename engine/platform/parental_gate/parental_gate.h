@@ -77,6 +77,7 @@ class ParentalGate {
   ObjectRef gate_;
   bool pausedBefore_ = false;
   bool keysBefore_ = false;
+  bool holding_ = false;  // the keys are held back by us
   double restUntil_ = -1.0;
   int passed_ = 0;
   int failed_ = 0;

@@ -52,8 +52,17 @@ class Gate : public ::testing::Test {
 TEST_F(Gate, TheThreeDigitsNamedInWordsInTheirOrderPassIt) {
   ASSERT_TRUE(ask());
   EXPECT_FALSE(ask()) << "one gate at a time";
-  const auto code = gate().code();
+  auto code = gate().code();
   EXPECT_EQ(std::set<int>(code.begin(), code.end()).size(), 3u) << "three different digits";
+  for (int i = 0; i < 200; ++i) {  // every draw, not just the first
+    gate().close();
+    run(kStep);
+    ASSERT_TRUE(ask());
+    const auto c = gate().code();
+    ASSERT_EQ(std::set<int>(c.begin(), c.end()).size(), 3u);
+    ASSERT_NE(c[1] - c[0], c[2] - c[1]) << "no row, column or run of the keypad";
+  }
+  code = gate().code();
   const std::string words = std::string(eng::digitWord(code[0])) + ", " + std::string(eng::digitWord(code[1])) + ", " +
                             std::string(eng::digitWord(code[2]));
   EXPECT_EQ(eng::findObject("gateWords")->getComponent<eng::TextMesh>()->text, words);
@@ -65,6 +74,16 @@ TEST_F(Gate, TheThreeDigitsNamedInWordsInTheirOrderPassIt) {
   EXPECT_FALSE(gate().showing());
   run(kStep);
   EXPECT_EQ(eng::findObject("parentalGate"), nullptr);
+}
+
+TEST_F(Gate, ClosedAndAskedAgainInOneFrame) {
+  ASSERT_TRUE(ask());
+  gate().close();
+  ASSERT_TRUE(ask());
+  gate().close();
+  ASSERT_TRUE(ask());
+  run(kStep);
+  EXPECT_TRUE(gate().showing());
 }
 
 TEST_F(Gate, AWrongKeyOrAClosedGateRunsNothingAndAFailureRests) {
