@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
@@ -129,8 +130,21 @@ void ParentPanel::open(eng::GameObject& panel) {
   if (eng::Camera* cam = eng::Camera::main()) centre = cam->transform().position();
   panel.transform().setPosition({centre.x, centre.y, centre.z + kDepth});
   panel.setActive(true);
-  if (auto* p = panel.getComponent<ParentPanel>()) p->refresh();
+  if (auto* p = panel.getComponent<ParentPanel>()) {
+    p->refresh();
+    p->holdKeys(true);
+  }
   eng::logInfo("parent panel shown");
+}
+
+ParentPanel::~ParentPanel() { holdKeys(false); }
+
+void ParentPanel::holdKeys(bool on) {
+  if (on == holding_) return;
+  eng::Input& input = eng::Input::get();
+  if (on) keysBefore_ = input.keysHeldBack();
+  input.setKeysHeldBack(on || keysBefore_);
+  holding_ = on;
 }
 
 void ParentPanel::refresh() {
@@ -198,5 +212,6 @@ void ParentPanel::closePanel() {
   child(c, "startOverAsk")->setActive(false);
   child(c, "startOverConfirm")->setActive(false);
   gameObject().setActive(false);
+  holdKeys(false);
   eng::logInfo("parent panel closed");
 }

@@ -5,7 +5,8 @@
 // which locks the products again after a second confirmation. Built in code
 // by the parent corner, like the home button's question; it sits in front of
 // the menu, behind the banner and the ads, and a cover behind it takes every
-// press meant for the menu.
+// press meant for the menu; the back key does not reach the menu meanwhile
+// (no exit box opens behind the panel).
 //
 // Objects: "parentPanel" with "musicSwitch", "effectsSwitch", "consentYes",
 // "consentNo", "parentPrivacy", "startOver", "startOverConfirm" (shown after
@@ -30,8 +31,13 @@ class ParentPanel : public eng::Behaviour<ParentPanel> {
   void startOver();
   void startOverConfirm();
   void closePanel();
+  ~ParentPanel() override;
 
  private:
+  void holdKeys(bool on);
   void setConsent(int value);
   void refresh();
+
+  bool holding_ = false;
+  bool keysBefore_ = false;
 };

@@ -47,8 +47,12 @@ TEST_F(ParentCornerScene, TheCornerOpensThePanelOnlyBehindTheGate) {
   run(0.4);  // the corner's own press ends once game time runs again
   EXPECT_EQ(eng::findObject("parentPanel"), nullptr) << "a closed gate opens nothing";
   openPanel();
+  pressBack();
+  EXPECT_FALSE(obj("exitBox").activeSelf()) << "no exit box behind the panel";
   pointerTap("parentClose");
   EXPECT_EQ(eng::findObject("parentPanel"), nullptr);
+  pressBack();
+  EXPECT_TRUE(obj("exitBox").activeSelf()) << "the back key reaches the menu again";
   EXPECT_NE(eng::findObject("Play"), nullptr) << "back on the menu";
 }
 
