@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sprites of the parental gate and the parent corner under
-assets/Resources/parent/, and the stand-in ad's screen and its "learn more"
-area under assets/Resources/ads/.
+assets/Resources/parent/, and the stand-in ads' banner, screens and "learn
+more" area under assets/Resources/ads/.
 
 Same art direction and helpers as make_art.py. The parents' words are drawn
 by the game's text meshes. The corner is small and calm (muted, no glow) so it
@@ -71,6 +71,18 @@ def ad_screen(path):
     svg(path, 1000, 700, body, vgrad("g", "#eef2f5", "#d5dde3"))
 
 
+def ad_rewarded(path):
+    # The rewarded ad: the same plain card, with a gift box for the reward.
+    body = ('<rect width="1000" height="700" fill="url(#g)"/>\n'
+            '<rect x="250" y="130" width="500" height="340" rx="12" fill="#ffffff" stroke="#5b6770" stroke-width="4"/>\n'
+            '<rect x="420" y="220" width="160" height="130" rx="6" fill="#c7d3dc" stroke="#5b6770" stroke-width="4"/>\n'
+            '<rect x="405" y="190" width="190" height="40" rx="6" fill="#a9b5be" stroke="#5b6770" stroke-width="4"/>\n'
+            '<rect x="488" y="190" width="24" height="160" fill="#5b6770"/>\n'
+            '<rect x="330" y="400" width="340" height="18" rx="4" fill="#d5dde3"/>\n'
+            '<rect x="80" y="60" width="90" height="44" rx="4" fill="#5b6770"/>\n')
+    svg(path, 1000, 700, body, vgrad("g", "#eef2f5", "#d5dde3"))
+
+
 def learn_more(path):
     # A square-cornered grey box with an arrow leaving it: "this leaves".
     body = ('<rect x="4" y="4" width="332" height="82" rx="6" fill="#ffffff" stroke="#5b6770" stroke-width="5"/>\n'
@@ -103,6 +115,7 @@ def main():
     chosen_ring("parent/chosen")
     ad_screen("ads/screen")
     ad_banner("ads/banner")
+    ad_rewarded("ads/rewarded")
     learn_more("ads/learn_more")
 
 
