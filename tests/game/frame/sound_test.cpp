@@ -12,6 +12,8 @@
 #include "game/frame/sound/bg_sound_controller.h"
 #include "game/frame/sound/sound_controller.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/sound/sound_settings.h"
+#include "engine/platform/prefs.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
 
@@ -188,3 +190,49 @@ TEST_F(Sound, FrameCuesPlayTheManagersClips) {
   EXPECT_EQ(starts("cheer_great") + starts("cheer_super") + starts("cheer_wow"), 1);
 }
 }  // namespace
+
+// The parent corner's switches count from the next sound on; absent keys
+// mean on.
+class SoundSwitches : public Sound {
+ protected:
+  void SetUp() override {
+    Sound::SetUp();
+    eng::Prefs::setCurrent(&prefs_);
+  }
+  void TearDown() override {
+    Sound::TearDown();
+    eng::Prefs::setCurrent(nullptr);
+  }
+  eng::Prefs prefs_;
+};
+
+TEST_F(SoundSwitches, EffectsOffSilenceTheManagerAndTheControllerUntilSwitchedOn) {
+  load(kLab);
+  SoundManager& sm = manager();
+  sm.PlayLoop(sm.mixSound);
+  game::setEffectsOn(false);
+  sm.PlayEffect(sm.whistle);
+  sm.PlayLoop(sm.sparkSound);
+  SoundController::Inst().SoundPlaying("endtask");
+  frames(1);
+  EXPECT_EQ(rec_->sounding(), std::vector<std::string>{}) << "the old loop stops, nothing new starts";
+  EXPECT_EQ(prefs_.getInt(game::kEffectsKey), 0);
+  game::setEffectsOn(true);
+  sm.PlayEffect(sm.whistle);
+  SoundController::Inst().SoundPlaying("endtask");
+  EXPECT_EQ(rec_->sounding(), (std::vector<std::string>{"whistle", "other"}));
+}
+
+TEST_F(SoundSwitches, MusicOffHoldsTheBackgroundMusicAndOnBringsItBack) {
+  game::setMusicOn(false);
+  load(kMenu);
+  frames(2);
+  EXPECT_EQ(rec_->sounding(), std::vector<std::string>{}) << "whoever started it";
+  eng::require<eng::AudioSource>("BgSound").play();  // the main menu's start
+  frames(1);
+  EXPECT_EQ(rec_->sounding(), std::vector<std::string>{});
+  game::setMusicOn(true);
+  frames(1);
+  EXPECT_EQ(rec_->sounding(), std::vector<std::string>{"music_menu"});
+  for (const auto& [key, value] : prefs_.values()) EXPECT_EQ(key.rfind(game::kParentKeyPrefix, 0), 0u) << key;
+}
