@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/particles.h"
+
 #include <map>
 #include <memory>
 
@@ -26,7 +28,7 @@ constexpr const char* kLab = R"({"objects": [
     {"type": "AudioSource"}, {"type": "AudioSource"},
     {"type": "SoundManager", "whistle": "whistle", "mixSound": "mix", "sparkSound": "spark",
      "arrayOfCheerUps": ["cheer_great", "cheer_super", "cheer_wow"]}]},
-  {"name": "endtask", "components": [{"type": "AudioSource", "clip": "other"}]}
+  {"name": "endtask", "components": [{"type": "AudioSource", "clip": "other"}, {"type": "ParticleSystem"}]}
 ]})";
 
 constexpr const char* kMenu = R"({"objects": [
@@ -214,12 +216,14 @@ TEST_F(SoundSwitches, EffectsOffSilenceTheManagerAndTheControllerUntilSwitchedOn
   sm.PlayEffect(sm.whistle);
   sm.PlayLoop(sm.sparkSound);
   SoundController::Inst().SoundPlaying("endtask");
+  game::endCue();
   frames(1);
   EXPECT_EQ(rec_->sounding(), std::vector<std::string>{}) << "the old loop stops, nothing new starts";
+  EXPECT_TRUE(eng::require<eng::ParticleSystem>("endtask").isPlaying()) << "the end burst still shows";
   EXPECT_EQ(prefs_.getInt(game::kEffectsKey), 0);
   game::setEffectsOn(true);
   sm.PlayEffect(sm.whistle);
-  SoundController::Inst().SoundPlaying("endtask");
+  game::endCue();
   EXPECT_EQ(rec_->sounding(), (std::vector<std::string>{"whistle", "other"}));
 }
 
