@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -36,6 +37,9 @@ Renderer::~Renderer() {
 }
 
 void Renderer::dropTextures() {
+  // Textures the last presented frame used may go and new ones take their
+  // addresses in this very frame: the frame must not pass for unchanged.
+  ++textureEpoch_;
   for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
   textures_.clear();
   opaque_.clear();
@@ -57,16 +61,7 @@ SDL_Texture* Renderer::texture(const Image& img) {
   if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(img.surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
     t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
     if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
-    bool solid = true;
-    for (int y = 0; y < conv->h && solid; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(conv->pixels) + y * conv->pitch);
-      for (int x = 0; x < conv->w; ++x)
-        if ((row[x] >> 24) != 0xff) {
-          solid = false;
-          break;
-        }
-    }
-    if (t) opaque_[t] = solid;
+    if (t) opaque_[t] = opaqueArea(conv);
     SDL_FreeSurface(conv);
   }
   if (t) {
@@ -124,7 +119,6 @@ SDL_Texture* Renderer::text(const std::string& s, int pixelSize, int& w, int& h)
   return it->second.tex;
 }
 
-namespace {
 // A quad that is a rectangle (upright or turned in the screen plane) with an
 // upright texture rectangle: its centre, size, angle and flips.
 struct RectQuad {
@@ -133,6 +127,8 @@ struct RectQuad {
   int flip;
   glm::vec4 src;  // u, v, width, height in 0..1
 };
+
+namespace {
 
 bool asRect(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], RectQuad& r) {
   constexpr float e = 1e-3f;
@@ -158,75 +154,103 @@ bool asRect(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], RectQuad& r) {
            std::abs(uv[3].y - uv[0].y)};
   return true;
 }
+
+DrawList::Box bounds(const glm::vec2 (&p)[4]) {
+  DrawList::Box b{p[0].x, p[0].y, p[0].x, p[0].y, false};
+  for (const auto& q : p)
+    b = {std::min(b.x0, q.x), std::min(b.y0, q.y), std::max(b.x1, q.x), std::max(b.y1, q.y), false};
+  return b;
+}
+
 }  // namespace
 
+// Whether a quad with these corners (output pixels) can touch the view; a
+// pixel of margin for the rounding of the copy path.
+bool Renderer::visible(const glm::vec2 (&p)[4]) const {
+  const DrawList::Box b = bounds(p);
+  const SDL_Rect& c = list_.frame().clip;
+  return b.x1 + 1 >= c.x && b.x0 - 1 <= c.x + c.w && b.y1 + 1 >= c.y && b.y0 - 1 <= c.y + c.h;
+}
+
 void Renderer::quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c) {
+  const glm::vec2 k{scaleX_, scaleY_};
+  const glm::vec2 out[4] = {p[0] * k, p[1] * k, p[2] * k, p[3] * k};
+  if (!visible(out)) return;  // wholly outside the view: it would draw nothing
   const SDL_Color col = toSdl(c);
   RectQuad r;
   // Rectangles go through the copy path: SDL's software renderer blits those
   // fast (and turns them with its rotozoomer), while its triangle filler is
   // many times slower.
   if (tex && asRect(p, uv, r)) {
-    flush();
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    const SDL_Rect s{static_cast<int>(std::lround(r.src.x * tw)), static_cast<int>(std::lround(r.src.y * th)),
-                     std::max(1, static_cast<int>(std::lround(r.src.z * tw))),
-                     std::max(1, static_cast<int>(std::lround(r.src.w * th)))};
-    glm::vec2 size{r.size.x * scaleX_, r.size.y * scaleY_};
-    // A whole image within a pixel of its own size is drawn 1:1, the plain
-    // blit. Not a piece of a sliced image: its neighbours would no longer meet.
-    const bool whole = s.x == 0 && s.y == 0 && s.w == tw && s.h == th;
-    if (whole && std::abs(size.x - s.w) <= 1.0f && std::abs(size.y - s.h) <= 1.0f) size = {s.w, s.h};
-    const bool upright = std::abs(std::remainder(r.angle, 360.0)) < 0.01;
-    const glm::vec2 c0{r.centre.x * scaleX_ - size.x * 0.5f, r.centre.y * scaleY_ - size.y * 0.5f};
-    SDL_FRect d{c0.x, c0.y, size.x, size.y};
-    if (upright) {
-      // Both edges on whole pixels, so the pieces of a sliced image meet
-      // without a gap and none loses its last column.
-      const float x0 = std::round(c0.x), y0 = std::round(c0.y);
-      d = {x0, y0, std::round(c0.x + size.x) - x0, std::round(c0.y + size.y) - y0};
-    }
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    // Opaque images replace what is below without blending.
-    const auto opaque = opaque_.find(tex);
-    const bool solid = col.a == 255 && upright && opaque != opaque_.end() && opaque->second;
-    SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (software_) {
-      // The software stretcher's smoothing doubles the cost of a sprite; near
-      // its own size (a pulse, a slight scale) nearest looks the same.
-      const float k = std::max(size.x / s.w, size.y / s.h), k2 = std::min(size.x / s.w, size.y / s.h);
-      const bool near1 = k < 1.25f && k2 > 0.8f;
-      SDL_SetTextureScaleMode(tex, near1 && upright ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    }
-    // The plain copy when it can: the software renderer's turned/flipped copy
-    // goes through a temporary surface.
-    if (upright && r.flip == SDL_FLIP_NONE)
-      SDL_RenderCopyF(ren_, tex, &s, &d);
-    else
-      SDL_RenderCopyExF(ren_, tex, &s, &d, upright ? 0.0 : r.angle, nullptr, static_cast<SDL_RendererFlip>(r.flip));
-    ++batches_;
+    copy(tex, out, r, col);
     return;
   }
-  if (tex != batchTex_) {
-    flush();
-    batchTex_ = tex;
-  }
-  const int base = static_cast<int>(verts_.size());
   // Corners come bottom-left, bottom-right, top-right, top-left; SDL wants
   // output pixels, so the HiDPI factor is applied here.
-  for (int i = 0; i < 4; ++i) verts_.push_back({{p[i].x * scaleX_, p[i].y * scaleY_}, col, {uv[i].x, uv[i].y}});
-  for (int k : {3, 2, 1, 3, 1, 0}) indices_.push_back(base + k);
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {{out[i].x, out[i].y}, col, {uv[i].x, uv[i].y}};
+  list_.quad(tex, v);
 }
 
-void Renderer::flush() {
-  if (verts_.empty()) return;
-  SDL_RenderGeometry(ren_, batchTex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
-  ++batches_;
-  verts_.clear();
-  indices_.clear();
+void Renderer::copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad& r, const SDL_Color& col) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  DrawList::Op op = DrawList::zeroedOp();
+  op.tex = tex;
+  op.src = {static_cast<int>(std::lround(r.src.x * tw)), static_cast<int>(std::lround(r.src.y * th)),
+            std::max(1, static_cast<int>(std::lround(r.src.z * tw))),
+            std::max(1, static_cast<int>(std::lround(r.src.w * th)))};
+  const SDL_Rect& s = op.src;
+  glm::vec2 size{r.size.x * scaleX_, r.size.y * scaleY_};
+  // A whole image within a pixel of its own size is drawn 1:1, the plain
+  // blit. Not a piece of a sliced image: its neighbours would no longer meet.
+  const bool whole = s.x == 0 && s.y == 0 && s.w == tw && s.h == th;
+  if (whole && std::abs(size.x - s.w) <= 1.0f && std::abs(size.y - s.h) <= 1.0f) size = {s.w, s.h};
+  const bool upright = std::abs(std::remainder(r.angle, 360.0)) < 0.01;
+  const glm::vec2 c0{r.centre.x * scaleX_ - size.x * 0.5f, r.centre.y * scaleY_ - size.y * 0.5f};
+  op.dst = {c0.x, c0.y, size.x, size.y};
+  if (upright) {
+    // Both edges on whole pixels, so the pieces of a sliced image meet
+    // without a gap and none loses its last column.
+    const float x0 = std::round(c0.x), y0 = std::round(c0.y);
+    op.dst = {x0, y0, std::round(c0.x + size.x) - x0, std::round(c0.y + size.y) - y0};
+  }
+  op.mod = col;
+  // Opaque images replace what is below without blending.
+  const auto found = opaque_.find(tex);
+  const OpaqueArea area = found != opaque_.end() ? found->second : OpaqueArea{};
+  op.blend = col.a == 255 && upright && area.solid ? 0 : 1;
+  // The software stretcher's smoothing doubles the cost of a sprite; near
+  // its own size (a pulse, a slight scale) nearest looks the same.
+  const float kMax = std::max(size.x / s.w, size.y / s.h), kMin = std::min(size.x / s.w, size.y / s.h);
+  op.nearest = software_ && kMax < 1.25f && kMin > 0.8f && upright;
+  // The plain copy when it can: the software renderer's turned/flipped copy
+  // goes through a temporary surface.
+  op.kind = upright && r.flip == SDL_FLIP_NONE ? DrawList::Op::Copy : DrawList::Op::CopyEx;
+  op.angle = upright ? 0.0 : r.angle;
+  op.flip = static_cast<Uint8>(r.flip);
+
+  // Where it draws: exactly its whole-pixel rectangle when upright, and of
+  // that only where the image is not clear (a source pixel more for the
+  // smoothing). What it hides: its opaque insides, inset a source pixel.
+  DrawList::Box box = bounds(out);
+  SDL_FRect hideA{0, 0, 0, 0}, hideB{0, 0, 0, 0};
+  if (upright) box = {op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h, true};
+  if (op.kind == DrawList::Op::Copy && whole) {
+    const float kx = op.dst.w / tw, ky = op.dst.h / th;
+    const SDL_Rect& in = area.content;
+    if (in.w > 0 && !area.solid)
+      box = {op.dst.x + (in.x - 1) * kx, op.dst.y + (in.y - 1) * ky, op.dst.x + (in.x + in.w + 1) * kx,
+             op.dst.y + (in.y + in.h + 1) * ky, false};
+    const int m = area.solid ? 0 : 1;
+    auto place = [&](const SDL_Rect& a) {
+      if (col.a != 255 || a.w <= 2 * m || a.h <= 2 * m) return SDL_FRect{0, 0, 0, 0};
+      return SDL_FRect{op.dst.x + (a.x + m) * kx, op.dst.y + (a.y + m) * ky, (a.w - 2 * m) * kx, (a.h - 2 * m) * ky};
+    };
+    hideA = place(area.wide);
+    hideB = place(area.tall);
+  }
+  list_.copy(op, box, hideA, hideB);
 }
 
 void Renderer::collect(GameObject& obj, std::vector<DrawItem>& out) {
@@ -243,19 +267,29 @@ void Renderer::collect(GameObject& obj, std::vector<DrawItem>& out) {
   for (GameObject* ch : obj.children()) collect(*ch, out);
 }
 
-void Renderer::drawFrame(int screenW, int screenH) {
-  batches_ = 0;
-  int outW = screenW, outH = screenH;
-  SDL_GetRendererOutputSize(ren_, &outW, &outH);
-  scaleX_ = screenW > 0 ? static_cast<float>(outW) / screenW : 1.0f;
-  scaleY_ = screenH > 0 ? static_cast<float>(outH) / screenH : 1.0f;
-  SDL_RenderSetClipRect(ren_, nullptr);
-  SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
-  SDL_RenderClear(ren_);
-
+bool Renderer::drawFrame(int screenW, int screenH, bool skipUnchanged) {
+  DrawList::Frame f;
+  SDL_GetRendererOutputSize(ren_, &f.outW, &f.outH);
+  scaleX_ = screenW > 0 ? static_cast<float>(f.outW) / screenW : 1.0f;
+  scaleY_ = screenH > 0 ? static_cast<float>(f.outH) / screenH : 1.0f;
+  list_.reset(f);
   Engine* engine = Engine::currentOrNull();
   cam_ = engine ? Camera::main() : nullptr;
-  if (!cam_) return;
+  if (cam_) record(*engine, screenW, screenH);
+  list_.frame().textureEpoch = textureEpoch_;
+  list_.cull();
+  const bool draw = !skipUnchanged || !lastValid_ || !list_.sameAs(last_);
+  if (draw) batches_ = list_.play(ren_, software_);
+  if (skipUnchanged && draw) {
+    last_.swap(list_);
+    lastValid_ = true;
+  }
+  if (cam_) endFrame();
+  return draw;
+}
+
+// Lays the frame out: the view, the background, the drawables' quads.
+void Renderer::record(Engine& engine, int screenW, int screenH) {
   const ViewRect v = letterbox(screenW, screenH, cam_->aspect);
   viewX_ = v.x;
   viewY_ = v.y;
@@ -271,15 +305,14 @@ void Renderer::drawFrame(int screenW, int screenH) {
   cache.setScale(ppu_ * scaleY_ / 100.0f);
   if (cache.scale() != before) dropTextures();
 
-  const SDL_Rect clip{static_cast<int>(std::lround(v.x * scaleX_)), static_cast<int>(std::lround(v.y * scaleY_)),
-                      static_cast<int>(std::lround(v.w * scaleX_)), static_cast<int>(std::lround(v.h * scaleY_))};
-  SDL_RenderSetClipRect(ren_, &clip);
-  const SDL_Color bg = toSdl(cam_->backgroundColor);
-  SDL_SetRenderDrawColor(ren_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(ren_, &clip);
+  DrawList::Frame& f = list_.frame();
+  f.camera = true;
+  f.clip = {static_cast<int>(std::lround(v.x * scaleX_)), static_cast<int>(std::lround(v.y * scaleY_)),
+            static_cast<int>(std::lround(v.w * scaleX_)), static_cast<int>(std::lround(v.h * scaleY_))};
+  f.background = toSdl(cam_->backgroundColor);
 
   std::vector<DrawItem> items;
-  for (GameObject* root : engine->roots()) collect(*root, items);
+  for (GameObject* root : engine.roots()) collect(*root, items);
   std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.ui != b.ui) return !a.ui;
     if (a.order != b.order) return a.order < b.order;
@@ -290,10 +323,16 @@ void Renderer::drawFrame(int screenW, int screenH) {
   for (auto& t : texts_) t.second.used = false;
   for (auto& it : items) {
     GameObject* owner = &it.d->gameObject();
-    engine->guard(owner, "draw", [&] { it.d->draw(*this); });
+    engine.guard(owner, "draw", [&] { it.d->draw(*this); });
   }
-  flush();
-  batchTex_ = nullptr;
+}
+
+// After the frame: what the image cache evicted and texts no longer drawn go.
+// This frame drew none of them, so neither did the last presented one (equal
+// to it or this frame itself): a later frame whose texture reuses one of their
+// addresses differs from it anyway.
+void Renderer::endFrame() {
+  ImageCache& cache = ImageCache::get();
   cache.endFrame();
   for (std::uint64_t serial : cache.takeEvicted()) {
     auto t = textures_.find(serial);
@@ -310,7 +349,6 @@ void Renderer::drawFrame(int screenW, int screenH) {
       ++it;
     }
   }
-  SDL_RenderSetClipRect(ren_, nullptr);
 }
 
 }  // namespace eng

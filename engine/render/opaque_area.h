@@ -1,0 +1,19 @@
+#pragma once
+// Where an image is opaque, for drawing that skips what it hides: an image
+// without transparent pixels is opaque all over; a rounded panel has an
+// opaque inside, found as the largest rectangle grown from the middle along
+// rows (wide) and along columns (tall).
+#include <SDL.h>
+
+namespace eng {
+
+struct OpaqueArea {
+  bool solid = false;                           // every pixel opaque
+  SDL_Rect wide{0, 0, 0, 0}, tall{0, 0, 0, 0};  // opaque insides (w 0: none)
+  SDL_Rect content{0, 0, 0, 0};                 // where pixels are not wholly clear
+};
+
+// s is 32-bit with alpha in the top byte (ARGB8888).
+OpaqueArea opaqueArea(const SDL_Surface* s);
+
+}  // namespace eng
