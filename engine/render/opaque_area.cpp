@@ -7,6 +7,8 @@ namespace eng {
 
 namespace {
 
+constexpr int kMinInteriorArea = 200 * 200;
+
 Uint32 alphaAt(const SDL_Surface* s, int x, int y) {
   return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] >> 24;
 }
@@ -50,20 +52,24 @@ SDL_Rect grownInterior(const SDL_Surface* s, bool alongRows) {
 OpaqueArea opaqueArea(const SDL_Surface* s) {
   OpaqueArea a;
   if (!s || s->w < 1 || s->h < 1) return a;
-  bool solid = true;
-  int x0 = s->w, y0 = s->h, x1 = 0, y1 = 0;
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) {
-      const Uint32 alpha = alphaAt(s, x, y);
-      if (alpha != 0xff) solid = false;
-      if (alpha != 0) x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
-    }
-  const SDL_Rect all{0, 0, s->w, s->h};
-  if (solid) return {true, all, all, all};
-  a.content = x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+  a.solid = true;
+  for (int y = 0; y < s->h && a.solid; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xff) {
+        a.solid = false;
+        break;
+      }
+  }
+  if (a.solid) a.wide = a.tall = {0, 0, s->w, s->h};
+  return a;
+}
+
+bool worthInsides(const OpaqueArea& a, const SDL_Surface* s) { return !a.solid && s->w * s->h >= kMinInteriorArea; }
+
+void findInsides(const SDL_Surface* s, OpaqueArea& a) {
   a.wide = grownInterior(s, true);
   a.tall = grownInterior(s, false);
-  return a;
 }
 
 }  // namespace eng

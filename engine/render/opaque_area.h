@@ -2,7 +2,9 @@
 // Where an image is opaque, for drawing that skips what it hides: an image
 // without transparent pixels is opaque all over; a rounded panel has an
 // opaque inside, found as the largest rectangle grown from the middle along
-// rows (wide) and along columns (tall).
+// rows (wide) and along columns (tall), for images large enough to matter.
+// The renderer looks for insides in later frames, one image a frame, so the
+// first frame does not wait for it.
 #include <SDL.h>
 
 namespace eng {
@@ -13,7 +15,12 @@ struct OpaqueArea {
   SDL_Rect content{0, 0, 0, 0};                 // where pixels are not wholly clear
 };
 
-// s is 32-bit with alpha in the top byte (ARGB8888).
+// s is 32-bit with alpha in the top byte (ARGB8888). Whether it is solid:
+// cheap, it stops at the first see-through pixel.
 OpaqueArea opaqueArea(const SDL_Surface* s);
+// Whether looking for the insides of a see-through image pays (a large one),
+// and the look, which reads most of its pixels.
+bool worthInsides(const OpaqueArea& a, const SDL_Surface* s);
+void findInsides(const SDL_Surface* s, OpaqueArea& a);
 
 }  // namespace eng

@@ -36,7 +36,18 @@ Renderer::~Renderer() {
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
 }
 
+void Renderer::forgetInsides(SDL_Texture* t) {
+  for (auto it = insidesDue_.begin(); it != insidesDue_.end();)
+    if (!t || it->first == t) {
+      SDL_FreeSurface(it->second);
+      it = insidesDue_.erase(it);
+    } else {
+      ++it;
+    }
+}
+
 void Renderer::dropTextures() {
+  forgetInsides(nullptr);
   // Textures the last presented frame used may go and new ones take their
   // addresses in this very frame: the frame must not pass for unchanged.
   ++textureEpoch_;
@@ -62,7 +73,10 @@ SDL_Texture* Renderer::texture(const Image& img) {
     t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
     if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
     if (t) opaque_[t] = opaqueArea(conv);
-    SDL_FreeSurface(conv);
+    if (t && worthInsides(opaque_[t], conv))
+      insidesDue_.push_back({t, conv});  // kept for a later frame
+    else
+      SDL_FreeSurface(conv);
   }
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -230,18 +244,13 @@ void Renderer::copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad&
   op.angle = upright ? 0.0 : r.angle;
   op.flip = static_cast<Uint8>(r.flip);
 
-  // Where it draws: exactly its whole-pixel rectangle when upright, and of
-  // that only where the image is not clear (a source pixel more for the
-  // smoothing). What it hides: its opaque insides, inset a source pixel.
+  // Where it draws: exactly its whole-pixel rectangle when upright. What it
+  // hides: its opaque insides, inset a source pixel for the smoothing.
   DrawList::Box box = bounds(out);
   SDL_FRect hideA{0, 0, 0, 0}, hideB{0, 0, 0, 0};
   if (upright) box = {op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h, true};
   if (op.kind == DrawList::Op::Copy && whole) {
     const float kx = op.dst.w / tw, ky = op.dst.h / th;
-    const SDL_Rect& in = area.content;
-    if (in.w > 0 && !area.solid)
-      box = {op.dst.x + (in.x - 1) * kx, op.dst.y + (in.y - 1) * ky, op.dst.x + (in.x + in.w + 1) * kx,
-             op.dst.y + (in.y + in.h + 1) * ky, false};
     const int m = area.solid ? 0 : 1;
     auto place = [&](const SDL_Rect& a) {
       if (col.a != 255 || a.w <= 2 * m || a.h <= 2 * m) return SDL_FRect{0, 0, 0, 0};
@@ -327,17 +336,25 @@ void Renderer::record(Engine& engine, int screenW, int screenH) {
   }
 }
 
-// After the frame: what the image cache evicted and texts no longer drawn go.
+// After the frame: one image's opaque insides are looked for; what the image
+// cache evicted and texts no longer drawn go.
 // This frame drew none of them, so neither did the last presented one (equal
 // to it or this frame itself): a later frame whose texture reuses one of their
 // addresses differs from it anyway.
 void Renderer::endFrame() {
+  if (!insidesDue_.empty()) {
+    auto [t, pixels] = insidesDue_.front();
+    findInsides(pixels, opaque_[t]);
+    SDL_FreeSurface(pixels);
+    insidesDue_.erase(insidesDue_.begin());
+  }
   ImageCache& cache = ImageCache::get();
   cache.endFrame();
   for (std::uint64_t serial : cache.takeEvicted()) {
     auto t = textures_.find(serial);
     if (t == textures_.end()) continue;
     opaque_.erase(t->second);
+    forgetInsides(t->second);
     SDL_DestroyTexture(t->second);
     textures_.erase(t);
   }

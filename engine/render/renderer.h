@@ -71,8 +71,10 @@ class Renderer : public DrawContext {
   glm::vec3 camPos_{0.0f};
   float viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0, halfW_ = 1, halfH_ = 1;
 
-  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;  // by image serial
-  std::unordered_map<SDL_Texture*, OpaqueArea> opaque_;       // of image textures
+  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;       // by image serial
+  std::unordered_map<SDL_Texture*, OpaqueArea> opaque_;            // of image textures
+  std::vector<std::pair<SDL_Texture*, SDL_Surface*>> insidesDue_;  // pixels to look at later
+  void forgetInsides(SDL_Texture* t);                              // nullptr: all
   SDL_Texture* softDot_ = nullptr;
   struct TextTexture {
     SDL_Texture* tex;
