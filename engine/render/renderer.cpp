@@ -73,7 +73,7 @@ SDL_Texture* Renderer::texture(const Image& img) {
     t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
     if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
     if (t) opaque_[t] = opaqueArea(conv);
-    if (t && worthInsides(opaque_[t], conv))
+    if (t && presenting_ && worthInsides(opaque_[t], conv))
       insidesDue_.push_back({t, conv});  // kept for a later frame
     else
       SDL_FreeSurface(conv);
@@ -277,6 +277,7 @@ void Renderer::collect(GameObject& obj, std::vector<DrawItem>& out) {
 }
 
 bool Renderer::drawFrame(int screenW, int screenH, bool skipUnchanged) {
+  presenting_ = presenting_ || skipUnchanged;
   DrawList::Frame f;
   SDL_GetRendererOutputSize(ren_, &f.outW, &f.outH);
   scaleX_ = screenW > 0 ? static_cast<float>(f.outW) / screenW : 1.0f;

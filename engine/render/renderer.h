@@ -75,6 +75,9 @@ class Renderer : public DrawContext {
   std::unordered_map<SDL_Texture*, OpaqueArea> opaque_;            // of image textures
   std::vector<std::pair<SDL_Texture*, SDL_Surface*>> insidesDue_;  // pixels to look at later
   void forgetInsides(SDL_Texture* t);                              // nullptr: all
+  // Draws frames to present, which may be skipped: finding images' opaque
+  // insides pays. Renderers that draw only screenshots keep no pixels for it.
+  bool presenting_ = false;
   SDL_Texture* softDot_ = nullptr;
   struct TextTexture {
     SDL_Texture* tex;
