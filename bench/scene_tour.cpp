@@ -1,5 +1,6 @@
 // Memory of a tour through every scene that exists, three times over: each
-// scene loaded through the build list and run for 3 s. Headless (arg 0): one
+// scene asked for through the build list (loaded at the end of a frame, as
+// the game loads) and run for 3 s. Headless (arg 0): one
 // screenshot's drawing per scene, as a headless run with shots; window
 // (arg 1): every frame drawn, as a window. Counters: resident memory after
 // each visit of the tour and the peak, in MiB; a visit that ends higher
@@ -7,6 +8,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,8 +27,10 @@
 
 namespace {
 
-// A line of /proc/self/status ("VmRSS", "VmHWM") in MiB.
+// A line of /proc/self/status ("VmRSS", "VmHWM") in MiB. The heap is
+// trimmed first: freed memory malloc keeps would hide growth or fake it.
 double statusMiB(const std::string& key) {
+  malloc_trim(0);
   std::ifstream in("/proc/self/status");
   std::string line;
   while (std::getline(in, line))
@@ -62,7 +66,9 @@ void BM_SceneTour(benchmark::State& state) {
     int visited = 0;
     for (int visit = 1; visit <= 3; ++visit) {
       for (int scene = 0; scene <= 8; ++scene) {
-        if (!engine.scenes().loadNow(scene)) continue;
+        engine.scenes().load(scene);  // as the game asks: at the end of a frame
+        engine.frame(1.0 / 60);
+        if (engine.scenes().current() != scene) continue;  // no file yet
         visited += visit == 1;
         for (int f = 0; f < 180; ++f) {
           engine.frame(1.0 / 60);

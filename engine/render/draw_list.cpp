@@ -86,12 +86,13 @@ void DrawList::flush() {
   indexStart_ = static_cast<int>(indices_.size());
 }
 
-void DrawList::cull() {
+void DrawList::cull(const std::function<bool(Op&, SDL_FRect&, SDL_FRect&)>& resolve) {
   flush();
   std::vector<SDL_FRect> opaque;  // what the ops after the current one hide
   std::vector<bool> keep(ops_.size(), true);
   for (std::size_t i = ops_.size(); i-- > 0;) {
-    keep[i] = std::none_of(opaque.begin(), opaque.end(), [&](const SDL_FRect& r) { return hides(r, boxes_[i]); });
+    keep[i] = std::none_of(opaque.begin(), opaque.end(), [&](const SDL_FRect& r) { return hides(r, boxes_[i]); }) &&
+              resolve(ops_[i], covers_[i].a, covers_[i].b);
     if (!keep[i]) continue;
     for (const SDL_FRect& r : {covers_[i].a, covers_[i].b})
       if (r.w > 0 && r.h > 0) opaque.push_back(r);

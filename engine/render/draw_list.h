@@ -4,10 +4,11 @@
 // Two lists that compare equal give the same pixels (given the same
 // textures), so a window need not draw a frame equal to the one it shows.
 // cull() drops what later opaque images hide wholly and the clear and fill
-// they cover.
+// they cover, and lets the renderer make the textures of what is left.
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace eng {
@@ -49,7 +50,9 @@ class DrawList {
   // Two triangles of one texture, batched with the ones before of that texture.
   void quad(SDL_Texture* tex, const SDL_Vertex (&v)[4]);
   void flush();
-  void cull();
+  // resolve(op, hidesA, hidesB) is called top-down for each op kept, before
+  // it may hide the ones below; false drops it.
+  void cull(const std::function<bool(Op&, SDL_FRect&, SDL_FRect&)>& resolve);
   bool sameAs(const DrawList& o) const;
   // Plays the list; returns the SDL calls of textures made.
   int play(SDL_Renderer* ren, bool software) const;

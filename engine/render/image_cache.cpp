@@ -150,8 +150,10 @@ void ImageCache::forgetBaked(const Image& img) {
 const Image* ImageCache::find(std::string_view path) {
   std::string key(path);
   auto it = images_.find(key);
-  if (it != images_.end() && it->second && (it->second->madeFor < 0 || it->second->madeFor == scale_))
+  if (it != images_.end() && it->second && (it->second->madeFor < 0 || it->second->madeFor == scale_)) {
+    it->second->usedIn = use_;
     return it->second.get();
+  }
   if (it == images_.end() && missing_.count(key)) return nullptr;
   std::string why;
   auto img = load(key, why);
@@ -163,6 +165,7 @@ const Image* ImageCache::find(std::string_view path) {
   if (it != images_.end() && it->second && it->second->surface) SDL_FreeSurface(it->second->surface);
   auto& slot = images_[key];
   slot = std::move(img);
+  slot->usedIn = use_;
   return slot.get();
 }
 
@@ -185,6 +188,11 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
     if (plainBox) svgText_[path] = text;
     const int pw = std::max(1, static_cast<int>(std::lround(w * scale_)));
     const int ph = std::max(1, static_cast<int>(std::lround(h * scale_)));
+    if (!withPixels_) {  // rasterised when a renderer needs it (restorePixels)
+      auto img = std::make_unique<Image>(Image{path, nullptr, w, h, pw / w, nextSerial_++});
+      img->madeFor = scale_;
+      return img;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* s = toRgba(IMG_LoadSizedSVG_RW(rw, pw, ph));
     SDL_RWclose(rw);

@@ -27,6 +27,7 @@ struct Image {
   // The cache scale an SVG was rasterised for; negative for PNGs, which do
   // not depend on it. Rounding makes `scale` differ from it.
   float madeFor = -1;
+  std::uint64_t usedIn = 0;  // the use period it was last asked for in
 };
 
 class ImageCache {
@@ -44,6 +45,8 @@ class ImageCache {
   float scale() const { return scale_; }
 
   // The image for this resource path at the current scale; nullptr if missing.
+  // An SVG's pixels are made only when a renderer makes its texture: until
+  // then (and once the texture holds them) its surface is nullptr.
   const Image* find(std::string_view path);
   bool missing(std::string_view path) const { return missing_.count(std::string(path)) != 0; }
 
@@ -64,6 +67,22 @@ class ImageCache {
   std::vector<std::uint64_t> takeEvicted() { return std::move(evicted_); }
   std::size_t bakedCount() const { return baked_.size(); }
 
+  // For an object that may be hidden as soon as it wakes: the image is
+  // rasterised when first drawn unhidden, or by loadLater() after a frame,
+  // not now (a missing file is still reported at once).
+  void findLater(std::string_view path);
+  // Rasterises one image asked for by findLater() that still has no pixels;
+  // false when none waits.
+  bool loadLater();
+  // Scene changes: beginUse() starts a use period; sweepUnused() then frees
+  // the images not asked for since (their serials go to takeEvicted()).
+  void beginUse() { ++use_; }
+  void sweepUnused();
+  // A texture holds the image now: its pixels go. restorePixels() makes them
+  // again for a renderer that has no texture of it.
+  void releasePixels(const Image& img);
+  const Image* restorePixels(const Image& img);
+
   // Drops every image (benchmarks measure a cold load with it).
   void clear();
   std::size_t size() const { return images_.size(); }
@@ -81,6 +100,9 @@ class ImageCache {
   std::uint64_t frame_ = 1;
   int bakesThisFrame_ = 0;
   std::uint64_t nextSerial_ = 1;
+  std::vector<std::string> later_;  // asked for by findLater(), not yet rasterised
+  std::uint64_t use_ = 1;
+  bool withPixels_ = false;  // load() rasterises SVGs
 };
 
 }  // namespace eng

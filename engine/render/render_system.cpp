@@ -70,6 +70,7 @@ RenderSystem::RenderSystem(Engine& engine, Target target) : engine_(engine), tar
   ImageCache::get().setScale(v.h / 6.4f / 100.0f);
   hook_ = engine.addHook(Phase::Render, [this] {
     if (target_ == Target::Window) presentIfChanged();
+    freeWhatScenesLeft();
   });
   setScreenshotWriter([this](const std::string& path) { return screenshot(path); });
 }
@@ -131,6 +132,21 @@ int RenderSystem::watchWindow(void* self, SDL_Event* ev) {
   return 0;
 }
 
+// A scene load comes at the end of this frame: what is asked for from now on
+// (the new scene's objects waking and starting, the survivors drawing in the
+// next frame) is in use; the rest goes after that next frame.
+void RenderSystem::freeWhatScenesLeft() {
+  ImageCache& cache = ImageCache::get();
+  if (sweepAfterLoad_ >= 0 && engine_.scenes().loadCount() != sweepAfterLoad_) {
+    cache.sweepUnused();
+    sweepAfterLoad_ = -1;
+  }
+  if (engine_.scenes().hasPending() && sweepAfterLoad_ < 0) {
+    cache.beginUse();
+    sweepAfterLoad_ = engine_.scenes().loadCount();
+  }
+}
+
 int RenderSystem::refreshRate() const {
   SDL_DisplayMode mode;
   const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
@@ -146,6 +162,8 @@ void RenderSystem::presentIfChanged() {
     SDL_RenderPresent(sdl_);
     ++presented_;
   }
+  // One image of an object woken hidden, in the time after the frame is shown.
+  ImageCache::get().loadLater();
 }
 
 SDL_Surface* RenderSystem::capture() {

@@ -54,6 +54,7 @@ class RenderSystem {
  private:
   bool ensureOffscreen();
   static int watchWindow(void* self, SDL_Event* ev);
+  void freeWhatScenesLeft();
 
   Engine& engine_;
   Target target_;
@@ -67,6 +68,7 @@ class RenderSystem {
   RenderSystem* previous_ = nullptr;
   std::atomic<bool> lost_{false};  // the window's pixels may be gone (exposed, resized)
   std::uint64_t presented_ = 0;
+  int sweepAfterLoad_ = -1;  // the load count before the pending load, while one is awaited
 };
 
 // Frame step 6 for animations and particles, on game time. Returns the hook id.

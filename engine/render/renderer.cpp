@@ -62,13 +62,24 @@ glm::vec2 Renderer::worldToScreen(const glm::vec3& w) const {
   return {viewX_ + (nx + 1.0f) * 0.5f * viewW_, viewY_ + (1.0f - ny) * 0.5f * viewH_};
 }
 
+// An image not rasterised yet stands in by a placeholder until cull() keeps
+// what draws it: images hidden under others or outside the view are not made.
 SDL_Texture* Renderer::texture(const Image& img) {
   auto it = textures_.find(img.serial);
   if (it != textures_.end()) return it->second;
+  if (img.surface || img.baked) return makeTexture(img);
+  auto* placeholder = reinterpret_cast<SDL_Texture*>(const_cast<Image*>(&img));
+  pending_.emplace(placeholder, Pending{&img, nullptr});
+  return placeholder;
+}
+
+SDL_Texture* Renderer::makeTexture(const Image& img) {
   // Textures in the target's own format: the software renderer then blends
   // without converting every pixel.
   SDL_Texture* t = nullptr;
-  if (!img.surface) return nullptr;  // a baked image whose pixels went to another renderer
+  // Pixels another renderer's texture took: a baked image is baked again for
+  // this one, a plain image is rasterised again.
+  if (!img.surface && (img.baked || !ImageCache::get().restorePixels(img))) return nullptr;
   if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(img.surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
     t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
     if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
@@ -83,7 +94,9 @@ SDL_Texture* Renderer::texture(const Image& img) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   textures_[img.serial] = t;
+  // The texture holds the image now; its pixels need not stay twice.
   if (t && img.baked) ImageCache::get().dropBakedPixels(img);
+  if (t && !img.baked) ImageCache::get().releasePixels(img);
   return t;
 }
 
@@ -208,7 +221,14 @@ void Renderer::quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (
 
 void Renderer::copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad& r, const SDL_Color& col) {
   int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  if (auto p = pending_.find(tex); p != pending_.end()) {
+    // The size its pixels will have.
+    const Image& img = *p->second.image;
+    tw = std::max(1, static_cast<int>(std::lround(img.width * img.scale)));
+    th = std::max(1, static_cast<int>(std::lround(img.height * img.scale)));
+  } else {
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  }
   DrawList::Op op = DrawList::zeroedOp();
   op.tex = tex;
   op.src = {static_cast<int>(std::lround(r.src.x * tw)), static_cast<int>(std::lround(r.src.y * th)),
@@ -230,10 +250,6 @@ void Renderer::copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad&
     op.dst = {x0, y0, std::round(c0.x + size.x) - x0, std::round(c0.y + size.y) - y0};
   }
   op.mod = col;
-  // Opaque images replace what is below without blending.
-  const auto found = opaque_.find(tex);
-  const OpaqueArea area = found != opaque_.end() ? found->second : OpaqueArea{};
-  op.blend = col.a == 255 && upright && area.solid ? 0 : 1;
   // The software stretcher's smoothing doubles the cost of a sprite; near
   // its own size (a pulse, a slight scale) nearest looks the same.
   const float kMax = std::max(size.x / s.w, size.y / s.h), kMin = std::min(size.x / s.w, size.y / s.h);
@@ -243,23 +259,48 @@ void Renderer::copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad&
   op.kind = upright && r.flip == SDL_FLIP_NONE ? DrawList::Op::Copy : DrawList::Op::CopyEx;
   op.angle = upright ? 0.0 : r.angle;
   op.flip = static_cast<Uint8>(r.flip);
-
-  // Where it draws: exactly its whole-pixel rectangle when upright. What it
-  // hides: its opaque insides, inset a source pixel for the smoothing.
+  op.blend = 1;
+  // Where it draws: exactly its whole-pixel rectangle when upright.
   DrawList::Box box = bounds(out);
-  SDL_FRect hideA{0, 0, 0, 0}, hideB{0, 0, 0, 0};
   if (upright) box = {op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h, true};
-  if (op.kind == DrawList::Op::Copy && whole) {
-    const float kx = op.dst.w / tw, ky = op.dst.h / th;
-    const int m = area.solid ? 0 : 1;
-    auto place = [&](const SDL_Rect& a) {
-      if (col.a != 255 || a.w <= 2 * m || a.h <= 2 * m) return SDL_FRect{0, 0, 0, 0};
-      return SDL_FRect{op.dst.x + (a.x + m) * kx, op.dst.y + (a.y + m) * ky, (a.w - 2 * m) * kx, (a.h - 2 * m) * ky};
-    };
-    hideA = place(area.wide);
-    hideB = place(area.tall);
-  }
+  SDL_FRect hideA{0, 0, 0, 0}, hideB{0, 0, 0, 0};
+  if (!pending_.count(tex)) opaqueParts(op, hideA, hideB);
   list_.copy(op, box, hideA, hideB);
+}
+
+// How a copy of an image blends, and what of it hides everything below: its
+// opaque insides, inset a source pixel for the smoothing.
+void Renderer::opaqueParts(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB) const {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(op.tex, nullptr, nullptr, &tw, &th);
+  const auto found = opaque_.find(op.tex);
+  const OpaqueArea area = found != opaque_.end() ? found->second : OpaqueArea{};
+  const bool upright = op.kind == DrawList::Op::Copy || op.angle == 0.0;  // turned copies keep their angle
+  const bool opaque = op.mod.a == 255;
+  // Opaque images replace what is below without blending.
+  op.blend = opaque && upright && area.solid ? 0 : 1;
+  const bool whole = op.src.x == 0 && op.src.y == 0 && op.src.w == tw && op.src.h == th;
+  if (op.kind != DrawList::Op::Copy || !whole || !opaque) return;
+  const float kx = op.dst.w / tw, ky = op.dst.h / th;
+  const int m = area.solid ? 0 : 1;
+  auto place = [&](const SDL_Rect& a) {
+    if (a.w <= 2 * m || a.h <= 2 * m) return SDL_FRect{0, 0, 0, 0};
+    return SDL_FRect{op.dst.x + (a.x + m) * kx, op.dst.y + (a.y + m) * ky, (a.w - 2 * m) * kx, (a.h - 2 * m) * ky};
+  };
+  hideA = place(area.wide);
+  hideB = place(area.tall);
+}
+
+// An op still drawing an image without pixels, kept by cull(): the image is
+// rasterised now and the op gets its texture. False when it cannot be.
+bool Renderer::resolve(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB) {
+  auto it = pending_.find(op.tex);
+  if (it == pending_.end()) return true;
+  if (!it->second.made) it->second.made = makeTexture(*it->second.image);
+  if (!it->second.made) return false;
+  op.tex = it->second.made;
+  if (op.kind != DrawList::Op::Geometry) opaqueParts(op, hideA, hideB);
+  return true;
 }
 
 void Renderer::collect(GameObject& obj, std::vector<DrawItem>& out) {
@@ -287,7 +328,8 @@ bool Renderer::drawFrame(int screenW, int screenH, bool skipUnchanged) {
   cam_ = engine ? Camera::main() : nullptr;
   if (cam_) record(*engine, screenW, screenH);
   list_.frame().textureEpoch = textureEpoch_;
-  list_.cull();
+  list_.cull([this](DrawList::Op& op, SDL_FRect& a, SDL_FRect& b) { return resolve(op, a, b); });
+  pending_.clear();
   const bool draw = !skipUnchanged || !lastValid_ || !list_.sameAs(last_);
   if (draw) batches_ = list_.play(ren_, software_);
   if (skipUnchanged && draw) {
@@ -354,6 +396,7 @@ void Renderer::endFrame() {
   for (std::uint64_t serial : cache.takeEvicted()) {
     auto t = textures_.find(serial);
     if (t == textures_.end()) continue;
+    ++textureEpoch_;  // an image of a scene left may have been on screen
     opaque_.erase(t->second);
     forgetInsides(t->second);
     SDL_DestroyTexture(t->second);

@@ -61,6 +61,9 @@ class Renderer : public DrawContext {
   void endFrame();
   bool visible(const glm::vec2 (&p)[4]) const;
   void copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad& r, const SDL_Color& col);
+  void opaqueParts(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB) const;
+  bool resolve(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB);
+  SDL_Texture* makeTexture(const Image& img);
   void collect(GameObject& obj, std::vector<struct DrawItem>& out);
 
   SDL_Renderer* ren_;
@@ -87,8 +90,13 @@ class Renderer : public DrawContext {
   std::map<std::pair<std::string, int>, TextTexture> texts_;
   int batches_ = 0;
 
-  DrawList list_;  // the frame being drawn
-  DrawList last_;  // the last frame drawn to present
+  struct Pending {
+    const Image* image;
+    SDL_Texture* made;
+  };
+  std::unordered_map<SDL_Texture*, Pending> pending_;  // placeholders of this frame
+  DrawList list_;                                      // the frame being drawn
+  DrawList last_;                                      // the last frame drawn to present
   bool lastValid_ = false;
   std::uint64_t textureEpoch_ = 0;  // counts dropTextures() calls
 };

@@ -20,9 +20,11 @@ glm::vec2 SpriteRenderer::naturalSize() const {
 
 glm::vec2 SpriteRenderer::drawnSize() const { return sliced() || tiled() ? size : naturalSize(); }
 
+// Objects are often hidden right after they wake (cards, dialogs): their
+// images are made when first drawn or in the idle time of later frames.
 void SpriteRenderer::awake() {
-  if (!sprite.empty()) ImageCache::get().find(sprite);
-  for (auto& p : collection) ImageCache::get().find(p);
+  if (!sprite.empty()) ImageCache::get().findLater(sprite);
+  for (auto& p : collection) ImageCache::get().findLater(p);
 }
 
 void SpriteRenderer::draw(DrawContext& ctx) {
