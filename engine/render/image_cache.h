@@ -83,6 +83,9 @@ class ImageCache {
   void releasePixels(const Image& img);
   const Image* restorePixels(const Image& img);
 
+  // SVG rasterisations so far (tests and benchmarks count them).
+  std::uint64_t rasterised() const { return rasterised_; }
+
   // Drops every image (benchmarks measure a cold load with it).
   void clear();
   std::size_t size() const { return images_.size(); }
@@ -103,6 +106,7 @@ class ImageCache {
   std::vector<std::string> later_;  // asked for by findLater(), not yet rasterised
   std::uint64_t use_ = 1;
   bool withPixels_ = false;  // load() rasterises SVGs
+  std::uint64_t rasterised_ = 0;
 };
 
 }  // namespace eng

@@ -80,6 +80,7 @@ const Image* ImageCache::restorePixels(const Image& img) {
   withPixels_ = false;
   if (!again && !missing_.count(img.path)) logError("sprite image \"" + img.path + "\" " + why);
   if (!again || !again->surface) return nullptr;
+  ++rasterised_;
   it->second->surface = again->surface;  // the same image: its serial and size stay
   again->surface = nullptr;
   return it->second.get();
