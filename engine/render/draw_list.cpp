@@ -137,6 +137,7 @@ int DrawList::play(SDL_Renderer* ren, bool software) const {
     SDL_RenderSetClipRect(ren, &frame_.clip);
     if (frame_.fill) {
       const SDL_Color& bg = frame_.background;
+      SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(ren, bg.r, bg.g, bg.b, 255);
       SDL_RenderFillRect(ren, &frame_.clip);
     }
@@ -152,6 +153,12 @@ void DrawList::playOp(SDL_Renderer* ren, bool software, const Op& op) const {
     // cull() must not change how triangles blend.
     if (op.tex) SDL_SetTextureBlendMode(op.tex, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(ren, op.tex, verts_.data() + op.first, op.count, indices_.data() + op.firstIndex, op.indexCount);
+    return;
+  }
+  if (op.kind == Op::Fill) {
+    SDL_SetRenderDrawBlendMode(ren, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(ren, op.mod.r, op.mod.g, op.mod.b, op.mod.a);
+    SDL_RenderFillRectF(ren, &op.dst);
     return;
   }
   SDL_SetTextureColorMod(op.tex, op.mod.r, op.mod.g, op.mod.b);

@@ -17,7 +17,7 @@ class DrawList {
  public:
   // One SDL drawing call. Compared byte for byte, so it is built zeroed.
   struct Op {
-    enum Kind : Uint8 { Copy, CopyEx, Geometry };
+    enum Kind : Uint8 { Copy, CopyEx, Geometry, Fill };  // Fill: dst in mod's colour
     SDL_Texture* tex;
     double angle;  // CopyEx
     SDL_FRect dst;

@@ -191,6 +191,7 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
     if (!withPixels_) {  // rasterised when a renderer needs it (restorePixels)
       auto img = std::make_unique<Image>(Image{path, nullptr, w, h, pw / w, nextSerial_++});
       img->madeFor = scale_;
+      img->flat = plainRectangle(text, w, h, img->flatColor);
       return img;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));

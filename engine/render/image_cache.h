@@ -28,7 +28,15 @@ struct Image {
   // not depend on it. Rounding makes `scale` differ from it.
   float madeFor = -1;
   std::uint64_t usedIn = 0;  // the use period it was last asked for in
+  // An SVG that is one plain rectangle over its whole canvas: drawn as a fill
+  // of this colour, never rasterised unless it is turned.
+  bool flat = false;
+  SDL_Color flatColor{255, 255, 255, 255};
 };
+
+// Whether an SVG's text is one rectangle of a plain colour filling its
+// w x h canvas (no corners, stroke or transparency); its colour.
+bool plainRectangle(const std::string& svg, float w, float h, SDL_Color& colour);
 
 class ImageCache {
  public:

@@ -67,7 +67,7 @@ glm::vec2 Renderer::worldToScreen(const glm::vec3& w) const {
 SDL_Texture* Renderer::texture(const Image& img) {
   auto it = textures_.find(img.serial);
   if (it != textures_.end()) return it->second;
-  if (img.surface || img.baked) return makeTexture(img);
+  if ((img.surface && !img.flat) || img.baked) return makeTexture(img);
   auto* placeholder = reinterpret_cast<SDL_Texture*>(const_cast<Image*>(&img));
   pending_.emplace(placeholder, Pending{&img, nullptr});
   return placeholder;
@@ -264,7 +264,21 @@ void Renderer::copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad&
   DrawList::Box box = bounds(out);
   if (upright) box = {op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h, true};
   SDL_FRect hideA{0, 0, 0, 0}, hideB{0, 0, 0, 0};
-  if (!pending_.count(tex)) opaqueParts(op, hideA, hideB);
+  const auto p = pending_.find(tex);
+  if (p == pending_.end()) {
+    opaqueParts(op, hideA, hideB);
+  } else if (p->second.image->flat && op.kind == DrawList::Op::Copy) {
+    // A plain rectangle: the fill a white copy tinted so would give.
+    const SDL_Color f = p->second.image->flatColor;
+    op.kind = DrawList::Op::Fill;
+    op.tex = nullptr;
+    op.mod = {static_cast<Uint8>(f.r * col.r / 255), static_cast<Uint8>(f.g * col.g / 255),
+              static_cast<Uint8>(f.b * col.b / 255), col.a};
+    op.blend = col.a == 255 ? 0 : 1;
+    op.src = {0, 0, 0, 0};
+    op.nearest = 0;
+    if (col.a == 255) hideA = op.dst;
+  }
   list_.copy(op, box, hideA, hideB);
 }
 

@@ -12,9 +12,13 @@ class ImageLife : public RenderFixture {
  protected:
   void SetUp() override {
     RenderFixture::SetUp();
-    image("red", test::svgRect(100, 100, "<rect width=\"100\" height=\"100\" fill=\"#ff0000\"/>"));
+    // Opaque red in two halves, so not a plain rectangle drawn as a fill.
+    image("red", test::svgRect(100, 100,
+                               "<rect width=\"100\" height=\"50\" fill=\"#ff0000\"/>"
+                               "<rect y=\"50\" width=\"100\" height=\"50\" fill=\"#ff0000\"/>"));
   }
-  std::uint64_t rasterised() const { return eng::ImageCache::get().rasterised(); }
+  std::uint64_t rasterised() const { return eng::ImageCache::get().rasterised() - before_; }
+  std::uint64_t before_ = eng::ImageCache::get().rasterised();
   // A sprite of image NAME, scale k, sorting order `order`, at x.
   static std::string sprite(const char* name, const char* image, float k, int order, float x = 0) {
     return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) + R"(, 0, 0], "scale": [)" +
@@ -24,13 +28,14 @@ class ImageLife : public RenderFixture {
 };
 
 TEST_F(ImageLife, OnlyImagesAFrameShowsAreRasterised) {
-  scene(sprite("card", "t/white", 3, 5) + "," + sprite("under", "t/red", 1, 0) + "," +
-        sprite("away", "t/halves", 1, 0, 30));
+  scene(sprite("card", "t/halves", 3, 5) + "," + sprite("under", "t/red", 1, 0) + "," +
+        sprite("away", "t/slice", 1, 0, 30));
   frame();
   EXPECT_EQ(rasterised(), 0u) << "waking rasterises nothing";
   shoot();
-  EXPECT_EQ(rasterised(), 1u) << "the card only: the red square is under it, the halves out of view";
-  EXPECT_RGB_NEAR(at(0, 0), 255, 255, 255);
+  EXPECT_EQ(rasterised(), 1u) << "the card only: the red square is under it, the slice out of view";
+  EXPECT_RGB_NEAR(at(-0.5f, 0), 255, 0, 0);
+  EXPECT_RGB_NEAR(at(0.5f, 0), 0, 255, 0);
   eng::findObject("card")->setActive(false);
   shoot();
   EXPECT_EQ(rasterised(), 2u);
@@ -38,6 +43,20 @@ TEST_F(ImageLife, OnlyImagesAFrameShowsAreRasterised) {
   shoot();
   EXPECT_EQ(rasterised(), 2u) << "the textures hold them";
   EXPECT_EQ(eng::ImageCache::get().find("t/red")->surface, nullptr) << "pixels held once, by the texture";
+}
+
+TEST_F(ImageLife, APlainRectangleIsAFillNotPixels) {
+  scene(sprite("shade", "t/white", 2, 0) + "," + sprite("turned", "t/white", 1, 1, 3));
+  eng::findObject("shade")->getComponent<eng::SpriteRenderer>()->color = {0.5f, 1, 0, 0.5f};
+  frame();
+  shoot();
+  EXPECT_EQ(rasterised(), 0u);
+  EXPECT_RGB_NEAR(at(0, 0), 64, 128, 0);  // half of (0.5, 1, 0) over black
+  EXPECT_RGB_NEAR(at(3, 0), 255, 255, 255);
+  eng::findObject("turned")->transform().setLocalEulerAngles({0, 0, 30});
+  shoot();
+  EXPECT_EQ(rasterised(), 1u) << "a turned one needs its pixels";
+  EXPECT_RGB_NEAR(at(3, 0), 255, 255, 255);
 }
 
 TEST_F(ImageLife, ALoadedSceneFreesWhatOnlyTheSceneLeftUsed) {
