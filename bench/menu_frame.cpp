@@ -1,4 +1,4 @@
-// One software frame of the main menu at 1200 x 800, as a machine without a
+// One software frame of the main menu at 1200 x 800 (and a window a little smaller), as a machine without a
 // GPU draws its window: a returning player's menu (no dialogs) once the logo
 // is over and the menu has slid in. One iteration = one full frame drawn
 // (recorded, culled, played, flushed), never skipped as unchanged.
@@ -33,7 +33,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
   eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
   eng::registerBuiltinComponents();
   game::registerGame();
-  eng::Screen::setSize(1200, 800);
+  eng::Screen::setSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   {
     eng::Engine engine;
     eng::installTweens(engine);
@@ -63,7 +63,9 @@ void BM_MainMenuFrame(benchmark::State& state) {
   }
   eng::Prefs::setCurrent(nullptr);
 }
-BENCHMARK(BM_MainMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// 1200 x 800: the art's own scale; 1185 x 790: 1.3 % off the image cache's
+// nearest scale step, where images are stretched unless made at screen size.
+BENCHMARK(BM_MainMenuFrame)->Args({1200, 800})->Args({1185, 790})->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
