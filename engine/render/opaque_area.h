@@ -3,8 +3,8 @@
 // without transparent pixels is opaque all over; a rounded panel has an
 // opaque inside, found as the largest rectangle grown from the middle along
 // rows (wide) and along columns (tall), for images large enough to matter.
-// The renderer looks for insides in later frames, one image a frame, so the
-// first frame does not wait for it.
+// The renderer looks for insides only for images it makes after a window's
+// first frame, so that frame does not wait for it.
 #include <SDL.h>
 
 namespace eng {

@@ -36,23 +36,13 @@ Renderer::~Renderer() {
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
 }
 
-void Renderer::forgetInsides(SDL_Texture* t) {
-  for (auto it = insidesDue_.begin(); it != insidesDue_.end();)
-    if (!t || it->first == t) {
-      SDL_FreeSurface(it->second);
-      it = insidesDue_.erase(it);
-    } else {
-      ++it;
-    }
-}
-
 void Renderer::dropTextures() {
-  forgetInsides(nullptr);
   // Textures the last presented frame used may go and new ones take their
   // addresses in this very frame: the frame must not pass for unchanged.
   ++textureEpoch_;
   for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
   textures_.clear();
+  lastDrawn_.clear();
   opaque_.clear();
 }
 
@@ -65,12 +55,22 @@ glm::vec2 Renderer::worldToScreen(const glm::vec3& w) const {
 // An image not rasterised yet stands in by a placeholder until cull() keeps
 // what draws it: images hidden under others or outside the view are not made.
 SDL_Texture* Renderer::texture(const Image& img) {
+  lastDrawn_[img.serial] = frames_;
   auto it = textures_.find(img.serial);
   if (it != textures_.end()) return it->second;
   if ((img.surface && !img.flat) || img.baked) return makeTexture(img);
   auto* placeholder = reinterpret_cast<SDL_Texture*>(const_cast<Image*>(&img));
   pending_.emplace(placeholder, Pending{&img, nullptr});
   return placeholder;
+}
+
+void Renderer::dropTexture(const Image& img) {
+  auto it = textures_.find(img.serial);
+  if (it == textures_.end()) return;
+  ++textureEpoch_;  // the last frame shown may have drawn it
+  if (it->second) opaque_.erase(it->second), SDL_DestroyTexture(it->second);
+  lastDrawn_.erase(img.serial);
+  textures_.erase(it);
 }
 
 SDL_Texture* Renderer::makeTexture(const Image& img) {
@@ -84,10 +84,10 @@ SDL_Texture* Renderer::makeTexture(const Image& img) {
     t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
     if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
     if (t) opaque_[t] = opaqueArea(conv);
-    if (t && presenting_ && worthInsides(opaque_[t], conv))
-      insidesDue_.push_back({t, conv});  // kept for a later frame
-    else
-      SDL_FreeSurface(conv);
+    // The insides of a large see-through image (a dialog's panel), for a
+    // window past its first frame: the look would hold up the first one.
+    if (t && presented_ && worthInsides(opaque_[t], conv)) findInsides(conv, opaque_[t]);
+    SDL_FreeSurface(conv);
   }
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -332,7 +332,6 @@ void Renderer::collect(GameObject& obj, std::vector<DrawItem>& out) {
 }
 
 bool Renderer::drawFrame(int screenW, int screenH, bool skipUnchanged) {
-  presenting_ = presenting_ || skipUnchanged;
   DrawList::Frame f;
   SDL_GetRendererOutputSize(ren_, &f.outW, &f.outH);
   scaleX_ = screenW > 0 ? static_cast<float>(f.outW) / screenW : 1.0f;
@@ -349,6 +348,7 @@ bool Renderer::drawFrame(int screenW, int screenH, bool skipUnchanged) {
   if (skipUnchanged && draw) {
     last_.swap(list_);
     lastValid_ = true;
+    presented_ = true;
   }
   if (cam_) endFrame();
   return draw;
@@ -393,27 +393,35 @@ void Renderer::record(Engine& engine, int screenW, int screenH) {
   }
 }
 
-// After the frame: one image's opaque insides are looked for; what the image
-// cache evicted and texts no longer drawn go.
+// After the frame: what the image cache evicted and texts no longer drawn go.
 // This frame drew none of them, so neither did the last presented one (equal
 // to it or this frame itself): a later frame whose texture reuses one of their
 // addresses differs from it anyway.
 void Renderer::endFrame() {
-  if (!insidesDue_.empty()) {
-    auto [t, pixels] = insidesDue_.front();
-    findInsides(pixels, opaque_[t]);
-    SDL_FreeSurface(pixels);
-    insidesDue_.erase(insidesDue_.begin());
-  }
   ImageCache& cache = ImageCache::get();
   cache.endFrame();
+  // Textures not drawn for 2 s of frames go: an image made again at its
+  // screen size leaves its first texture unused, a scene's first images are
+  // seldom drawn again. Made again from the image if it comes back.
+  constexpr std::uint64_t kKeepFrames = 120;
+  if (++frames_ % 60 == 0)
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      const auto drawn = lastDrawn_.find(it->first);
+      if (drawn != lastDrawn_.end() && drawn->second + kKeepFrames >= frames_) {
+        ++it;
+        continue;
+      }
+      if (it->second) opaque_.erase(it->second), SDL_DestroyTexture(it->second);
+      lastDrawn_.erase(it->first);
+      it = textures_.erase(it);
+    }
   for (std::uint64_t serial : cache.takeEvicted()) {
     auto t = textures_.find(serial);
     if (t == textures_.end()) continue;
     ++textureEpoch_;  // an image of a scene left may have been on screen
     opaque_.erase(t->second);
-    forgetInsides(t->second);
     SDL_DestroyTexture(t->second);
+    lastDrawn_.erase(serial);
     textures_.erase(t);
   }
   for (auto it = texts_.begin(); it != texts_.end();) {

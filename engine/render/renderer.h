@@ -52,6 +52,7 @@ class Renderer : public DrawContext {
   glm::vec2 worldToScreen(const glm::vec3& world) const override;
   glm::vec4 view() const override { return {viewX_, viewY_, viewW_, viewH_}; }
   SDL_Texture* texture(const Image& img) override;
+  void dropTexture(const Image& img) override;
   SDL_Texture* softDot() override;
   SDL_Texture* text(const std::string& text, int pixelSize, int& w, int& h) override;
   void quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c) override;
@@ -75,12 +76,12 @@ class Renderer : public DrawContext {
   float viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0, halfW_ = 1, halfH_ = 1;
 
   std::unordered_map<std::uint64_t, SDL_Texture*> textures_;       // by image serial
+  std::unordered_map<std::uint64_t, std::uint64_t> lastDrawn_;     // image serial -> frames_
+  std::uint64_t frames_ = 0;                                       // frames drawn
   std::unordered_map<SDL_Texture*, OpaqueArea> opaque_;            // of image textures
-  std::vector<std::pair<SDL_Texture*, SDL_Surface*>> insidesDue_;  // pixels to look at later
-  void forgetInsides(SDL_Texture* t);                              // nullptr: all
-  // Draws frames to present, which may be skipped: finding images' opaque
-  // insides pays. Renderers that draw only screenshots keep no pixels for it.
-  bool presenting_ = false;
+  // Has drawn a frame to present: later textures get their opaque insides
+  // looked for (renderers that draw only screenshots never do).
+  bool presented_ = false;
   SDL_Texture* softDot_ = nullptr;
   struct TextTexture {
     SDL_Texture* tex;

@@ -98,6 +98,7 @@ bool SpriteRenderer::drawBaked(DrawContext& ctx, const Image& img, const glm::ma
     return false;
   }
   ctx.quad(tex, q, uv, color);
+  if (large) ctx.dropTexture(img);  // the twin is what is drawn now
   return true;
 }
 
