@@ -6,10 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 cw_install_missing
-cw_configure_and_build
+# Only the game itself: the tests and benchmarks are test.sh's business.
+cw_configure_and_build cosmetics-workshop
 game=build/${CW_PRESET:-default}/cosmetics-workshop
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: running the demo headless; screenshots go to out/demo/."
+  # Fresh prefs: every demo is a first run, and the script answers its questions.
+  rm -rf out/demo-prefs
   mkdir -p out/demo
   cd out/demo
   exec "../../$game" --headless --script ../../assets/demo/demo.play --prefs ../../out/demo-prefs "$@"

@@ -11,11 +11,14 @@ cw_configure_and_build
 preset="${CW_PRESET:-default}"
 ctest --preset "$preset" -j "$(nproc)" --timeout 600
 
-# The robustness runs (random input through the menus, damaged scene files,
-# corrupt prefs) once more under AddressSanitizer + UBSan.
+# The robustness runs (random input through the menus, damaged scene files
+# and images, extreme values set at run time, hostile prefs files, options and
+# script names, URLs, descriptors left to the URL opener, ad loads without
+# fill, random input through the shop) once more under AddressSanitizer + UBSan.
 if [ "$preset" = default ] && [ -z "${CW_SKIP_SANITIZED:-}" ]; then
   echo "Robustness runs under AddressSanitizer + UBSan"
   cmake --preset asan -G Ninja >/dev/null
-  cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests
-  ctest --preset asan -j "$(nproc)" --timeout 600 -R 'Robustness|DamagedSceneFiles|PrefsDir'
+  cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests core_tests ads_tests render_tests shop_tests
+  ctest --preset asan -j "$(nproc)" --timeout 600 \
+    -R 'Robustness|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|SavedCounters|HostileOptions|ScriptParser\.Errors|AppServices\.(Refuses|TheOpener)|LogFile|LoadBackoff|DamagedImages|RuntimeLimits'
 fi

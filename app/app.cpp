@@ -13,6 +13,7 @@
 #include "engine/input/interaction.h"
 #include "engine/platform/app_services.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/stderr_hush.h"
 #include "engine/platform/rate_popup/rate_popup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -27,6 +28,10 @@ namespace app {
 
 std::string assetsDir(const Options& opts) {
   return opts.assetsDir.empty() ? std::string(CW_SOURCE_DIR) + "/assets" : opts.assetsDir;
+}
+
+eng::Log::Echo terminalEcho(const Options& opts) {
+  return opts.headless || opts.verbose ? eng::Log::Echo::All : eng::Log::Echo::Problems;
 }
 
 namespace {
@@ -64,6 +69,9 @@ int runGame(const Options& opts) {
     std::fprintf(stderr, "cannot write the log file %s\n", opts.logFile.c_str());
     return 2;
   }
+  const eng::Log::Echo echoBefore = log.echo();
+  // A quieter terminal only ever: a caller that silenced the echo keeps it.
+  if (echoBefore == eng::Log::Echo::All) log.setEcho(terminalEcho(opts));
   eng::Random::get().seed(opts.seed);
   auto prefs = std::make_unique<eng::Prefs>(opts.prefsDir.empty() ? eng::Prefs::defaultDir() : opts.prefsDir);
   eng::Prefs::setCurrent(prefs.get());
@@ -97,8 +105,12 @@ int runGame(const Options& opts) {
                                                  : eng::RenderSystem::Target::Window);
   if (!opts.headless) {
     std::string why;
-    auto mixer = eng::openMixerAudio(why);
-    if (!mixer) eng::logInfo("no sound device (" + why + "): sounds are only recorded");
+    std::unique_ptr<eng::AudioBackend> mixer;
+    {
+      eng::StderrHush hush(!opts.verbose);  // the driver's own lines; ours follows
+      mixer = eng::openMixerAudio(why);
+    }
+    if (!mixer) eng::logWarning("no sound device (" + why + "): the game plays without sound");
     eng::setAudioBackend(std::move(mixer));
   }
   eng::installAdvance(engine);
@@ -122,6 +134,7 @@ int runGame(const Options& opts) {
   eng::setAudioBackend(nullptr);
   eng::Prefs::setCurrent(nullptr);
   log.closeFile();
+  log.setEcho(echoBefore);
   return status;
 }
 

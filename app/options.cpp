@@ -1,6 +1,12 @@
 #include "app/options.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace app {
 
@@ -18,6 +24,29 @@ bool toInt(const std::string& s, long long& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+
+// Paths that parse but cannot mean what was asked for: an empty prefs folder
+// would quietly use the per-user one, and a script that is no readable file
+// would run nothing and end as if it had passed.
+bool checkPath(const std::string& option, const std::string& path, bool file, std::string& error) {
+  std::string why;
+  if (path.empty()) {
+    why = "an empty path";
+  } else if (file) {
+    // Non-blocking, so a FIFO given as the script is refused instead of waited on.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0)
+      why = std::strerror(errno);
+    else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+      why = "not a regular file";
+    if (fd >= 0) ::close(fd);
+  }
+  if (!why.empty())
+    error = option + (file ? " needs a readable play script file" : " needs a folder") +
+            (path.empty() ? ", got an empty path" : ", \"" + path + "\": " + why);
+  return why.empty();
+}
 }  // namespace
 
 std::string usage() {
@@ -29,7 +58,9 @@ Options:
   --headless          no window and no sound device; fixed 1/60 s frames, as
                       fast as the machine allows; never opens a URL
   --script FILE       run a play script (below); the run ends with it
-  --log FILE          also write the log to FILE
+  --log FILE          also write the log to FILE (every line)
+  --verbose           in the window, print every log line to the terminal,
+                      not only warnings and errors
   --prefs DIR         keep the saved progress in DIR instead of the per-user folder
   --seed N            seed of the random numbers (default 1)
   --scene N           start at scene N instead of 0
@@ -84,6 +115,8 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   type-text-of "NAME" with "PATTERN"
                                     tap PATTERN with {c} replaced by each
                                     character of the text NAME shows
+  tap-each-child "NAME"             tap every child of NAME once, in child
+                                    order, the list taken at the start
   shot "FILE"                       write a PNG of the current frame
   expect-log "TEXT"                 some log line since the start contains TEXT
   expect-no-log "TEXT"              no log line since the start contains TEXT
@@ -91,6 +124,8 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   expect-active "NAME"              NAME is active
   expect-inactive "NAME"            no active object is NAME
   expect-sprite "NAME" "SPRITE"     NAME shows the sprite named SPRITE
+  expect-text "NAME" "TEXT"         the text NAME shows contains TEXT
+  expect-colour "NAME" R G B [A]    NAME's sprite is tinted R G B (and A), 0..1
   expect-pref "KEY" N|absent        the saved integer KEY is N, or not saved
 )";
 }
@@ -115,14 +150,16 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.openUrls = false;
     } else if (a == "--offline") {
       o.offline = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--ads-test-panel") {
       o.adsTestPanel = true;
     } else if (a == "--script") {
-      if (!value(o.script)) return false;
+      if (!value(o.script) || !checkPath(a, o.script, true, error)) return false;
     } else if (a == "--log") {
       if (!value(o.logFile)) return false;
     } else if (a == "--prefs") {
-      if (!value(o.prefsDir)) return false;
+      if (!value(o.prefsDir) || !checkPath(a, o.prefsDir, false, error)) return false;
     } else if (a == "--shot") {
       if (!value(o.shot)) return false;
     } else if (a == "--assets") {
@@ -148,8 +185,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
     } else if (a == "--max-seconds") {
       double d;
       if (!value(v)) return false;
-      if (!toDouble(v, d) || d < 0) {
-        error = "--max-seconds needs a number of seconds, got \"" + v + "\"";
+      if (!toDouble(v, d) || !(d > 0 && std::isfinite(d))) {
+        error = "--max-seconds needs a number of seconds above 0, got \"" + v + "\"";
         return false;
       }
       o.maxSeconds = d;

@@ -25,6 +25,7 @@ struct Options {
   bool adsTestPanel = false;  // show the ads test panel in the main menu
   bool openUrls = true;    // hand URLs to the system opener (never headless)
   bool offline = false;    // report no network reachability
+  bool verbose = false;    // window: echo every log line, not only problems
 };
 
 // Fills opts; on a bad option returns false with a one-line reason.

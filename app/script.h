@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/handle.h"
+
 namespace eng {
 class Engine;
 class GameObject;
@@ -19,19 +21,25 @@ class GameObject;
 
 namespace app {
 
-// An object by name ("NAME", or "NAME#k" for its k-th child) or a world point.
+// An object by name ("NAME", or "NAME#k" for its k-th child) or a world point
+// ("x,y"), or a point from the centre of the camera's view ("view:x,y").
 struct ScriptTarget {
   bool isPoint = false;
+  bool fromView = false;  // point is an offset from the view's centre when aimed
   glm::vec2 point{0.0f};
   std::string name;
+  // tap-each-child: the child itself, wherever it has gone since the list was taken
+  bool byRef = false;
+  eng::ObjectRef ref;
 };
 
 enum class ScriptOp {
   Wait, WaitLog, WaitScene, WaitActive, WaitReady,
   Tap, Hold, Drag, Press, MoveTo, Release,
-  Key, HoldKey, TypeTextOf, Shot,
+  Key, HoldKey, TypeTextOf, TapEachChild, Shot,
   // checks, last: the driver tells them apart by order
-  ExpectLog, ExpectNoLog, ExpectScene, ExpectActive, ExpectInactive, ExpectPref, ExpectSprite,
+  ExpectLog, ExpectNoLog, ExpectScene, ExpectActive, ExpectInactive, ExpectPref, ExpectSprite, ExpectColour,
+  ExpectText,
 };
 
 struct ScriptCommand {
@@ -42,10 +50,12 @@ struct ScriptCommand {
   double seconds = 0.0;  // wait, hold, hold-key, over
   double timeout = 60.0;
   std::string text;      // log text, object name, file, pref key
-  std::string pattern;   // type-text-of; the sprite name of expect-sprite
+  std::string pattern;   // type-text-of; the sprite of expect-sprite; the text of expect-text
   std::string align;     // drag / move-to ... aligning "NAME"
   int number = 0;        // scene, pref value
   bool absent = false;   // expect-pref ... absent
+  glm::vec4 colour{0.0f};  // expect-colour: red, green, blue, alpha (0..1)
+  bool hasAlpha = false;   // expect-colour with an alpha to check
 };
 
 struct Script {
@@ -86,6 +96,9 @@ class ScriptDriver {
   Step step(const ScriptCommand& c);
   Step pointerStep(const ScriptCommand& c);
   Step typeStep(const ScriptCommand& c);
+  Step beginEachChild(const ScriptCommand& c);
+  Step eachChildStep();
+  bool aimAtChild(const ScriptTarget& t, glm::vec2& world);
   Step tapStep(const ScriptTarget& t);
   bool aim(const ScriptTarget& t, glm::vec2& world);
   bool feedMouse(int type, glm::vec2 world, bool needInView);
@@ -117,6 +130,8 @@ class ScriptDriver {
   // type-text-of: the names still to tap
   std::vector<std::string> typing_;
   std::string typingWhat_;
+  // tap-each-child: the children still to tap
+  std::vector<eng::ObjectRef> eachChild_;
 
   // the pointer as the driver left it
   bool held_ = false;

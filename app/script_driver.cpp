@@ -12,6 +12,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 
 namespace app {
@@ -27,6 +28,16 @@ std::string fmt(double v) {
 }
 
 std::string fmtPoint(glm::vec2 p) { return "(" + fmt(p.x) + ", " + fmt(p.y) + ")"; }
+
+// Colours are written to two decimals in scripts; a channel within 0.01 matches.
+bool colourMatches(const eng::Color& got, glm::vec4 want, bool withAlpha) {
+  auto near = [](float a, float b) { return std::fabs(a - b) <= 0.01f; };
+  return near(got.r, want.r) && near(got.g, want.g) && near(got.b, want.b) && (!withAlpha || near(got.a, want.a));
+}
+
+std::string showColour(const eng::Color& c, bool withAlpha = true) {
+  return "(" + fmt(c.r) + ", " + fmt(c.g) + ", " + fmt(c.b) + (withAlpha ? ", " + fmt(c.a) : "") + ")";
+}
 
 bool allDigits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -182,6 +193,9 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       }
       break;
     }
+    case ScriptOp::TapEachChild:
+      if (beginEachChild(c) == Step::Fail) return Step::Fail;
+      break;
     case ScriptOp::Shot:
       if (!eng::writeScreenshot(c.text)) {
         message_ = "the screenshot could not be written";
@@ -233,6 +247,29 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       else if (shown.empty())
         found = "no sprite on it";
       message_ = "expected \"" + c.text + "\" showing sprite \"" + c.pattern + "\", found " + found;
+      return Step::Fail;
+    }
+    case ScriptOp::ExpectText: {
+      std::string why;
+      eng::GameObject* o = resolveScriptName(c.text, why);
+      const std::string* shown = o && o->activeInHierarchy() ? shownText(*o) : nullptr;
+      if (shown && shown->find(c.pattern) != std::string::npos) return Step::Done;
+      std::string found = shown ? "\"" + *shown + "\"" : "no text on it";
+      if (!o)
+        found = why;
+      else if (!o->activeInHierarchy())
+        found = "it inactive";
+      message_ = "expected \"" + c.text + "\" showing a text containing \"" + c.pattern + "\", found " + found;
+      return Step::Fail;
+    }
+    case ScriptOp::ExpectColour: {
+      std::string why;
+      eng::GameObject* o = resolveScriptName(c.text, why);
+      auto* s = o && o->activeInHierarchy() ? o->getComponent<eng::SpriteRenderer>() : nullptr;
+      if (s && colourMatches(s->color, c.colour, c.hasAlpha)) return Step::Done;
+      std::string found = !o ? why : !o->activeInHierarchy() ? "it inactive" : !s ? "no sprite on it" : showColour(s->color);
+      message_ = "expected \"" + c.text + "\" tinted " +
+                 showColour({c.colour.r, c.colour.g, c.colour.b, c.colour.a}, c.hasAlpha) + ", found " + found;
       return Step::Fail;
     }
     case ScriptOp::ExpectPref: {
@@ -308,6 +345,7 @@ ScriptDriver::Step ScriptDriver::step(const ScriptCommand& c) {
       }
       return Step::Done;
     case ScriptOp::TypeTextOf: return typeStep(c);
+    case ScriptOp::TapEachChild: return eachChildStep();
     default: return Step::Done;
   }
   return now() + kEps >= until_ ? Step::Fail : Step::Wait;
@@ -316,8 +354,17 @@ ScriptDriver::Step ScriptDriver::step(const ScriptCommand& c) {
 bool ScriptDriver::aim(const ScriptTarget& t, glm::vec2& world) {
   if (t.isPoint) {
     world = t.point;
+    if (t.fromView) {
+      eng::Camera* cam = eng::Camera::main();
+      if (!cam) {
+        message_ = "there is no camera to aim with";
+        return false;
+      }
+      world += glm::vec2(cam->gameObject().transform().position());
+    }
     return true;
   }
+  if (t.byRef) return aimAtChild(t, world);
   std::string why;
   eng::GameObject* o = resolveScriptName(t.name, why);
   if (!o) {

@@ -1,6 +1,7 @@
 // Play-script parser: one command per line, "#" outside quotes starts a
 // comment, names and texts in double quotes (\" and \\ inside), points as
 // x,y in world units. The whole file is checked before anything runs.
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -103,6 +104,17 @@ class Reader {
     ++pos_;
     return d;
   }
+  bool atNumber() const {
+    double d;
+    return !atEnd() && !toks_[pos_].quoted && toNumber(toks_[pos_].text, d);
+  }
+  float channel(const char* what) {
+    double d;
+    if (atEnd() || toks_[pos_].quoted || !toNumber(toks_[pos_].text, d) || d < 0 || d > 1)
+      throw ParseError{cmd_ + " needs " + what + " (0..1)" + found()};
+    ++pos_;
+    return static_cast<float>(d);
+  }
   int integer(const char* what, bool allowNegative) {
     long long n;
     if (atEnd() || toks_[pos_].quoted || !toInt(toks_[pos_].text, n) || (!allowNegative && n < 0))
@@ -118,7 +130,11 @@ class Reader {
       return t;
     }
     if (!atEnd()) {
-      const std::string& s = toks_[pos_].text;
+      std::string s = toks_[pos_].text;
+      if (s.starts_with("view:")) {
+        t.fromView = true;
+        s = s.substr(5);
+      }
       auto comma = s.find(',');
       double x, y;
       if (comma != std::string::npos && toNumber(s.substr(0, comma), x) && toNumber(s.substr(comma + 1), y)) {
@@ -243,6 +259,21 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
     c.op = ScriptOp::ExpectSprite;
     c.text = r.quoted("an object name");
     c.pattern = r.quoted("a sprite name");
+  } else if (cmd == "expect-text") {
+    c.op = ScriptOp::ExpectText;
+    c.text = r.quoted("an object name");
+    c.pattern = r.quoted("a text");
+  } else if (cmd == "tap-each-child") {
+    c.op = ScriptOp::TapEachChild;
+    c.text = r.quoted("an object name");
+  } else if (cmd == "expect-colour") {
+    c.op = ScriptOp::ExpectColour;
+    c.text = r.quoted("an object name");
+    c.colour = {r.channel("a red"), r.channel("a green"), r.channel("a blue"), 1.0f};
+    if (r.atNumber()) {
+      c.colour.a = r.channel("an alpha");
+      c.hasAlpha = true;
+    }
   } else if (cmd == "expect-pref") {
     c.op = ScriptOp::ExpectPref;
     c.text = r.quoted("a key");
@@ -255,6 +286,35 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
   }
   r.end();
   return c;
+}
+
+// "NAME#k" child indices are read by the driver every frame the name is
+// looked up; one too large to hold must fail here, with its line, not there.
+void checkChildIndices(const std::string& name) {
+  std::string_view rest = name;
+  for (auto hash = rest.rfind('#'); hash != std::string_view::npos && hash > 0; hash = rest.rfind('#')) {
+    const std::string_view digits = rest.substr(hash + 1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return;
+    unsigned long long k = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), k);
+    if (r.ec != std::errc() || k > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+      throw ParseError{"the child index in \"" + name + "\" is too large (at most " +
+                       std::to_string(std::numeric_limits<int>::max()) + ")"};
+    rest = rest.substr(0, hash);
+  }
+}
+
+void checkNames(const ScriptCommand& c) {
+  checkChildIndices(c.a.name);
+  checkChildIndices(c.b.name);
+  if (c.op == ScriptOp::WaitActive || c.op == ScriptOp::TypeTextOf || c.op == ScriptOp::ExpectActive ||
+      c.op == ScriptOp::ExpectInactive || c.op == ScriptOp::ExpectText || c.op == ScriptOp::TapEachChild)
+    checkChildIndices(c.text);
+  if (c.op == ScriptOp::TypeTextOf) {  // each name it makes, with a digit in place of {c}
+    std::string name = c.pattern;
+    for (auto at = name.find("{c}"); at != std::string::npos; at = name.find("{c}", at + 1)) name.replace(at, 3, "9");
+    checkChildIndices(name);
+  }
 }
 
 }  // namespace
@@ -271,6 +331,7 @@ bool parseScript(std::string_view text, Script& out, std::string& error) {
       std::vector<Token> toks = tokenize(line);
       if (!toks.empty()) {
         ScriptCommand c = parseLine(toks);
+        checkNames(c);
         c.line = lineNo;
         for (auto& t : toks) {
           if (!c.source.empty()) c.source += ' ';

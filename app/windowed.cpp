@@ -8,6 +8,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/window_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
@@ -45,7 +46,8 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) engine.requestQuit();
-      if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) render->toggleFullscreen();
+      if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat)
+        render->toggleFullscreen(eng::windowManagerPresent(render->window()));
       const bool nowHidden = hiddenBy(ev, hidden);
       if (nowHidden != hidden) {
         hidden = nowHidden;

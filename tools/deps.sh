@@ -28,8 +28,12 @@ cw_install_missing() {
   fi
 }
 
+# Configures and builds; with target names builds only those (and what they
+# need), without builds everything, tests and benchmarks included.
 cw_configure_and_build() {
   local preset="${CW_PRESET:-default}"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
   cmake --preset "$preset" -G Ninja >/dev/null || return 1
-  cmake --build --preset "$preset" -j "$(nproc)" || return 1
+  cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}" || return 1
 }

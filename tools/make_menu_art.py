@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sprites of the logo, main menu and selection screen under
-assets/Resources/menus/ and assets/Resources/selection/ as SVG.
+assets/Resources/menus/ and assets/Resources/selection/ as SVG, and the home
+button and its "leave?" picture under assets/Resources/ui/.
 
 Same art direction and helpers as make_art.py (100 image pixels per world
 unit). Words and parents' texts are drawn by the game's text meshes, not here.
@@ -133,6 +134,33 @@ def people_picture(path):
     svg(path, 240, 220, body, rgrad("g", lighter(LILAC, 0.35), LILAC))
 
 
+def house(x, y, k, door):
+    # A little house: roof, walls and a round door; (x, y) its top-left, k its scale.
+    return ('<g transform="translate(%d %d) scale(%.2f)">\n'
+            '<path d="M8 58 L60 12 L112 58 Z" fill="%s" stroke="#4a2c5a" stroke-width="8" stroke-linejoin="round"/>\n'
+            '<rect x="22" y="52" width="76" height="60" rx="8" fill="#ffffff" stroke="#4a2c5a" stroke-width="8"/>\n'
+            '<path d="M48 112 V86 Q48 72 60 72 Q72 72 72 86 V112 Z" fill="%s" stroke="#4a2c5a" stroke-width="6"/>\n'
+            '</g>\n' % (x, y, k, CORAL, door))
+
+
+def home_button(path):
+    # Round like the other buttons, 1.3 units across: a child's fingertip.
+    body = ('<circle cx="65" cy="65" r="59" fill="url(#g)" %s/>\n%s'
+            '<ellipse cx="44" cy="30" rx="20" ry="9" fill="#ffffff" opacity="0.6"/>\n'
+            % (OUT, house(18, 17, 0.78, SKY)))
+    svg(path, 130, 130, body, rgrad("g", lighter(BUTTER, 0.45), BUTTER))
+
+
+def home_question(path):
+    # "Go home?": the house with a question bubble beside it; no words.
+    body = ('<ellipse cx="130" cy="214" rx="110" ry="14" fill="%s" opacity="0.5"/>\n%s'
+            '<circle cx="236" cy="66" r="50" fill="url(#g)" %s/>\n'
+            '<path d="M218 52 Q218 32 237 32 Q256 32 256 50 Q256 64 241 70 V80" fill="none" stroke="#ffffff" '
+            'stroke-width="13" stroke-linecap="round"/>\n'
+            '<circle cx="241" cy="100" r="8" fill="#ffffff"/>\n' % (MINT, house(30, 40, 1.6, SKY), OUT))
+    svg(path, 300, 240, body, rgrad("g", lighter(LILAC, 0.35), LILAC))
+
+
 # ---- selection screen ------------------------------------------------------
 
 def card(path, fill):
@@ -249,6 +277,8 @@ def main():
     padlock("selection/lock")
     bar_track("selection/bar_track")
     bar_fill("selection/bar")
+    home_button("ui/home")
+    home_question("ui/home_question")
 
 
 if __name__ == "__main__":

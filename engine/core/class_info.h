@@ -4,6 +4,8 @@
 // them explicitly in a static describe(ClassBuilder<T>&).
 #include <functional>
 #include <glm/glm.hpp>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,10 +42,24 @@ template <> struct FieldTypeOf<std::vector<glm::vec3>> { static constexpr FieldT
 template <> struct FieldTypeOf<std::vector<Color>> { static constexpr FieldType value = FieldType::ColorList; };
 template <> struct FieldTypeOf<std::vector<ObjectRef>> { static constexpr FieldType value = FieldType::ObjectList; };
 
+// The range a number must lie in for a field whose value drives work or
+// memory (a count, a rate, a size). Every number of a vector or list field is
+// checked against it. A scene file's value outside it is refused.
+struct Bounds {
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
+  bool aboveMin = false;  // min itself is not allowed
+
+  static Bounds from(double lo, double hi) { return {lo, hi, false}; }
+  static Bounds above(double lo, double hi) { return {lo, hi, true}; }
+  bool holds(double v) const { return (aboveMin ? v > min : v >= min) && v <= max; }
+};
+
 struct FieldInfo {
   std::string name;
   FieldType type;
   std::function<void*(Component&)> address;  // points at the member
+  std::optional<Bounds> bounds;
 };
 
 using MessageArg = std::variant<std::monostate, int, std::string>;
@@ -77,10 +93,10 @@ class ClassBuilder {
 
   // A field of T or of one of its bases.
   template <class C, class M>
-  ClassBuilder& field(std::string name, M C::*member) {
+  ClassBuilder& field(std::string name, M C::*member, std::optional<Bounds> bounds = std::nullopt) {
     static_assert(std::is_base_of_v<C, T>);
     info_.fields.push_back({std::move(name), FieldTypeOf<M>::value,
-                            [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+                            [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }, bounds});
     return *this;
   }
 

@@ -18,10 +18,14 @@ void Log::info(std::string_view line) { write(std::string(line)); }
 
 void Log::error(std::string_view what) { write("error: " + std::string(what)); }
 
+void Log::warn(std::string_view what) { write("warning: " + std::string(what)); }
+
+bool Log::isProblem(std::string_view line) { return line.starts_with("error: ") || line.starts_with("warning: "); }
+
 void Log::write(std::string line) {
-  if (echo_) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
+  if (echo_ == Echo::All || (echo_ == Echo::Problems && isProblem(line))) {
+    std::fwrite(line.data(), 1, line.size(), echoTo_);
+    std::fputc('\n', echoTo_);
   }
   if (file_) {
     std::fwrite(line.data(), 1, line.size(), file_);
@@ -37,7 +41,7 @@ void Log::write(std::string line) {
 
 bool Log::openFile(const std::string& path) {
   closeFile();
-  file_ = std::fopen(path.c_str(), "w");
+  file_ = std::fopen(path.c_str(), "we");  // close-on-exec: a started program gets no handle on our log
   // Line by line, so a log being followed (or left by a crash) is complete.
   if (file_) std::setvbuf(file_, nullptr, _IOLBF, 0);
   return file_ != nullptr;
@@ -49,7 +53,7 @@ void Log::closeFile() {
 }
 
 void Log::flush() {
-  std::fflush(stdout);
+  std::fflush(echoTo_);
   if (file_) std::fflush(file_);
 }
 

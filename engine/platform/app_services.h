@@ -6,8 +6,10 @@
 // openUrl always logs "open url: <url>". Only when the opener is on (the
 // windowed game; never the headless runner) is the URL handed to the system
 // opener ("xdg-open" on Linux) as one argument of an argument vector, never
-// through a shell. URLs that are empty, hold control characters or start with
-// "-" (the opener would read them as options) are refused with an error line.
+// through a shell, and the opener inherits no descriptor of the game. Only
+// https, http and market URLs of at most 8 KiB are opened; others (empty,
+// another scheme, control characters, a leading "-" the opener would read as
+// an option) are refused with one error line.
 #include <string>
 
 namespace eng {

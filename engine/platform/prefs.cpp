@@ -2,15 +2,15 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/log.h"
 
@@ -61,33 +61,115 @@ Prefs::Prefs(std::string dir) {
   load();
 }
 
-void Prefs::load() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;  // no file yet: a first run
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  in.close();
-  std::string why;
-  try {
-    json j = json::parse(ss.str());
-    if (!j.is_object()) throw std::runtime_error("not a JSON object");
-    std::map<std::string, std::int32_t, std::less<>> vals;
-    for (auto& [k, v] : j.items()) {
-      if (!v.is_number_integer()) throw std::runtime_error("value of \"" + k + "\" is not an integer");
-      auto n = v.get<long long>();
-      if (n < INT32_MIN || n > INT32_MAX) throw std::runtime_error("value of \"" + k + "\" is out of range");
-      vals[k] = static_cast<std::int32_t>(n);
-    }
-    values_ = std::move(vals);
-    return;
-  } catch (const std::exception& e) {
-    why = e.what();
+namespace {
+// The game's own file is a few hundred bytes; anything near this is not ours.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+// Copies of damaged files kept side by side before we stop keeping more.
+constexpr int kMaxKeptCopies = 100;
+
+// Reads the whole file into text. False with the reason when it is missing
+// (missing set), not a regular file, too large or unreadable. The open never
+// blocks: a FIFO or a device put in the file's place is refused, not read.
+bool readPrefsFile(const std::string& path, std::string& text, bool& missing, std::string& why) {
+  missing = false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    missing = errno == ENOENT;
+    why = std::string("cannot open it: ") + std::strerror(errno);
+    return false;
   }
-  const std::string aside = path_ + ".corrupt";
-  std::error_code ec;
-  fs::rename(path_, aside, ec);
-  Log::get().error("prefs file " + path_ + " is unreadable (" + why + "); kept as " + aside +
-                   ", starting with empty prefs");
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  if (!ok) why = std::string("cannot stat it: ") + std::strerror(errno);
+  if (ok && !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    ok = false;
+  }
+  if (ok && static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
+    why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    ok = false;
+  }
+  // Read at most one byte past the cap, so a file that grows meanwhile is caught too.
+  std::string buf(ok ? kMaxFileBytes + 1 : 0, '\0');
+  std::size_t got = 0;
+  while (ok && got < buf.size()) {
+    ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::string("cannot read it: ") + std::strerror(errno);
+      ok = false;
+    }
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (ok && got > kMaxFileBytes) {
+    why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    ok = false;
+  }
+  ::close(fd);
+  if (ok) text.assign(buf.data(), got);
+  return ok;
+}
+
+// A flat object of 32-bit integers, or an exception saying what is wrong.
+std::map<std::string, std::int32_t, std::less<>> parsePrefs(const std::string& text) {
+  // Values sit at depth 1; refusing anything deeper while parsing keeps a
+  // deeply nested file from being built in memory at all.
+  json::parser_callback_t flat = [](int depth, json::parse_event_t, json&) {
+    if (depth > 1) throw std::runtime_error("nested deeper than one object of numbers");
+    return true;
+  };
+  json j = json::parse(text, flat);
+  if (!j.is_object()) throw std::runtime_error("not a JSON object");
+  std::map<std::string, std::int32_t, std::less<>> vals;
+  for (auto& [k, v] : j.items()) {
+    if (!v.is_number_integer()) throw std::runtime_error("value of \"" + k + "\" is not an integer");
+    auto n = v.get<long long>();
+    if (n < INT32_MIN || n > INT32_MAX) throw std::runtime_error("value of \"" + k + "\" is out of range");
+    vals[k] = static_cast<std::int32_t>(n);
+  }
+  return vals;
+}
+
+// Moves the file to the first free "<file>.corrupt", "<file>.corrupt.1", ...
+// without replacing an older copy. Returns the name used, or empty with the
+// reason in why.
+std::string keepAside(const std::string& path, std::string& why) {
+  for (int i = 0; i < kMaxKeptCopies; ++i) {
+    std::string aside = path + ".corrupt" + (i ? "." + std::to_string(i) : "");
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EEXIST) continue;
+    if (errno == EINVAL || errno == ENOSYS) {
+      // A file system without no-replace renames: look first, then rename.
+      struct stat st {};
+      if (::lstat(aside.c_str(), &st) == 0) continue;
+      if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    }
+    why = std::strerror(errno);
+    return {};
+  }
+  why = std::to_string(kMaxKeptCopies) + " earlier copies are there already";
+  return {};
+}
+}  // namespace
+
+void Prefs::load() {
+  std::string text, why;
+  bool missing = false;
+  if (readPrefsFile(path_, text, missing, why)) {
+    try {
+      values_ = parsePrefs(text);
+      return;
+    } catch (const std::exception& e) {
+      why = e.what();
+    }
+  }
+  if (missing) return;  // no file yet: a first run
+  std::string keptWhy;
+  const std::string aside = keepAside(path_, keptWhy);
+  const std::string kept =
+      aside.empty() ? "not kept aside (" + keptWhy + "), so the next save replaces it" : "kept as " + aside;
+  Log::get().error("prefs file " + path_ + " is unreadable (" + why + "); " + kept + ", starting with empty prefs");
 }
 
 bool Prefs::save() {

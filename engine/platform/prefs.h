@@ -1,9 +1,11 @@
 #pragma once
 // The persistent store: string keys to 32-bit integers, a JSON file. Every
 // write is saved at once and atomically (temp file, fsync, rename, fsync of
-// the folder), so a crash at any moment leaves the old or the new file. A
-// file that cannot be read is moved aside to "<file>.corrupt", logged, and
-// the store starts empty: nothing is lost silently.
+// the folder), so a crash at any moment leaves the old or the new file. Only
+// a regular file of at most 1 MB is read (a FIFO or device in its place never
+// blocks the start). A file that cannot be read is moved aside to the first
+// free "<file>.corrupt", "<file>.corrupt.1", ..., the log says where (or why
+// it could not be kept), and the store starts empty.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -1,5 +1,6 @@
 #include "engine/render/animation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -37,20 +38,24 @@ bool ClipPlayer::startClip(const std::string& name) {
 void ClipPlayer::show() {
   const AnimationClip* c = currentClip();
   if (!c || c->frames.empty()) return;
+  if (frame_ < 0 || frame_ >= static_cast<int>(c->frames.size())) return;  // frames changed since
   if (auto* s = getComponent<SpriteRenderer>()) s->sprite = c->frames[frame_];
 }
 
 bool ClipPlayer::step(double dt) {
   if (!running_) return false;
   const AnimationClip* c = currentClip();
-  if (!c || c->frames.empty() || c->fps <= 0) return false;
+  if (!c || c->frames.empty() || !(c->fps > 0)) return false;
   t_ += dt;
   const int n = static_cast<int>(c->frames.size());
-  const long long k = static_cast<long long>(std::floor(t_ * c->fps + 1e-9));
+  // Frames due so far, kept in double: with a huge fps or a long run it
+  // exceeds every integer type, and only its remainder matters when looping.
+  double k = std::floor(t_ * c->fps + 1e-9);
+  if (!(k >= 0) || !std::isfinite(k)) k = 0;
   bool ended = false;
   int f;
   if (c->loop) {
-    f = static_cast<int>(k % n);
+    f = std::clamp(static_cast<int>(std::fmod(k, n)), 0, n - 1);
   } else if (k >= n) {
     f = n - 1;
     running_ = false;

@@ -27,7 +27,7 @@ class AnimationClip : public Behaviour<AnimationClip> {
   static void describe(ClassBuilder<AnimationClip>& b) {
     b.field("name", &AnimationClip::name)
         .field("frames", &AnimationClip::frames)
-        .field("fps", &AnimationClip::fps)
+        .field("fps", &AnimationClip::fps, Bounds::above(0, 240))
         .field("loop", &AnimationClip::loop);
   }
   std::string name;

@@ -32,8 +32,9 @@ class Camera : public Behaviour<Camera> {
  public:
   static constexpr std::string_view kTypeName = "Camera";
   static void describe(ClassBuilder<Camera>& b) {
-    b.field("orthographicSize", &Camera::orthographicSize)
-        .field("aspect", &Camera::aspect)
+    // The view size sets the scale images are rasterised at.
+    b.field("orthographicSize", &Camera::orthographicSize, Bounds::above(0, 1000))
+        .field("aspect", &Camera::aspect, Bounds::from(0.1, 10))
         .field("backgroundColor", &Camera::backgroundColor);
   }
 

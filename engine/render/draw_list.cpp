@@ -62,6 +62,17 @@ void DrawList::quad(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
   for (int k : {3, 2, 1, 3, 1, 0}) indices_.push_back(base + k);
 }
 
+void DrawList::polygon(SDL_Texture* tex, const std::vector<SDL_Vertex>& v) {
+  if (tex != batchTex_) {
+    flush();
+    batchTex_ = tex;
+  }
+  const int base = static_cast<int>(verts_.size()) - batchStart_;
+  verts_.insert(verts_.end(), v.begin(), v.end());
+  for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i)
+    for (int k : {0, i, i + 1}) indices_.push_back(base + k);
+}
+
 // Closes the pending triangles of one texture into a geometry op.
 void DrawList::flush() {
   const int n = static_cast<int>(verts_.size());

@@ -49,6 +49,8 @@ class DrawList {
   void copy(const Op& op, const Box& box, const SDL_FRect& hidesA, const SDL_FRect& hidesB);
   // Two triangles of one texture, batched with the ones before of that texture.
   void quad(SDL_Texture* tex, const SDL_Vertex (&v)[4]);
+  // A convex polygon (a quad cut to the view), as a fan of triangles.
+  void polygon(SDL_Texture* tex, const std::vector<SDL_Vertex>& v);
   void flush();
   // resolve(op, hidesA, hidesB) is called top-down for each op kept, before
   // it may hide the ones below; false drops it.

@@ -55,8 +55,10 @@ void DrawContext::image(const Image* img, const ImageLayout& l, const Color& c, 
         piece(tex, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, c);
       }
   } else {
-    // Tiles from the bottom left; the last row and column are cut.
-    const glm::vec2 t = glm::max(l.tile, glm::vec2(1e-4f));
+    // Tiles from the bottom left; the last row and column are cut. A tile
+    // too small for the size is drawn larger: the loop stays short and ends.
+    constexpr float kMaxTilesPerSide = 64;
+    const glm::vec2 t = glm::max(glm::max(l.tile, glm::vec2(1e-4f)), glm::abs(l.size) / kMaxTilesPerSide);
     for (float y = 0; y < l.size.y - 1e-5f; y += t.y) {
       const float h = std::min(t.y, l.size.y - y);
       for (float x = 0; x < l.size.x - 1e-5f; x += t.x) {

@@ -2,9 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,7 +17,16 @@ namespace eng {
 
 namespace {
 
+// Far above any sprite we draw; a larger file (or a device or pipe under an
+// image's name) is not read into memory.
+constexpr std::uintmax_t kMaxSvgBytes = 8u << 20;
+// A declared side beyond this is damage, not art (our largest is 1000).
+constexpr int kMaxDeclaredSide = 100000;
+
 bool readFile(const std::string& path, std::string& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxSvgBytes || ec)
+    return false;
   std::ifstream f(path, std::ios::binary);
   if (!f) return false;
   std::ostringstream ss;
@@ -23,17 +35,65 @@ bool readFile(const std::string& path, std::string& out) {
   return true;
 }
 
-// A numeric attribute of the root <svg> element ("120", "120px").
-bool svgAttribute(const std::string& text, const char* name, float& out) {
+// The root <svg> element's opening tag, without "<" and ">".
+std::string svgRoot(const std::string& text) {
   const auto tag = text.find("<svg");
-  if (tag == std::string::npos) return false;
+  if (tag == std::string::npos) return {};
   const auto end = text.find('>', tag);
-  const std::string head = text.substr(tag, end - tag);
+  return end == std::string::npos ? std::string() : text.substr(tag, end - tag);
+}
+
+// An attribute's text ("120", "120px", "0 0 120 80"); false when absent.
+bool svgAttribute(const std::string& root, const char* name, std::string& out) {
   const std::string key = std::string(" ") + name + "=\"";
-  const auto at = head.find(key);
+  const auto at = root.find(key);
   if (at == std::string::npos) return false;
-  out = std::strtof(head.c_str() + at + key.size(), nullptr);
-  return out > 0;
+  const auto close = root.find('"', at + key.size());
+  out = root.substr(at + key.size(), close == std::string::npos ? std::string::npos : close - at - key.size());
+  return true;
+}
+
+// Why the root's declared size cannot be drawn ("" when it can): width and
+// height finite, above 0 and not absurd; a viewBox of four finite numbers
+// with a size above 0.
+std::string svgSizeFault(const std::string& root, float& w, float& h) {
+  std::string text;
+  for (auto [name, out] : {std::pair{"width", &w}, std::pair{"height", &h}}) {
+    if (!svgAttribute(root, name, text)) return "has no width and height";
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (!(v > 0 && v <= kMaxDeclaredSide))
+      return std::string("declares ") + name + " \"" + text + "\" (expected above 0 and at most " +
+             std::to_string(kMaxDeclaredSide) + ")";
+    *out = static_cast<float>(v);
+  }
+  if (!svgAttribute(root, "viewBox", text)) return {};
+  double box[4];
+  const char* p = text.c_str();
+  for (double& b : box) {
+    char* end = nullptr;
+    b = std::strtod(p, &end);
+    if (end == p || !std::isfinite(b)) return "declares viewBox \"" + text + "\" (expected four numbers)";
+    p = end;
+    while (*p == ' ' || *p == ',') ++p;
+  }
+  if (!(box[2] > 0 && box[3] > 0)) return "declares viewBox \"" + text + "\" (expected a size above 0)";
+  return {};
+}
+
+// The size a PNG declares in its header, read before decoding: the decoder
+// would allocate whatever it says.
+bool pngSize(const std::string& file, std::uint32_t& w, std::uint32_t& h) {
+  unsigned char b[24];
+  std::ifstream f(file, std::ios::binary);
+  if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(b, kSignature, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+  auto be = [&](int at) {
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+  };
+  w = be(16);
+  h = be(20);
+  return true;
 }
 
 SDL_Surface* toRgba(SDL_Surface* s) {
@@ -55,8 +115,10 @@ ImageCache::~ImageCache() { clear(); }
 
 void ImageCache::setScale(float s) {
   // Steps of 1/8 keep sprites sharp without rasterising on every resize step.
-  float q = std::max(0.125f, std::round(s * 8.0f) / 8.0f);
-  scale_ = q;
+  // Above 8 (800 pixels per world unit, twice a 4K screen's) a tiny camera
+  // view would only make every image huge.
+  if (!std::isfinite(s)) s = 1.0f;
+  scale_ = std::clamp(std::round(s * 8.0f) / 8.0f, 0.125f, 8.0f);
 }
 
 void ImageCache::clear() {
@@ -89,6 +151,9 @@ void ImageCache::endFrame() {
 
 const Image* ImageCache::findBaked(std::string_view path, float pixelScale, float angle) {
   constexpr int kBakesPerFrame = 4;  // bounds the hitch when a scene settles
+  // A scale or turn set to something absurd by code is not baked (nor
+  // converted to an integer below).
+  if (!(pixelScale > 0 && pixelScale < 1e6f) || !std::isfinite(angle)) return nullptr;
   const int a = static_cast<int>(std::lround(angle * 10.0f));
   const std::string key =
       std::string(path) + "|" + std::to_string(std::lround(pixelScale * 1000.0f)) + "|" + std::to_string(a);
@@ -109,8 +174,9 @@ const Image* ImageCache::findBaked(std::string_view path, float pixelScale, floa
   const float rad = a / 10.0f * 3.14159265f / 180.0f;
   const float c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
   const float w = base->width * pixelScale, h = base->height * pixelScale;
-  const int bw = static_cast<int>(std::ceil(w * c + h * s)), bh = static_cast<int>(std::ceil(w * s + h * c));
-  if (bw <= 0 || bh <= 0 || bw > 8192 || bh > 8192) return nullptr;
+  const float bwf = std::ceil(w * c + h * s), bhf = std::ceil(w * s + h * c);
+  if (!(bwf >= 1 && bhf >= 1 && bwf <= kMaxSide && bhf <= kMaxSide)) return nullptr;
+  const int bw = static_cast<int>(bwf), bh = static_cast<int>(bhf);
   char head[512];
   std::snprintf(head, sizeof head,
                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
@@ -172,22 +238,37 @@ const Image* ImageCache::find(std::string_view path) {
 std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& why) {
   const std::string base = root_ + "/Resources/" + path;
   std::string text;
-  if (readFile(base + ".svg", text)) {
+  std::error_code ec;
+  const bool svg = readFile(base + ".svg", text);
+  if (!svg && std::filesystem::exists(base + ".svg", ec)) {
+    why = "is damaged: " + base + ".svg is not a regular file of at most 8 MB";
+    return nullptr;
+  }
+  if (svg) {
+    const std::string root = svgRoot(text);
     float w = 0, h = 0;
-    if (!svgAttribute(text, "width", w) || !svgAttribute(text, "height", h)) {
-      why = "cannot be used: its svg has no width and height";
+    if (const std::string fault = svgSizeFault(root, w, h); !fault.empty()) {
+      why = "is damaged: " + base + ".svg " + fault;
       return nullptr;
     }
     // Baking re-draws the content in pixel units, which holds when the view
     // box is the size itself (as our art generator writes it).
-    const auto tag = text.find("<svg");
-    const std::string root = text.substr(tag, text.find('>', tag) - tag);
     const bool plainBox = root.find("viewBox") == std::string::npos ||
                           root.find("viewBox=\"0 0 " + std::to_string(std::lround(w)) + " " +
                                     std::to_string(std::lround(h)) + "\"") != std::string::npos;
     if (plainBox) svgText_[path] = text;
-    const int pw = std::max(1, static_cast<int>(std::lround(w * scale_)));
-    const int ph = std::max(1, static_cast<int>(std::lround(h * scale_)));
+    int pw = std::max(1, static_cast<int>(std::lround(w * scale_)));
+    int ph = std::max(1, static_cast<int>(std::lround(h * scale_)));
+    if (pw > kMaxSide || ph > kMaxSide) {
+      const double k = static_cast<double>(kMaxSide) / std::max(pw, ph);
+      if (!capped_.count(path))
+        logError("sprite image \"" + path + "\" (" + base + ".svg) would be " + std::to_string(pw) + " x " +
+                 std::to_string(ph) + " pixels, over " + std::to_string(kMaxSide) +
+                 " a side: drawn from a smaller one");
+      capped_.insert(path);
+      pw = std::clamp(static_cast<int>(pw * k), 1, kMaxSide);
+      ph = std::clamp(static_cast<int>(ph * k), 1, kMaxSide);
+    }
     if (!withPixels_) {  // rasterised when a renderer needs it (restorePixels)
       auto img = std::make_unique<Image>(Image{path, nullptr, w, h, pw / w, nextSerial_++});
       img->madeFor = scale_;
@@ -205,9 +286,24 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
     img->madeFor = scale_;
     return img;
   }
-  SDL_Surface* s = toRgba(IMG_Load((base + ".png").c_str()));
-  if (!s) {
+  const std::string png = base + ".png";
+  if (!std::filesystem::exists(png, ec)) {
     why = "not found (looked for " + base + ".svg and .png)";
+    return nullptr;
+  }
+  std::uint32_t pw = 0, ph = 0;
+  if (!std::filesystem::is_regular_file(png, ec) || !pngSize(png, pw, ph)) {
+    why = "is damaged: " + png + " has no PNG header";
+    return nullptr;
+  }
+  if (pw == 0 || ph == 0 || pw > kMaxSide || ph > kMaxSide) {
+    why = "is damaged: " + png + " declares " + std::to_string(pw) + " x " + std::to_string(ph) +
+          " pixels (expected 1 to " + std::to_string(kMaxSide) + " a side)";
+    return nullptr;
+  }
+  SDL_Surface* s = toRgba(IMG_Load(png.c_str()));
+  if (!s) {
+    why = std::string("cannot be read: ") + IMG_GetError();
     return nullptr;
   }
   const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);

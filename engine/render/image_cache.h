@@ -3,14 +3,16 @@
 // <root>/Resources/backgrounds/bg1.svg, then .png. SVGs are rasterised at the
 // scale the screen needs (image pixels per world unit x screen pixels per
 // image pixel) and kept; a new scale (the window was resized) rasterises again
-// once per path. A path that has no file logs one error and yields nullptr;
-// the renderer then draws a magenta box.
+// once per path. A path that has no file, or whose file is damaged (a size
+// that is not finite, not positive or absurd), logs one error and yields
+// nullptr; the renderer then draws a magenta box.
 #include <SDL.h>
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -40,6 +42,11 @@ bool plainRectangle(const std::string& svg, float w, float h, SDL_Color& colour)
 
 class ImageCache {
  public:
+  // No image is rasterised or decoded larger than this many pixels a side
+  // (64 MB): a larger SVG is drawn from a smaller rasterisation, a larger
+  // PNG is refused as damaged.
+  static constexpr int kMaxSide = 4096;
+
   static ImageCache& get();
   ~ImageCache();
 
@@ -105,6 +112,7 @@ class ImageCache {
   float scale_ = 1.0f;
   std::unordered_map<std::string, std::unique_ptr<Image>> images_;
   std::unordered_map<std::string, bool> missing_;
+  std::unordered_set<std::string> capped_;                // told once that it is drawn smaller
   std::unordered_map<std::string, std::string> svgText_;  // for baking
   std::unordered_map<std::string, std::unique_ptr<Image>> baked_;
   std::vector<std::uint64_t> evicted_;

@@ -28,14 +28,13 @@ void ParticleSystem::play() {
   emit(burst);
 }
 
-void ParticleSystem::stop() {
-  playing_ = emitting_ = false;
-}
+void ParticleSystem::stop() { playing_ = emitting_ = false; }
 
 void ParticleSystem::emit(int n) {
   std::uniform_real_distribution<float> u(-0.5f, 0.5f);
   const glm::vec3 at = transform().position();
-  for (int i = 0; i < n && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+  const int cap = std::clamp(maxParticles, 0, kMaxParticles);
+  for (int i = 0; i < n && static_cast<int>(particles_.size()) < cap; ++i) {
     const float a = glm::radians(direction + u(rng_) * spread);
     Particle p;
     p.pos = glm::vec2(at) + glm::vec2(u(rng_) * area.x, u(rng_) * area.y);
@@ -67,9 +66,11 @@ void ParticleSystem::advance(double dt) {
     } else if (loop && duration > 0) {
       cycleTime_ = std::fmod(cycleTime_, static_cast<double>(duration));
     }
-    owed_ += emitFor * rate;
-    const int n = static_cast<int>(owed_);
-    owed_ -= n;
+    // In double and capped before the conversion: a huge rate owes more
+    // particles than an int holds, and never more than fit anyway.
+    owed_ += emitFor * (std::isfinite(rate) ? std::clamp(static_cast<double>(rate), 0.0, kMaxRate) : 0.0);
+    const int n = static_cast<int>(std::min(owed_, static_cast<double>(kMaxParticles)));
+    owed_ = std::min(owed_ - n, 1.0);
     emit(n);
   }
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;

@@ -20,26 +20,30 @@ namespace eng {
 class ParticleSystem : public Behaviour<ParticleSystem, Drawable>, public Advancer {
  public:
   static constexpr std::string_view kTypeName = "ParticleSystem";
+  // Live particles and emission per second never exceed these, whatever the
+  // fields say (code may set them too).
+  static constexpr int kMaxParticles = 10000;
+  static constexpr double kMaxRate = 10000;
   static void describe(ClassBuilder<ParticleSystem>& b) {
     b.field("playOnAwake", &ParticleSystem::playOnAwake)
         .field("loop", &ParticleSystem::loop)
-        .field("duration", &ParticleSystem::duration)
-        .field("rate", &ParticleSystem::rate)
-        .field("burst", &ParticleSystem::burst)
-        .field("lifetime", &ParticleSystem::lifetime)
+        .field("duration", &ParticleSystem::duration, Bounds::from(0, 3600))
+        .field("rate", &ParticleSystem::rate, Bounds::from(0, kMaxRate))
+        .field("burst", &ParticleSystem::burst, Bounds::from(0, kMaxParticles))
+        .field("lifetime", &ParticleSystem::lifetime, Bounds::from(0, 3600))
         .field("speed", &ParticleSystem::speed)
         .field("direction", &ParticleSystem::direction)
         .field("spread", &ParticleSystem::spread)
         .field("gravity", &ParticleSystem::gravity)
         .field("area", &ParticleSystem::area)
-        .field("startSize", &ParticleSystem::startSize)
-        .field("endSize", &ParticleSystem::endSize)
+        .field("startSize", &ParticleSystem::startSize, Bounds::from(0, 100))
+        .field("endSize", &ParticleSystem::endSize, Bounds::from(0, 100))
         .field("startColor", &ParticleSystem::startColor)
         .field("fade", &ParticleSystem::fade)
         .field("spin", &ParticleSystem::spin)
         .field("texture", &ParticleSystem::texture)
         .field("sortingOrder", &ParticleSystem::sortingOrder)
-        .field("maxParticles", &ParticleSystem::maxParticles)
+        .field("maxParticles", &ParticleSystem::maxParticles, Bounds::from(0, kMaxParticles))
         .message("Play", &ParticleSystem::play)
         .message("Stop", &ParticleSystem::stop);
   }

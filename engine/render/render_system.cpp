@@ -187,10 +187,31 @@ bool RenderSystem::screenshot(const std::string& path) {
   return ok;
 }
 
-void RenderSystem::toggleFullscreen() {
+void RenderSystem::toggleFullscreen(bool viaWindowManager) {
   if (!window_) return;
-  const bool fs = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, fs ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const bool fs = fullscreenByHand_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!fs) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    if (viaWindowManager) {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_Rect d;
+      if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &d) != 0) return;
+      fullscreenByHand_ = true;
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, d.x, d.y);
+      SDL_SetWindowSize(window_, d.w, d.h);
+    }
+    return;
+  }
+  if (!fullscreenByHand_) SDL_SetWindowFullscreen(window_, 0);
+  fullscreenByHand_ = false;
+  SDL_SetWindowBordered(window_, SDL_TRUE);
+  if (windowed_.w > 0 && windowed_.h > 0) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
 }
 
 int installAdvance(Engine& engine) {

@@ -47,7 +47,12 @@ class RenderSystem {
   SDL_Surface* capture();
   // Draws the current frame and writes it as a PNG; false (logged) on failure.
   bool screenshot(const std::string& pngPath);
-  void toggleFullscreen();
+  // F11. With a window manager SDL asks it for fullscreen; without one
+  // (viaWindowManager false) the window is moved and sized over its display
+  // by hand. Leaving puts back the windowed size and place either way: SDL
+  // keeps the desktop size as the window's when nobody resizes it back, and
+  // the picture would be drawn for a size the window does not have.
+  void toggleFullscreen(bool viaWindowManager = true);
   // Window size in screen units (points) into Screen; offscreen keeps Screen.
   void syncScreenSize();
 
@@ -65,6 +70,8 @@ class RenderSystem {
   std::string error_;
   int hook_ = 0;
   bool sdlVideo_ = false;
+  bool fullscreenByHand_ = false;
+  SDL_Rect windowed_{};  // size and place before fullscreen
   RenderSystem* previous_ = nullptr;
   std::atomic<bool> lost_{false};  // the window's pixels may be gone (exposed, resized)
   std::uint64_t presented_ = 0;

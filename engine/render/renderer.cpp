@@ -189,6 +189,36 @@ DrawList::Box bounds(const glm::vec2 (&p)[4]) {
   return b;
 }
 
+struct ClipVertex {
+  glm::dvec2 p, uv;
+};
+
+// The quad cut to the rectangle lo..hi: a convex polygon of up to 8 corners.
+// Screen positions map affinely to texture coordinates, so interpolating
+// them along the edges is exact. In double: the corners may be far out.
+// (SDL's software renderer then places texels only to a whole texel, which
+// shows at the extreme magnifications that come here.)
+std::vector<ClipVertex> clipQuad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], glm::dvec2 lo, glm::dvec2 hi) {
+  std::vector<ClipVertex> poly;
+  for (int i = 0; i < 4; ++i) poly.push_back({p[i], uv[i]});
+  for (int axis = 0; axis < 2; ++axis)
+    for (bool upper : {false, true}) {
+      const double edge = upper ? hi[axis] : lo[axis];
+      auto inside = [&](const ClipVertex& v) { return upper ? v.p[axis] <= edge : v.p[axis] >= edge; };
+      std::vector<ClipVertex> out;
+      for (std::size_t i = 0; i < poly.size(); ++i) {
+        const ClipVertex &a = poly[i], &b = poly[(i + 1) % poly.size()];
+        if (inside(a)) out.push_back(a);
+        if (inside(a) == inside(b)) continue;
+        const double t = std::clamp((edge - a.p[axis]) / (b.p[axis] - a.p[axis]), 0.0, 1.0);
+        out.push_back({a.p + t * (b.p - a.p), a.uv + t * (b.uv - a.uv)});
+        out.back().p[axis] = edge;
+      }
+      poly = std::move(out);
+    }
+  for (auto& v : poly) v.p = glm::clamp(v.p, lo, hi);  // rounding at huge corners
+  return poly;
+}
 }  // namespace
 
 // Whether a quad with these corners (output pixels) can touch the view; a
@@ -199,11 +229,35 @@ bool Renderer::visible(const glm::vec2 (&p)[4]) const {
   return b.x1 + 1 >= c.x && b.x0 - 1 <= c.x + c.w && b.y1 + 1 >= c.y && b.y0 - 1 <= c.y + c.h;
 }
 
+void Renderer::clippedQuad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], SDL_Color col) {
+  const auto poly = clipQuad(p, uv, {viewX_, viewY_}, {viewX_ + viewW_, viewY_ + viewH_});
+  if (poly.size() < 3) return;
+  std::vector<SDL_Vertex> v;
+  for (auto& c : poly)
+    v.push_back({{static_cast<float>(c.p.x) * scaleX_, static_cast<float>(c.p.y) * scaleY_},
+                 col,
+                 {static_cast<float>(c.uv.x), static_cast<float>(c.uv.y)}});
+  list_.polygon(tex, v);
+}
+
 void Renderer::quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c) {
   const glm::vec2 k{scaleX_, scaleY_};
   const glm::vec2 out[4] = {p[0] * k, p[1] * k, p[2] * k, p[3] * k};
   if (!visible(out)) return;  // wholly outside the view: it would draw nothing
   const SDL_Color col = toSdl(c);
+  // Far beyond the screen SDL's software renderer overflows its triangle
+  // setup and sizes its turned copies by the whole quad: such quads are cut
+  // to the view first. A corner that is not finite draws nothing.
+  constexpr float kFarPixels = 4096;
+  bool far = false;
+  for (const glm::vec2& q : p) {
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
+    far = far || std::abs(q.x) > kFarPixels || std::abs(q.y) > kFarPixels;
+  }
+  if (far) {
+    clippedQuad(tex, p, uv, col);
+    return;
+  }
   RectQuad r;
   // Rectangles go through the copy path: SDL's software renderer blits those
   // fast (and turns them with its rotozoomer), while its triangle filler is

@@ -65,6 +65,7 @@ class Renderer : public DrawContext {
   void opaqueParts(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB) const;
   bool resolve(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB);
   SDL_Texture* makeTexture(const Image& img);
+  void clippedQuad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], SDL_Color col);
   void collect(GameObject& obj, std::vector<struct DrawItem>& out);
 
   SDL_Renderer* ren_;

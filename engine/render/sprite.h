@@ -24,9 +24,9 @@ class SpriteRenderer : public Behaviour<SpriteRenderer, Drawable> {
         .field("flipX", &SpriteRenderer::flipX)
         .field("flipY", &SpriteRenderer::flipY)
         .field("drawMode", &SpriteRenderer::drawMode)
-        .field("size", &SpriteRenderer::size)
+        .field("size", &SpriteRenderer::size, Bounds::from(0, 1000))
         .field("pivot", &SpriteRenderer::pivot)
-        .field("border", &SpriteRenderer::border)
+        .field("border", &SpriteRenderer::border, Bounds::from(0, 10000))
         .field("collection", &SpriteRenderer::collection);
   }
 

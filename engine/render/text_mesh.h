@@ -16,7 +16,7 @@ class TextMesh : public Behaviour<TextMesh, Drawable> {
   static void describe(ClassBuilder<TextMesh>& b) {
     b.field("text", &TextMesh::text)
         .field("color", &TextMesh::color)
-        .field("fontSize", &TextMesh::fontSize)
+        .field("fontSize", &TextMesh::fontSize, Bounds::above(0, 100))
         .field("alignment", &TextMesh::alignment)
         .field("sortingOrder", &TextMesh::sortingOrder)
         .message("SetText", &TextMesh::setText);

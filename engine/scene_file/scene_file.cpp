@@ -1,9 +1,6 @@
 #include "engine/scene_file/scene_file.h"
 
-#include <cfloat>
-#include <climits>
-#include <cmath>
-#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -15,10 +12,13 @@
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/ui/register.h"
+#include "engine/scene_file/json_precheck.h"
+#include "engine/scene_file/scene_values.h"
 
 namespace eng {
 
 using nlohmann::json;
+using namespace scene_values;
 
 void registerBuiltinComponents() {
   registerRenderComponents();
@@ -56,119 +56,21 @@ struct Refusal {
   std::string message;
 };
 
-std::string dumpShort(const json& v) {
-  std::string s = v.dump();
-  if (s.size() > 60) s = s.substr(0, 57) + "...";
-  return s;
-}
+// A transform's numbers: positions far beyond any scene and scales that
+// would draw an image across thousands of screens are damage, not content.
+const Bounds kPositionBounds = Bounds::from(-1e5, 1e5);
+const Bounds kScaleBounds = Bounds::from(-100, 100);
+// Children nest this deep at most; the JSON bound lies above the levels
+// that many children need and keeps everything that walks the document
+// recursively (checks, messages) far from the stack's end.
+constexpr int kMaxChildDepth = 64;
+constexpr int kMaxJsonDepth = 256;
 
-// Numbers are checked against the range of the member they go to: converting
-// one that does not fit is undefined behaviour, so it is refused instead.
-bool isNumber(const json& v) { return v.is_number() && std::abs(v.get<double>()) <= FLT_MAX; }
-
-bool numberList(const json& v, std::size_t n) {
-  if (!v.is_array() || v.size() != n) return false;
-  for (auto& e : v)
-    if (!isNumber(e)) return false;
-  return true;
-}
-
-bool parseHex(const std::string& s, Color& out) {
-  if (s.size() != 7 && s.size() != 9) return false;
-  if (s[0] != '#') return false;
-  unsigned vals[4] = {0, 0, 0, 255};
-  for (std::size_t i = 0; i < (s.size() - 1) / 2; ++i) {
-    unsigned v = 0;
-    for (int k = 0; k < 2; ++k) {
-      char c = s[1 + i * 2 + k];
-      v *= 16;
-      if (c >= '0' && c <= '9') v += c - '0';
-      else if (c >= 'a' && c <= 'f') v += c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F') v += c - 'A' + 10;
-      else return false;
-    }
-    vals[i] = v;
-  }
-  out = Color::bytes(vals[0], vals[1], vals[2], vals[3]);
-  return true;
-}
-
-bool toColor(const json& v, Color& out) {
-  if (v.is_string()) return parseHex(v.get<std::string>(), out);
-  if (numberList(v, 3)) {
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), 1.0f};
-    return true;
-  }
-  if (numberList(v, 4)) {
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
-    return true;
-  }
-  return false;
-}
-
-bool isRef(const json& v) { return v.is_string() && v.get_ref<const std::string&>().starts_with("@"); }
-
-// A number without a fractional part, of any size ("3", "3.0", "3e9").
-bool isWhole(const json& v) {
-  if (v.is_number_integer()) return true;
-  return v.is_number_float() && std::isfinite(v.get<double>()) && v.get<double>() == std::trunc(v.get<double>());
-}
-
-bool isInteger(const json& v) {
-  if (!isWhole(v)) return false;
-  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
-  if (v.is_number_integer()) return v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
-  return v.get<double>() >= INT_MIN && v.get<double>() <= INT_MAX;
-}
-
-template <class Pred>
-bool allOf(const json& v, Pred p) {
-  if (!v.is_array()) return false;
-  for (auto& e : v)
-    if (!p(e)) return false;
-  return true;
-}
-
-bool valueFits(FieldType t, const json& v) {
-  Color c;
-  switch (t) {
-    case FieldType::Bool: return v.is_boolean();
-    case FieldType::Int: return isInteger(v);
-    case FieldType::Float: return isNumber(v);
-    case FieldType::String: return v.is_string();
-    case FieldType::Vec2: return numberList(v, 2);
-    case FieldType::Vec3: return numberList(v, 3) || numberList(v, 2);
-    case FieldType::Color: return toColor(v, c);
-    case FieldType::Object: return v.is_null() || isRef(v);
-    case FieldType::IntList: return allOf(v, isInteger);
-    case FieldType::FloatList: return allOf(v, isNumber);
-    case FieldType::StringList: return allOf(v, [](const json& e) { return e.is_string(); });
-    case FieldType::Vec2List: return allOf(v, [](const json& e) { return numberList(e, 2); });
-    case FieldType::Vec3List:
-      return allOf(v, [](const json& e) { return numberList(e, 3) || numberList(e, 2); });
-    case FieldType::ColorList: return allOf(v, [&](const json& e) { return toColor(e, c); });
-    case FieldType::ObjectList: return allOf(v, [](const json& e) { return e.is_null() || isRef(e); });
-  }
-  return false;
-}
-
-// Why v does not fit a field of type t, for the refusal.
-std::string mismatch(FieldType t, const json& v) {
-  const json* outOfRange = nullptr;
-  if (t == FieldType::Int && isWhole(v)) outOfRange = &v;
-  if (t == FieldType::IntList && allOf(v, isWhole))
-    for (auto& e : v)
-      if (!outOfRange && !isInteger(e)) outOfRange = &e;
-  if (t == FieldType::Float && v.is_number())
-    return "expected a number from " + dumpShort(-FLT_MAX) + " to " + dumpShort(FLT_MAX) + ", got " + dumpShort(v);
-  if (outOfRange)
-    return "expected an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ", got " +
-           dumpShort(*outOfRange);
-  return std::string("expected ") + fieldTypeName(t) + ", got " + dumpShort(v);
-}
-
-glm::vec3 toVec3(const json& v) {
-  return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
+// The library's message without its "[json.exception.x.n] " prefix.
+std::string libraryMessage(const json::exception& e) {
+  std::string m = e.what();
+  if (m.starts_with("[json.exception.")) m.erase(0, m.find("] ") + 2);
+  return m;
 }
 
 class Parser {
@@ -176,13 +78,14 @@ class Parser {
   explicit Parser(std::string file) : file_(std::move(file)) {}
 
   std::vector<ObjectSpec> parse(std::string_view text) {
+    // Checked first without building anything: nesting beyond the bound and
+    // the library's errors become a refusal with their position.
+    if (const std::string fault = jsonPrecheck(text, kMaxJsonDepth); !fault.empty()) fail("", "", fault);
     json doc;
     try {
       doc = json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const json::parse_error& e) {
-      std::string m = e.what();
-      auto at = m.find("parse error at ");
-      fail("", "", at == std::string::npos ? "syntax error: " + m : "syntax error at " + m.substr(at + 15));
+    } catch (const json::exception& e) {
+      fail("", "", libraryMessage(e));  // not expected after the check
     }
     doc_ = std::move(doc);
     if (!doc_.is_object()) fail("", "", "the file must hold an object with \"objects\"");
@@ -191,7 +94,7 @@ class Parser {
     auto it = doc_.find("objects");
     if (it == doc_.end() || !it->is_array()) fail("", "", "\"objects\" must be a list of objects");
     std::vector<ObjectSpec> roots;
-    for (auto& o : *it) roots.push_back(object(o, ""));
+    for (auto& o : *it) roots.push_back(object(o, "", 1));
     for (auto& [ref, where] : refs_)
       if (!resolvable(ref)) fail(where.first, where.second, "refers to nothing: \"" + ref + "\"");
     return roots;
@@ -206,8 +109,10 @@ class Parser {
   }
 
  private:
-  ObjectSpec object(const json& j, const std::string& parentPath) {
+  ObjectSpec object(const json& j, const std::string& parentPath, int depth) {
     if (!j.is_object()) fail(parentPath, "", "an object entry must be a JSON object, got " + dumpShort(j));
+    if (depth > kMaxChildDepth)
+      fail(parentPath, "", "children nested deeper than " + std::to_string(kMaxChildDepth) + " levels");
     ObjectSpec o;
     auto name = j.find("name");
     if (name == j.end() || !name->is_string() || name->get<std::string>().empty())
@@ -227,21 +132,28 @@ class Parser {
         (k == "active" ? o.active : o.survive) = v.get<bool>();
       } else if (k == "position" || k == "rotation") {
         if (!numberList(v, 3) && !numberList(v, 2)) fail(o.path, field, "expected [x, y, z], got " + dumpShort(v));
+        if (k == "position") checkBounds(v, kPositionBounds, o.path, field);
         (k == "position" ? o.position : o.rotation) = toVec3(v);
       } else if (k == "scale") {
-        if (isNumber(v)) o.scale = glm::vec3(v.get<float>());
-        else if (numberList(v, 3)) o.scale = toVec3(v);
-        else if (numberList(v, 2)) o.scale = {v[0].get<float>(), v[1].get<float>(), 1.0f};
-        else fail(o.path, field, "expected a number or [x, y, z], got " + dumpShort(v));
+        if (isNumber(v))
+          o.scale = glm::vec3(v.get<float>());
+        else if (numberList(v, 3))
+          o.scale = toVec3(v);
+        else if (numberList(v, 2))
+          o.scale = {v[0].get<float>(), v[1].get<float>(), 1.0f};
+        else
+          fail(o.path, field, "expected a number or [x, y, z], got " + dumpShort(v));
+        checkBounds(v, kScaleBounds, o.path, field);
       } else if (k == "components") {
         if (!v.is_array()) fail(o.path, field, "expected a list of components");
         for (auto& c : v) o.components.push_back(component(c, o.path));
       } else if (k == "children") {
         if (!v.is_array()) fail(o.path, field, "expected a list of objects");
-        for (auto& c : v) o.children.push_back(object(c, o.path));
+        for (auto& c : v) o.children.push_back(object(c, o.path, depth + 1));
       } else {
-        fail(o.path, field, "unknown key (expected name, tag, active, survive, position, rotation, scale, "
-                            "components or children)");
+        fail(o.path, field,
+             "unknown key (expected name, tag, active, survive, position, rotation, scale, "
+             "components or children)");
       }
     }
     return o;
@@ -266,10 +178,16 @@ class Parser {
       const FieldInfo* f = c.entry->info->findField(k);
       if (!f) fail(path, where, "unknown field of " + typeName);
       if (!valueFits(f->type, v)) fail(path, where, mismatch(f->type, v));
+      if (f->bounds) checkBounds(v, *f->bounds, path, where, f->type);
       noteRefs(v, path, where);
       c.fields.push_back({f, &v});
     }
     return c;
+  }
+
+  void checkBounds(const json& v, const Bounds& b, const std::string& path, const std::string& where,
+                   FieldType t = FieldType::Float) {
+    if (const json* bad = outOfBounds(v, b)) fail(path, where, boundsMismatch(t, b, *bad));
   }
 
   void noteRefs(const json& v, const std::string& path, const std::string& where) {
@@ -321,7 +239,6 @@ class Builder {
   }
 
  public:
-
  private:
   ObjectRef resolve(const json& v) const {
     if (v.is_null()) return {};
@@ -337,21 +254,39 @@ class Builder {
 
   void set(void* addr, FieldType t, const json& v) {
     switch (t) {
-      case FieldType::Bool: *static_cast<bool*>(addr) = v.get<bool>(); break;
-      case FieldType::Int: *static_cast<int*>(addr) = static_cast<int>(v.get<double>()); break;
-      case FieldType::Float: *static_cast<float*>(addr) = v.get<float>(); break;
-      case FieldType::String: *static_cast<std::string*>(addr) = v.get<std::string>(); break;
-      case FieldType::Vec2: *static_cast<glm::vec2*>(addr) = {v[0].get<float>(), v[1].get<float>()}; break;
-      case FieldType::Vec3: *static_cast<glm::vec3*>(addr) = toVec3(v); break;
-      case FieldType::Color: toColor(v, *static_cast<Color*>(addr)); break;
-      case FieldType::Object: *static_cast<ObjectRef*>(addr) = resolve(v); break;
+      case FieldType::Bool:
+        *static_cast<bool*>(addr) = v.get<bool>();
+        break;
+      case FieldType::Int:
+        *static_cast<int*>(addr) = static_cast<int>(v.get<double>());
+        break;
+      case FieldType::Float:
+        *static_cast<float*>(addr) = v.get<float>();
+        break;
+      case FieldType::String:
+        *static_cast<std::string*>(addr) = v.get<std::string>();
+        break;
+      case FieldType::Vec2:
+        *static_cast<glm::vec2*>(addr) = {v[0].get<float>(), v[1].get<float>()};
+        break;
+      case FieldType::Vec3:
+        *static_cast<glm::vec3*>(addr) = toVec3(v);
+        break;
+      case FieldType::Color:
+        toColor(v, *static_cast<Color*>(addr));
+        break;
+      case FieldType::Object:
+        *static_cast<ObjectRef*>(addr) = resolve(v);
+        break;
       case FieldType::IntList: {
         auto& out = *static_cast<std::vector<int>*>(addr);
         out.clear();
         for (auto& e : v) out.push_back(static_cast<int>(e.get<double>()));
         break;
       }
-      case FieldType::FloatList: *static_cast<std::vector<float>*>(addr) = v.get<std::vector<float>>(); break;
+      case FieldType::FloatList:
+        *static_cast<std::vector<float>*>(addr) = v.get<std::vector<float>>();
+        break;
       case FieldType::StringList:
         *static_cast<std::vector<std::string>*>(addr) = v.get<std::vector<std::string>>();
         break;
@@ -391,7 +326,14 @@ class Builder {
   std::vector<std::pair<Component*, const ComponentEntry*>> pending_;
 };
 
+// Far above any scene we write; a larger file (or a device or pipe under a
+// scene's name) is not read into memory.
+constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
+
 bool readFile(const std::string& path, std::string& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxFileBytes || ec)
+    return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream ss;
@@ -435,7 +377,7 @@ bool loadSceneText(Engine& engine, std::string_view text, const std::string& fil
 bool loadSceneFile(Engine& engine, const std::string& path, std::string& error) {
   std::string text;
   if (!readFile(path, text)) {
-    error = path + ": cannot read the scene file";
+    error = path + ": cannot read the scene file (missing, not a regular file or over 8 MB)";
     return false;
   }
   return loadSceneText(engine, text, path, error);

@@ -25,7 +25,7 @@ class Canvas : public Behaviour<Canvas> {
  public:
   static constexpr std::string_view kTypeName = "Canvas";
   static void describe(ClassBuilder<Canvas>& b) {
-    b.field("referenceSize", &Canvas::referenceSize).field("sortingOrder", &Canvas::sortingOrder);
+    b.field("referenceSize", &Canvas::referenceSize, Bounds::above(0, 100000)).field("sortingOrder", &Canvas::sortingOrder);
   }
   glm::vec2 referenceSize{1200.0f, 800.0f};
   int sortingOrder = 0;
@@ -58,7 +58,7 @@ class UIText : public Behaviour<UIText, UIElement> {
   static void describe(ClassBuilder<UIText>& b) {
     b.field("text", &UIText::text)
         .field("color", &UIText::color)
-        .field("fontSize", &UIText::fontSize)
+        .field("fontSize", &UIText::fontSize, Bounds::above(0, 1000))
         .field("alignment", &UIText::alignment)
         .message("SetText", &UIText::setText);
   }
@@ -75,13 +75,13 @@ class UIButton : public Behaviour<UIButton, UIElement>, public ScreenTarget {
  public:
   static constexpr std::string_view kTypeName = "UIButton";
   static void describe(ClassBuilder<UIButton>& b) {
-    b.field("size", &UIButton::size)
+    b.field("size", &UIButton::size, Bounds::from(0, 100000))
         .field("sprite", &UIButton::sprite)
-        .field("border", &UIButton::border)
+        .field("border", &UIButton::border, Bounds::from(0, 10000))
         .field("color", &UIButton::color)
         .field("label", &UIButton::label)
         .field("labelColor", &UIButton::labelColor)
-        .field("fontSize", &UIButton::fontSize)
+        .field("fontSize", &UIButton::fontSize, Bounds::above(0, 1000))
         .field("target", &UIButton::target)
         .field("message", &UIButton::message)
         .field("argument", &UIButton::argument)

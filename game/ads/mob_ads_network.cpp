@@ -78,6 +78,12 @@ void MobAdsNetwork::start() {
     eng::logInfo("Package Name IS :" + PackageName);
 }
 
+void MobAdsNetwork::update() {
+  const double now = eng::time().realtime;  // ads load on while game time is paused
+  if (interstitialDue_ >= 0.0 && now >= interstitialDue_) LoadInterstitial();
+  if (rewardedDue_ >= 0.0 && now >= rewardedDue_) CreateAndLoadRewardedAd();
+}
+
 void MobAdsNetwork::InitializeAds() {
   if (initialized) return;
   eng::Prefs& prefs = eng::Prefs::get();
@@ -171,6 +177,7 @@ void MobAdsNetwork::LoadInterstitial(int id) {
     LoadInterstitial();
     return;
   }
+  interstitialDue_ = -1.0;  // this load replaces one that was waiting
   if (interstitial) interstitial->destroy();
   interstitial = eng::ads::InterstitialAd::create(InterstitialIds[id]);
   interstitial->onAdLoaded.add(this, bind(&MobAdsNetwork::HandleInterstitialLoaded));
@@ -204,12 +211,18 @@ void MobAdsNetwork::unsubscribeInterstitial() {
 
 void MobAdsNetwork::HandleInterstitialLoaded(const Sender&, const AdArgs&) {
   eng::logInfo("HandleInterstitialLoaded event received");
+  interstitialBackoff_.succeeded();
 }
 
 void MobAdsNetwork::HandleInterstitialFailedToLoad(const Sender&, const AdArgs& args) {
   eng::logInfo("HandleInterstitialFailedToLoad event received with message: " + args.message);
   unsubscribeInterstitial();
-  LoadInterstitial();
+  // The next id at once while some id has not failed yet; after that, wait.
+  const double wait = interstitialBackoff_.failed(static_cast<int>(InterstitialIds.size()));
+  if (wait > 0.0)
+    interstitialDue_ = eng::time().realtime + wait;
+  else
+    LoadInterstitial();
 }
 
 void MobAdsNetwork::HandleInterstitialOpened(const Sender&, const AdArgs&) {
@@ -229,6 +242,7 @@ void MobAdsNetwork::HandleInterstitialLeftApplication(const Sender&, const AdArg
 // ---- rewarded --------------------------------------------------------------
 
 void MobAdsNetwork::CreateAndLoadRewardedAd() {
+  rewardedDue_ = -1.0;  // this load replaces one that was waiting
   rewardedAd = eng::ads::RewardedAd::create(RewardedVideoId);
   rewardedAd->onAdLoaded.add(this, bind(&MobAdsNetwork::HandleRewardedAdLoaded));
   rewardedAd->onAdFailedToLoad.add(this, bind(&MobAdsNetwork::HandleRewardedAdFailedToLoad));
@@ -276,6 +290,7 @@ void MobAdsNetwork::OnSuccess(const Sender&, const eng::ads::Reward&) { runActio
 
 void MobAdsNetwork::HandleRewardedAdLoaded(const Sender&, const AdArgs&) {
   eng::logInfo("RewardedAdLoaded event received");
+  rewardedBackoff_.succeeded();
 }
 
 void MobAdsNetwork::HandleRewardedAdOpening(const Sender&, const AdArgs&) {
@@ -284,7 +299,12 @@ void MobAdsNetwork::HandleRewardedAdOpening(const Sender&, const AdArgs&) {
 
 void MobAdsNetwork::HandleRewardedAdFailedToLoad(const Sender&, const AdArgs& args) {
   RemoveRewardedEvents();
-  CreateAndLoadRewardedAd();
+  // One unit: every reload after a failure waits (1 s, doubling to 60 s).
+  const double wait = rewardedBackoff_.failed(1);
+  if (wait > 0.0)
+    rewardedDue_ = eng::time().realtime + wait;
+  else
+    CreateAndLoadRewardedAd();
   eng::logInfo("RewardedAdFailedToLoad event received with message: " + args.message);
 }
 

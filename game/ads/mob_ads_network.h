@@ -3,7 +3,8 @@
 // the consent question, keeps one banner at the top whose wanted visibility
 // the menus switch, keeps one interstitial ready by rotating through
 // InterstitialIds, keeps one rewarded ad ready and reports its outcome, and
-// opens the store page for rating. It lives for the whole run; a second copy
+// opens the store page for rating. Loads that keep failing (no network, no
+// fill) back off instead of retrying every frame. It lives for the whole run; a second copy
 // (scene 0 entered again) removes itself.
 //
 // The ads SDK answers asynchronously, always on the main thread, so the
@@ -16,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "game/ads/banner_status.h"
+#include "game/ads/load_backoff.h"
 
 class MobAdsNetwork : public eng::Behaviour<MobAdsNetwork> {
  public:
@@ -51,6 +53,8 @@ class MobAdsNetwork : public eng::Behaviour<MobAdsNetwork> {
 
   void awake() override;
   void start() override;
+  // Starts the loads that waited out their back-off.
+  void update() override;
 
   void InitializeAds();
   eng::ads::AdRequest CreateAdRequest() const;
@@ -87,6 +91,11 @@ class MobAdsNetwork : public eng::Behaviour<MobAdsNetwork> {
 
  private:
   void unsubscribeInterstitial();
+  // Failed loads back off (load_backoff.h); a due time below 0 is none.
+  game::LoadBackoff interstitialBackoff_;
+  game::LoadBackoff rewardedBackoff_;
+  double interstitialDue_ = -1.0;
+  double rewardedDue_ = -1.0;
   // A handler bound weakly: an event that outlives this manager does nothing.
   template <class Args>
   typename eng::ads::AdEvent<Args>::Handler bind(void (MobAdsNetwork::*fn)(const Sender&, const Args&));

@@ -13,6 +13,7 @@
 #include "game/frame/effects/slide_effect.h"
 #include "game/frame/effects/time_handler.h"
 #include "game/frame/effects/tween_effects.h"
+#include "game/frame/off_button_answer.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/bg_sound_controller.h"
 #include "game/frame/sound/sound_manager.h"
@@ -45,6 +46,7 @@ void registerFrame() {
                 }});
   auto& r = eng::ComponentRegistry::get();
   r.add<TapButton>();
+  r.add<OffButtonAnswer>();
   r.add<SoundManager>();
   r.add<BgSoundController>();
   r.add<Arrow>();

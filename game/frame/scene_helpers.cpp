@@ -2,13 +2,28 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/app_services.h"
 #include "engine/render/animation.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
+#include "game/frame/tap_button.h"
 
 namespace game {
+
+void setMainCameraAspect() {
+  auto* cam = eng::Camera::main();
+  if (!cam) throw eng::MissingObject("no main camera in the scene");
+  cam->aspect = 1.5f;
+}
+
+void forceLandscapeLeft() { eng::AppServices::get().setOrientation(eng::ScreenOrientation::LandscapeLeft); }
+
+void setTapButtonEnabled(std::string_view name, bool on) { eng::require<TapButton>(name).setEnabled(on); }
+
+void setTapButtonEnabled(eng::GameObject& obj, bool on) { eng::require<TapButton>(obj).setEnabled(on); }
 
 eng::SpriteRenderer& spriteOf(eng::GameObject& obj) { return eng::require<eng::SpriteRenderer>(obj); }
 
@@ -60,15 +75,17 @@ void lineOn() { eng::require<eng::Animator>("Lines").setEnabled(true); }
 
 void lineOff() { eng::require<eng::Animator>("Lines").setEnabled(false); }
 
-void spinGears() {
-  for (eng::GameObject* g : eng::find("gears")->children())
+void setAnimatorEnabled(std::string_view name, bool on) { eng::require<eng::Animator>(name).setEnabled(on); }
+
+void spinGears(std::string_view container) {
+  for (eng::GameObject* g : eng::find(container)->children())
     eng::fluent::rotate(*g, {0, 0, -360}, 2.0f, eng::fluent::RotateMode::Beyond360)
         .ease(eng::Ease::Linear)
         .loops(-1, eng::LoopKind::Incremental);
 }
 
-void stopGears() {
-  for (eng::GameObject* g : eng::find("gears")->children()) eng::fluent::pause(*g);
+void stopGears(std::string_view container) {
+  for (eng::GameObject* g : eng::find(container)->children()) eng::fluent::pause(*g);
 }
 
 void killTweens(eng::GameObject& obj) { eng::killTweens(obj); }

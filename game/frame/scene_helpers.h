@@ -23,6 +23,16 @@ namespace game {
 
 using eng::find;
 
+// The main camera's aspect ratio every controller sets when its scene starts.
+void setMainCameraAspect();
+// Every controller but the selection screen's asks for landscape-left each frame.
+void forceLandscapeLeft();
+
+// Enables or disables the tap button on the active object of that name.
+// Throws MissingObject when there is no such object or it has no tap button.
+void setTapButtonEnabled(std::string_view name, bool on);
+void setTapButtonEnabled(eng::GameObject& obj, bool on);
+
 // The sprite of an object; throws MissingObject naming the object when it has none.
 eng::SpriteRenderer& spriteOf(eng::GameObject& obj);
 
@@ -68,10 +78,12 @@ void stopParticles(std::string_view name);
 // Enable / disable the animator of the conveyor lines "Lines".
 void lineOn();
 void lineOff();
-// Every child of "gears" turns endlessly, a full turn each 2 s; stopping
-// pauses their fluent tweens where they stand.
-void spinGears();
-void stopGears();
+// Every child of "gears" (or of another container of gears) turns endlessly,
+// a full turn each 2 s; stopping pauses their fluent tweens where they stand.
+void spinGears(std::string_view container = "gears");
+void stopGears(std::string_view container = "gears");
+// Enables or disables the animator (frame animation) of the named object.
+void setAnimatorEnabled(std::string_view name, bool on);
 
 // ---- objects -------------------------------------------------------------
 // Stops every tween of obj (both families) where it stands, no completion.

@@ -158,6 +158,9 @@ eng::Sequence TapButton::handlePress(eng::PointerEvent ev) {
   for (;;) {
     const eng::PointerRouter* router = eng::PointerRouter::current();
     const eng::PointerRouter::Press* press = router ? router->press(ev.pointerId) : nullptr;
+    // A press of the same pointer on another object is a new one: ours was
+    // lifted while the button was still growing.
+    if (press && press->object.get() != &gameObject()) press = nullptr;
     const bool released = !press || press->ended;
     if (press) position = press->position;
 

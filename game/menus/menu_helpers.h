@@ -1,7 +1,10 @@
 #pragma once
-// What the menu controllers share: the camera and orientation every scene
-// start sets, switching a named tap button, and the one ad manager.
+// What the menu controllers share: the one ad manager and the transparent
+// lock. The camera, orientation and tap-button switches every scene uses live
+// with the scene helpers of the frame.
 #include <string_view>
+
+#include "game/frame/scene_helpers.h"
 
 class MobAdsNetwork;
 
@@ -10,16 +13,6 @@ class GameObject;
 }
 
 namespace game {
-
-// The main camera's aspect ratio every controller sets when its scene starts.
-void setMainCameraAspect();
-// The menus run in landscape-left; the device is asked every frame.
-void forceLandscapeLeft();
-
-// Enables or disables the tap button on the active object of that name.
-// Throws MissingObject when there is no such object or it has no tap button.
-void setTapButtonEnabled(std::string_view name, bool on);
-void setTapButtonEnabled(eng::GameObject& obj, bool on);
 
 // The ad manager lives in the menu scene. Started elsewhere (--scene N) the
 // game runs without ads, as the loading bar's ad request already does.

@@ -4,6 +4,8 @@
 #include "game/menus/ads_test_panel_switch.h"
 #include "game/menus/concent_and_policy.h"
 #include "game/menus/exit_dialog.h"
+#include "game/menus/home_button.h"
+#include "game/menus/leave_question.h"
 #include "game/menus/logo.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/rate_us.h"
@@ -18,4 +20,6 @@ void registerMenus() {
   r.add<RateUs>();
   r.add<ConcentAndPolicy>();
   r.add<AdsTestPanelSwitch>();
+  r.add<HomeButton>();
+  r.add<LeaveQuestion>();
 }

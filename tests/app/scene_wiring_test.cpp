@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "tests/support/recorded_audio.h"
+#include "game/menus/home_button.h"
 
 namespace {
 
@@ -91,6 +93,22 @@ TEST_P(BuildListScenes, AreWired) {
   if (!fs::exists(file)) GTEST_SKIP() << GetParam() << " is not built yet";
   load(file);
   testing_support::expectWired(*engine, GetParam());
+}
+
+// Past the main menu every scene offers the way home without a keyboard.
+TEST_P(BuildListScenes, PlaceTheHomeButtonPastTheMainMenu) {
+  const std::vector<std::string> list = buildList();
+  const fs::path file = gameAssets() / "scenes" / GetParam();
+  if (GetParam() == list.front() || !fs::exists(file)) GTEST_SKIP();
+  load(file);
+  const eng::GameObject* home = nullptr;
+  std::function<void(const eng::GameObject&)> look = [&](const eng::GameObject& o) {
+    if (o.name() == "homeButton") home = &o;
+    for (const eng::GameObject* c : o.children()) look(*c);
+  };
+  for (const eng::GameObject* r : engine->roots()) look(*r);
+  ASSERT_NE(home, nullptr) << GetParam() << " has no object \"homeButton\"";
+  EXPECT_NE(home->getComponent<HomeButton>(), nullptr) << GetParam() << ": \"homeButton\" has no HomeButton";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, BuildListScenes, ::testing::ValuesIn(buildList()), [](const auto& info) {

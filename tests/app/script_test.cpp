@@ -29,6 +29,11 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
   EXPECT_DOUBLE_EQ(c.seconds, 0.25);
   EXPECT_DOUBLE_EQ(parseOne("drag 0,0 to 1, 2").seconds, 0.5);  // default, and "x, y" reads as one point
   EXPECT_EQ(parseOne("drag 0,0 to 1, 2").b.point, glm::vec2(1, 2));
+  c = parseOne("drag view:-1,0.5 to view:2, -3");  // from the view's centre, wherever the camera is
+  EXPECT_TRUE(c.a.fromView && c.b.fromView);
+  EXPECT_EQ(c.a.point, glm::vec2(-1, 0.5f));
+  EXPECT_EQ(c.b.point, glm::vec2(2, -3));
+  EXPECT_FALSE(parseOne("tap 1,1").a.fromView);
 
   c = parseOne("wait-log \"say \\\"hi\\\" # not a comment\" timeout 5");
   EXPECT_EQ(c.op, ScriptOp::WaitLog);
@@ -55,6 +60,13 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
   c = parseOne("expect-sprite \"actualMold1\" \"mold7\"");
   EXPECT_EQ(c.text, "actualMold1");
   EXPECT_EQ(c.pattern, "mold7");
+  c = parseOne("expect-colour \"shape1\" 1 0.3 0.7");
+  EXPECT_EQ(c.text, "shape1");
+  EXPECT_EQ(c.colour, glm::vec4(1, 0.3f, 0.7f, 1));
+  EXPECT_FALSE(c.hasAlpha);
+  c = parseOne("expect-colour \"shape1\" 1 1 1 0");
+  EXPECT_TRUE(c.hasAlpha);
+  EXPECT_EQ(c.colour.a, 0);
 
   const std::pair<const char*, ScriptOp> ops[] = {
       {"wait 1", ScriptOp::Wait}, {"wait-active \"A\"", ScriptOp::WaitActive}, {"tap 0,0", ScriptOp::Tap},
@@ -63,8 +75,11 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
       {"expect-no-log \"x\"", ScriptOp::ExpectNoLog}, {"expect-scene 0", ScriptOp::ExpectScene},
       {"expect-active \"A\"", ScriptOp::ExpectActive}, {"expect-inactive \"A\"", ScriptOp::ExpectInactive},
       {"wait-ready \"A\"", ScriptOp::WaitReady}, {"expect-sprite \"A\" \"s\"", ScriptOp::ExpectSprite},
+      {"tap-each-child \"A\"", ScriptOp::TapEachChild}, {"expect-text \"A\" \"7+\"", ScriptOp::ExpectText},
+      {"expect-colour \"A\" 0 0 0", ScriptOp::ExpectColour},
   };
   for (auto& [line, op] : ops) EXPECT_EQ(parseOne(line).op, op) << line;
+  EXPECT_EQ(parseOne("tap \"Box#2147483647#0\"").a.name, "Box#2147483647#0");  // the largest index still parses
 }
 
 TEST(ScriptParser, ErrorsNameTheLine) {
@@ -88,6 +103,16 @@ TEST(ScriptParser, ErrorsNameTheLine) {
       {"wait-ready next", "wait-ready needs an object name in double quotes"},
       {"wait-ready \"next\" timeout -1", "wait-ready needs timeout"},
       {"expect-sprite \"mold1\"", "expect-sprite needs a sprite name in double quotes, found the end of the line"},
+      {"expect-colour \"A\" 1 0.5", "expect-colour needs a blue (0..1), found the end of the line"},
+      {"expect-colour \"A\" 1 1.2 0", "expect-colour needs a green (0..1), found \"1.2\""},
+      {"expect-colour \"A\" 1 0 0 1 1", "unexpected \"1\" after expect-colour"},
+      {"tap \"Box#99999999999999999999\"", "the child index in \"Box#99999999999999999999\" is too large"},
+      {"drag \"A\" to \"Box#1#2147483648\"", "too large"},
+      {"expect-active \"Box#4294967296#0\"", "too large"},
+      {"type-text-of \"p\" with \"Key#9999999999999999999{c}\"", "too large"},
+      {"expect-text \"total\"", "expect-text needs a text in double quotes, found the end of the line"},
+      {"tap-each-child NoteParent", "tap-each-child needs an object name in double quotes"},
+      {"tap-each-child \"Notes#4294967296\"", "too large"},
   };
   for (auto& [line, what] : bad) {
     app::Script s;
@@ -274,6 +299,33 @@ TEST_F(Runner, ExpectSpriteAndAligningFailuresSayExpectedAndFound) {
       {"expect-sprite \"Crack\" \"mold3\"\n", "found no sprite on it"},
       {"drag \"Welder\" to \"Crack\" aligning \"Sign\"\n", "\"Sign\" is neither \"Welder\" nor one of its descendants"},
       {"move-to \"Crack\" aligning \"Flame\"\n", "aligning needs the pointer pressed on the object (press first)"},
+  });
+}
+
+TEST_F(Runner, TapEachChildReachesEveryCardOfAStackAndExpectTextReadsWorldAndCanvasTexts) {
+  // Each card covers the centre of the one before; all three are still tapped.
+  EXPECT_EQ(run("tap-each-child \"Fan\"\nexpect-log \"probe card1 down\"\nexpect-log \"probe card2 down\"\n"
+                "wait-log \"probe card3 up\"\nexpect-text \"Label\" \"= 36\"\nexpect-text \"uiText\" \"12+\"\n",
+                5, kReadyRoom),
+            0);
+  expectFailures(kReadyRoom, {
+      {"expect-text \"Label\" \"= 37\"\n",
+       "expect-text \"Label\" \"= 37\": expected \"Label\" showing a text containing \"= 37\", found \"Total = 36\""},
+      {"expect-text \"Sign\" \"3\"\n", "found no text on it"},
+      {"tap-each-child \"Label\"\n", "\"Label\" has no children to tap"},
+      {"tap-each-child \"Nobody\"\n", "there is no active object \"Nobody\""},
+  });
+}
+
+// "Sign" is tinted (1, 0.3, 0.7) at alpha 0.5; a channel within 0.01 matches.
+TEST_F(Runner, ExpectColourComparesTheTintWithinOneHundredth) {
+  EXPECT_EQ(run("expect-colour \"Sign\" 1 0.3 0.7\nexpect-colour \"Sign\" 1 0.305 0.7 0.5\n", 5, kReadyRoom), 0);
+  expectFailures(kReadyRoom, {
+      {"expect-colour \"Sign\" 1 0.32 0.7\n",
+       "expect-colour \"Sign\" 1 0.32 0.7: expected \"Sign\" tinted (1, 0.32, 0.7), found (1, 0.3, 0.7, 0.5)"},
+      {"expect-colour \"Sign\" 1 0.3 0.7 1\n", "tinted (1, 0.3, 0.7, 1), found (1, 0.3, 0.7, 0.5)"},
+      {"expect-colour \"Lid\" 1 1 1\n", "found no sprite on it"},
+      {"expect-colour \"Nobody\" 1 1 1\n", "there is no active object \"Nobody\""},
   });
 }
 

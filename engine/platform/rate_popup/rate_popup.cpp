@@ -1,5 +1,7 @@
 #include "engine/platform/rate_popup/rate_popup.h"
 
+#include <cstdint>
+
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/open_url.h"
@@ -13,6 +15,10 @@ namespace {
 const std::string kRuns = std::string(kRatePopupKeyPrefix) + "runs";
 const std::string kEvents = std::string(kRatePopupKeyPrefix) + "events";
 const std::string kAnswered = std::string(kRatePopupKeyPrefix) + "answered";
+
+// One more, stopping at the largest value: a counter read back from an edited
+// file may already be there.
+std::int32_t plusOne(std::int32_t n) { return n < INT32_MAX ? n + 1 : n; }
 
 constexpr int kSortingOrder = 31000;  // above the game and the banner, below a full-screen ad
 constexpr float kDepth = 0.7f;        // nearer the camera than any scene object
@@ -60,10 +66,10 @@ RatePopup& RatePopup::get() {
 
 void RatePopup::startRun() {
   dialog_ = {};
-  Prefs::get().setInt(kRuns, runs() + 1);
+  Prefs::get().setInt(kRuns, plusOne(runs()));
 }
 
-void RatePopup::countEvent() { Prefs::get().setInt(kEvents, events() + 1); }
+void RatePopup::countEvent() { Prefs::get().setInt(kEvents, plusOne(events())); }
 
 int RatePopup::runs() const { return Prefs::get().getInt(kRuns); }
 int RatePopup::events() const { return Prefs::get().getInt(kEvents); }

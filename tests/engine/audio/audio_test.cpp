@@ -108,21 +108,30 @@ TEST(AudioFiles, EveryClipTheGameNamesExistsAndHasALength) {
                          "on_conveyor",
                          "bowling",
                          "dripping",
+                         "pour",
                          "spark",
                          "salt",
                          "belt",
                          "other",
                          "robot",
                          "click",
+                         "locked",
                          "cheer_great",
                          "cheer_wow",
                          "cheer_yay",
                          "cheer_super",
+                         "cheer_awesome",
+                         "cheer_hooray",
+                         "cheer_you_did_it",
+                         "cheer_pretty",
                          "lets_play",
                          "lets_get_creative",
                          "boing",
                          "pop",
-                         "music_menu"};
+                         "clink",
+                         "sparkle",
+                         "bubbles",
+                         "chime"};
   for (const char* c : clips) {
     SCOPED_TRACE(c);
     const std::string f = eng::clipFile(c);
@@ -131,7 +140,8 @@ TEST(AudioFiles, EveryClipTheGameNamesExistsAndHasALength) {
     EXPECT_GT(len, 0.03);
     EXPECT_LT(len, 10.0);
   }
-  EXPECT_NEAR(eng::clipLength(eng::clipFile("music_menu")), 8.0, 0.3);
+  // The music plays for as long as the menus are open: a long round repeats less.
+  EXPECT_GE(eng::clipLength(eng::clipFile("music_menu")), 60.0);
 }
 
 }  // namespace

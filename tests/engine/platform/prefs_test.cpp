@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "tests/support/log_capture.h"
@@ -60,6 +62,80 @@ TEST_F(PrefsDir, CorruptFileIsKeptAsideLoggedAndTheStoreStartsEmpty) {
     EXPECT_EQ(eng::Prefs(dir.string()).getInt("Privacy"), 1) << "a fresh file is written";
     fs::remove_all(dir);
   }
+}
+
+// Things other than a small JSON file where the prefs file should be: each is
+// refused at once (nothing blocks or reads without end), kept aside and
+// named in the log, and a fresh store is saved in its place.
+TEST_F(PrefsDir, HostileFilesAreRefusedWithoutBlockingAndKeptAside) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+      {"over 1 MB",
+       [](const fs::path& p) { std::ofstream(p) << "{\"Privacy\": 2" << std::string(1 << 20, ' ') << "}"; },
+       "larger than 1048576 bytes"},
+      {"deep nesting",
+       [](const fs::path& p) {
+         std::ofstream(p) << "{\"a\":" << std::string(200000, '[') << std::string(200000, ']') << "}";
+       },
+       "nested deeper"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(dir);
+    c.make(dir / "prefs.json");
+    testing_support::LogCapture log;
+    ::alarm(20);  // a read that blocks ends the test program instead of hanging it
+    eng::Prefs p(dir.string());
+    ::alarm(0);
+    EXPECT_TRUE(p.values().empty());
+    EXPECT_TRUE(log.contains(c.why)) << log.all();
+    EXPECT_TRUE(log.contains("kept as " + (dir / "prefs.json.corrupt").string())) << log.all();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "prefs.json.corrupt")));
+    p.setInt("Privacy", 1);
+    EXPECT_EQ(eng::Prefs(dir.string()).getInt("Privacy"), 1) << "a fresh file is written";
+    fs::remove_all(dir);
+  }
+}
+
+TEST_F(PrefsDir, OlderDamagedCopiesAreNeverReplaced) {
+  fs::create_directories(dir / "prefs.json.corrupt.1");  // a folder in the way is skipped too
+  std::ofstream(dir / "prefs.json.corrupt") << "first";
+  std::ofstream(dir / "prefs.json") << "second";
+  testing_support::LogCapture log;
+  eng::Prefs p(dir.string());
+  EXPECT_TRUE(log.contains("kept as " + (dir / "prefs.json.corrupt.2").string())) << log.all();
+  std::ifstream first(dir / "prefs.json.corrupt"), second(dir / "prefs.json.corrupt.2");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "first");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "second");
+}
+
+// When no copy can be made the log must not claim one was.
+TEST_F(PrefsDir, TheLogSaysSoWhenTheDamagedFileCannotBeKept) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "prefs.json.corrupt") << "old";
+  for (int i = 1; i < 100; ++i) std::ofstream(dir / ("prefs.json.corrupt." + std::to_string(i))) << "old";
+  std::ofstream(dir / "prefs.json") << "damaged";
+  testing_support::LogCapture log;
+  eng::Prefs p(dir.string());
+  EXPECT_FALSE(log.contains("; kept as")) << log.all();
+  EXPECT_TRUE(log.contains("not kept aside (100 earlier copies are there already)")) << log.all();
+
+  if (::geteuid() == 0) return;  // permissions do not bind root; the case above covers the message
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "prefs.json") << "damaged";
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  testing_support::LogCapture readOnly;
+  eng::Prefs q(dir.string());
+  fs::permissions(dir, fs::perms::owner_all);
+  EXPECT_TRUE(readOnly.contains("not kept aside (Permission denied)")) << readOnly.all();
 }
 
 // Kills a writer at random moments; after every kill the file must read back

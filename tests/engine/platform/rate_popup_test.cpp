@@ -94,4 +94,16 @@ TEST_F(RatePopupTest, KeepsItsCountersUnderItsOwnPrefix) {
   for (auto& [key, value] : prefs.values()) EXPECT_EQ(key.rfind(eng::kRatePopupKeyPrefix, 0), 0u) << key;
 }
 
+// Counters edited up to the largest value stay there instead of wrapping
+// negative (which would keep the popup away for good).
+TEST_F(RatePopupTest, SavedCountersStopAtTheirLargestValue) {
+  prefs.setInt("ratePopup.runs", 2147483647);
+  prefs.setInt("ratePopup.events", 2147483647);
+  popup().startRun();
+  popup().countEvent();
+  EXPECT_EQ(popup().runs(), 2147483647);
+  EXPECT_EQ(popup().events(), 2147483647);
+  EXPECT_TRUE(popup().showIfReady());
+}
+
 }  // namespace

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "tests/support/log_capture.h"
@@ -72,7 +75,9 @@ TEST_F(SceneFiles, BuildsObjectsComponentsFieldsAndReferences) {
                        "Popup": "@Panel/Popup", "orders": [1, 2], "clips": ["a", "b"],
                        "items": ["@Popup", null]}]},
       {"name": "Panel", "active": false, "children": [{"name": "Popup", "tag": "ui"}]}
-    ]})", err)) << err;
+    ]})",
+                   err))
+      << err;
   eng::GameObject* ctrl = engine.find("ctrl");
   ASSERT_NE(ctrl, nullptr);
   auto* p = ctrl->getComponent<Probe>();
@@ -101,7 +106,9 @@ TEST_F(SceneFiles, BuildsObjectsComponentsFieldsAndReferences) {
 TEST_F(SceneFiles, IntegerFieldsTakeAnIntsWholeRangeAndWholeDecimals) {
   std::string err;
   ASSERT_TRUE(load(R"({"objects": [{"name": "a", "components": [
-      {"type": "Probe", "count": -2147483648, "orders": [2147483647, 3.0, -0.0]}]}]})", err)) << err;
+      {"type": "Probe", "count": -2147483648, "orders": [2147483647, 3.0, -0.0]}]}]})",
+                   err))
+      << err;
   auto* p = engine.find("a")->getComponent<Probe>();
   EXPECT_EQ(p->count, INT_MIN);
   EXPECT_EQ(p->orders, (std::vector<int>{INT_MAX, 3, 0}));
@@ -170,8 +177,88 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"objects": [{"name": "a", "positon": [0, 0, 0]}]})",
                 "test.json: object \"a\", key \"positon\": unknown key (expected name, tag, active, survive, "
                 "position, rotation, scale, components or children)"},
+        // Beyond a double's range: the library's own error, as a refusal.
+        BadFile{"{\"objects\": [\n  {\"name\": \"a\", \"components\": [{\"type\": \"Probe\", \"speed\": 1e400}]}]}",
+                "test.json: line 2, column 59: number overflow parsing '1e400'"},
+        // Values that would drive unbounded work or memory.
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
+                "test.json: object \"a\", component Camera, field \"orthographicSize\": "
+                "expected a number above 0 and at most 1000, got 0"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Camera", "orthographicSize": -3.2}]}]})",
+                "test.json: object \"a\", component Camera, field \"orthographicSize\": "
+                "expected a number above 0 and at most 1000, got -3.2"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "UIText", "fontSize": 1e9}]}]})",
+                "test.json: object \"a\", component UIText, field \"fontSize\": "
+                "expected a number above 0 and at most 1000, got 1000000000.0"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "UIButton", "size": [200, -5]}]}]})",
+                "test.json: object \"a\", component UIButton, field \"size\": "
+                "expected a number from 0 to 100000, got -5"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "AnimationClip", "fps": 1e30}]}]})",
+                "test.json: object \"a\", component AnimationClip, field \"fps\": "
+                "expected a number above 0 and at most 240, got 1e+30"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "ParticleSystem", "burst": 2000000000}]}]})",
+                "test.json: object \"a\", component ParticleSystem, field \"burst\": "
+                "expected an integer from 0 to 10000, got 2000000000"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "ParticleSystem", "maxParticles": 2e9}]}]})",
+                "test.json: object \"a\", component ParticleSystem, field \"maxParticles\": "
+                "expected an integer from 0 to 10000, got 2000000000.0"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "ParticleSystem", "rate": 1e8}]}]})",
+                "test.json: object \"a\", component ParticleSystem, field \"rate\": "
+                "expected a number from 0 to 10000, got 100000000.0"},
+        BadFile{R"({"objects": [{"name": "a", "components": [{"type": "Sprite", "size": [2, 1e6]}]}]})",
+                "test.json: object \"a\", component Sprite, field \"size\": "
+                "expected a number from 0 to 1000, got 1000000.0"},
+        BadFile{R"({"objects": [{"name": "a", "scale": [1, 200, 1]}]})",
+                "test.json: object \"a\", key \"scale\": expected a number from -100 to 100, got 200"},
+        BadFile{R"({"objects": [{"name": "a", "position": [0, -1e9]}]})",
+                "test.json: object \"a\", key \"position\": "
+                "expected a number from -100000 to 100000, got -1000000000.0"},
         BadFile{R"({"objects": [{"tag": "x"}]})", "test.json: an object needs a non-empty \"name\""},
         BadFile{R"([1, 2])", "test.json: the file must hold an object with \"objects\""}));
+
+TEST_F(SceneFiles, ValuesAtTheirBoundsLoad) {
+  std::string err;
+  EXPECT_TRUE(load(R"({"objects": [{"name": "a", "scale": [-100, 100, 0], "position": [100000, -100000, 0],
+      "components": [{"type": "Camera", "orthographicSize": 1000, "aspect": 0.1},
+                     {"type": "AnimationClip", "fps": 240},
+                     {"type": "ParticleSystem", "burst": 10000, "maxParticles": 10000, "rate": 10000}]}]})",
+                   err))
+      << err;
+}
+
+// Children nested n levels deep, each named "c".
+std::string nestedChildren(int n) {
+  std::string s = R"({"objects": [)";
+  for (int i = 0; i < n; ++i) s += R"({"name": "c", "children": [)";
+  for (int i = 0; i < n; ++i) s += "]}";
+  return s + "]}";
+}
+
+TEST_F(SceneFiles, NestingBeyondItsLimitsIsRefusedWithoutDeepRecursion) {
+  std::string err;
+  EXPECT_TRUE(load(nestedChildren(64), err)) << err;
+  EXPECT_FALSE(load(nestedChildren(65), err));
+  std::string deepest = "c";
+  for (int i = 1; i < 64; ++i) deepest += "/c";
+  EXPECT_EQ(err, "test.json: object \"" + deepest + "\": children nested deeper than 64 levels");
+  // Far deeper than any stack could walk recursively: refused while parsing.
+  EXPECT_FALSE(load(nestedChildren(100000), err));
+  EXPECT_EQ(err, "test.json: lists and objects nested deeper than 256 levels");
+  EXPECT_FALSE(load(std::string(100000, '[') + std::string(100000, ']'), err));
+  EXPECT_EQ(err, "test.json: lists and objects nested deeper than 256 levels");
+  EXPECT_EQ(engine.objectCount(), 64u) << "the 64-level scene stays";
+}
+
+// A pipe under a scene's name would block the read for ever.
+TEST_F(SceneFiles, OnlyRegularFilesAreRead) {
+  const std::string pipe = (std::filesystem::temp_directory_path() / "cw_scene_pipe.json").string();
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::string err;
+  EXPECT_FALSE(eng::loadSceneFile(engine, pipe, err));
+  EXPECT_EQ(err, pipe + ": cannot read the scene file (missing, not a regular file or over 8 MB)");
+  std::filesystem::remove(pipe);
+}
 
 TEST_F(SceneFiles, LoadKeepsSurvivingObjectsAndClassLevelState) {
   namespace fs = std::filesystem;
@@ -202,8 +289,8 @@ TEST_F(SceneFiles, LoadKeepsSurvivingObjectsAndClassLevelState) {
   engine.frame(1.0 / 60);
   EXPECT_EQ(engine.scenes().current(), 1) << "a missing file leaves the game where it was";
   EXPECT_NE(engine.find("only-b"), nullptr);
-  EXPECT_TRUE(log.contains("error: scene 2 not loaded: " + (dir / "missing.json").string() +
-                           ": cannot read the scene file"))
+  EXPECT_TRUE(
+      log.contains("error: scene 2 not loaded: " + (dir / "missing.json").string() + ": cannot read the scene file"))
       << log.all();
   fs::remove_all(dir);
 }

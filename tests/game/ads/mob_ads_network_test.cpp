@@ -375,7 +375,8 @@ TEST_F(AdManager, MessagesReachTheOperations) {
   EXPECT_EQ(m.statusOfBanner, BannerStatus::Hide);
 }
 
-// With every load failing, each failure moves on at once.
+// With every load failing: the banner is not retried (the back-off of the
+// interstitial and rewarded loads has its own tests).
 class AdManagerWithoutFill : public AdManager {
   eng::ads::Settings settings() const override { return {1.0, 0.5, true, 1}; }
 };
@@ -384,9 +385,9 @@ TEST_F(AdManagerWithoutFill, FailuresRotateIdsRetryRewardedAndLeaveTheBannerAbse
   MobAdsNetwork& m = makeManager();
   m.InitializeAds();
   run(kNetwork);  // initialised; the first loads are on their way
-  run(3 * 0.5);   // three rounds of failures
-  EXPECT_EQ(unitIds(Format::Interstitial), (std::vector<std::string>{"A", "B", "C", "A"}));
-  EXPECT_EQ(unitIds(Format::Rewarded).size(), 4u) << "the same unit, again at once";
+  run(3 * 0.5);   // every id has failed once, each tried at once after the last
+  EXPECT_EQ(unitIds(Format::Interstitial), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(unitIds(Format::Rewarded).size(), 2u) << "the same unit, again after a second";
   EXPECT_EQ(unitIds(Format::Banner).size(), 1u) << "no retry for the banner";
   EXPECT_TRUE(logged("HandleInterstitialFailedToLoad event received with message: Ads are switched off"));
   EXPECT_TRUE(logged("RewardedAdFailedToLoad event received with message: Ads are switched off"));

@@ -63,8 +63,8 @@ TEST_F(Helpers, AMissingObjectOrComponentIsNamed) {
       {"successCue", game::successCue, "missing object \"task\""},
       {"lineOn", game::lineOn, "object \"Lines\" has no Animator"},
       {"lineOff", game::lineOff, "object \"Lines\" has no Animator"},
-      {"spinGears", game::spinGears, "missing object \"gears\""},
-      {"stopGears", game::stopGears, "missing object \"gears\""},
+      {"spinGears", [] { game::spinGears(); }, "missing object \"gears\""},
+      {"stopGears", [] { game::stopGears(); }, "missing object \"gears\""},
       {"showHint", [] { game::showHint("pointer_1"); }, "object \"pointer_1\" has no Sprite"},
       {"stopParticles", [] { game::stopParticles("hit2"); }, "missing object \"hit2\""},
   };

@@ -170,6 +170,22 @@ TEST_F(TapButtonTest, SlidingOffAndBackThenReleasingOverTheButtonTapsOnce) {
   EXPECT_EQ(sounds(), (std::vector<std::string>{"pop", "boing", "pop", "click"}));
 }
 
+// A quick tap that ends while the button is still growing, then the next
+// press elsewhere one frame later: the tap counts, the new press is not it.
+TEST_F(TapButtonTest, ATapStillGrowingIsNotTakenBackByTheNextPressElsewhere) {
+  TapButton& b = button("valve");
+  press(px(0, 0));
+  frames(1);
+  Input::get().pointerButton(false, px(0, 0));
+  frames(1);
+  press(px(3, 0));  // another press of the same mouse, off the button
+  frames(10);
+  EXPECT_EQ(plain->taps, 1);
+  release(px(3, 0));
+  EXPECT_EQ(plain->taps, 1);
+  EXPECT_FALSE(b.buttonDown);
+}
+
 TEST_F(TapButtonTest, AColliderNearerTheCameraHidesTheButton) {
   button("valve");
   auto& cover = engine.createObject("cover");

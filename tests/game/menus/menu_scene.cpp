@@ -93,3 +93,20 @@ void MenuScene::tap(const std::string& name) {
 }
 
 }  // namespace menus_test
+
+namespace menus_test {
+
+void MenuScene::pointerTap(const std::string& name) {
+  eng::GameObject* o = eng::findObject(name);
+  eng::Camera* cam = eng::Camera::main();
+  ASSERT_NE(o, nullptr) << "no active object " << name;
+  ASSERT_NE(cam, nullptr);
+  const glm::vec3 s = cam->worldToScreenPoint(o->transform().position());
+  eng::Input::get().pointerButton(true, {s.x, s.y});
+  frame();
+  frame();
+  eng::Input::get().pointerButton(false, {s.x, s.y});
+  run(0.2);
+}
+
+}  // namespace menus_test

@@ -4,6 +4,8 @@
 // Art and layout are free; these links are not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animation.h"
@@ -13,11 +15,13 @@
 #include "engine/render/text_mesh.h"
 #include "game/ads/ads_calling_script.h"
 #include "game/ads/mob_ads_network.h"
+#include "game/frame/off_button_answer.h"
 #include "game/frame/sound/bg_sound_controller.h"
 #include "game/frame/tap_button.h"
 #include "game/menus/ads_test_panel_switch.h"
 #include "game/menus/concent_and_policy.h"
 #include "game/menus/exit_dialog.h"
+#include "game/menus/home_button.h"
 #include "game/menus/logo.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/sel.h"
@@ -138,6 +142,30 @@ TEST_F(SceneContract, SelectionScene) {
     EXPECT_LT(obj("loadingCover").transform().position().z, obj(p.name).transform().position().z) << p.name;
   }
   EXPECT_NE(obj("loadingCover").getComponent<eng::BoxCollider>(), nullptr);
+
+  for (auto [card, lock] : {std::pair{"Blushon", "lock2"}, {"Eyeshadows", "lock3"}, {"NailPolish", "lock4"}})
+    EXPECT_EQ(component<OffButtonAnswer>(card).wiggle.get(), &obj(lock)) << card;
+
+  // Home: waits for the cover as the back key does, sits below the banner
+  // strip (the top 0.5 units) and overlaps nothing else a child presses.
+  auto& home = component<HomeButton>("homeButton");
+  EXPECT_NE(std::find(home.hideWhileActive.begin(), home.hideWhileActive.end(), obj("loadingCover").ref()),
+            home.hideWhileActive.end());
+  const auto box = [&](const std::string& name) {
+    const auto& c = *obj(name).getComponent<eng::BoxCollider>();
+    const glm::vec3 at = obj(name).transform().position() + c.center;
+    const glm::vec2 half = glm::vec2(c.size) * glm::vec2(obj(name).transform().lossyScale()) * 0.5f;
+    return std::pair{glm::vec2(at) - half, glm::vec2(at) + half};
+  };
+  const auto [lo, hi] = box("homeButton");
+  EXPECT_GE(hi.x - lo.x, 1.2f) << "a child's fingertip";
+  EXPECT_LE(hi.y, 3.2f - 0.5f) << "below the banner strip";
+  for (const auto& [name, o] : objects()) {
+    if (name == "homeButton" || name == "loadingCover" || !o->getComponent<eng::BoxCollider>()) continue;
+    const auto [olo, ohi] = box(name);
+    const bool apart = hi.x <= olo.x || ohi.x <= lo.x || hi.y <= olo.y || ohi.y <= lo.y;
+    EXPECT_TRUE(apart) << "the home button overlaps " << name;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
@@ -37,6 +38,10 @@ class SelectionScene : public menus_test::MenuScene {
     const bool enabled = obj(card).getComponent<TapButton>()->enabled();
     EXPECT_EQ(clear, enabled) << lock << " and " << card << " disagree";
     return clear && enabled;
+  }
+  glm::vec2 screenOf(const std::string& name) {
+    const glm::vec3 s = eng::Camera::main()->worldToScreenPoint(obj(name).transform().position());
+    return {s.x, s.y};
   }
   testing_support::LogCapture log;
 };
@@ -85,22 +90,21 @@ TEST_F(SelectionScene, BackKeyWaitsForTheLoadingBar) {
   EXPECT_EQ(engine->scenes().current(), game::kSceneMainMenu);
 }
 
-TEST_F(SelectionScene, TappingAProductRecordsItHidesTheBannerAndAsksForTheMixingLab) {
+TEST_F(SelectionScene, TappingAProductRecordsItHidesTheBannerAndLoadsTheMixingLab) {
   start();
   run(4.0);
   tap("Blushon");  // not lipstick: the start already set 1
   EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
   EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
+  EXPECT_EQ(engine->scenes().current(), game::kSceneSelection) << "the load waits for the end of the frame";
   frame();
-  // Scene 2 is not built yet: its load is refused and the screen stays.
-  EXPECT_TRUE(log.contains("2_mixing_lab.json"));
-  EXPECT_EQ(engine->scenes().current(), game::kSceneSelection);
-  EXPECT_TRUE(obj("Blushon").activeInHierarchy());
+  EXPECT_EQ(engine->scenes().current(), game::kSceneMixingLab);
+  EXPECT_FALSE(log.contains("not loaded"));
 }
 
 // Started on its own (--scene 1) there is no ad manager: the game runs on
 // without ads instead of stopping at the banner.
-TEST_F(SelectionScene, WithoutAnAdManagerATapStillAsksForTheMixingLab) {
+TEST_F(SelectionScene, WithoutAnAdManagerATapStillLoadsTheMixingLab) {
   eng::destroy(*eng::find("AdManager"));
   frame();
   ASSERT_EQ(MobAdsNetwork::instance, nullptr);
@@ -108,8 +112,33 @@ TEST_F(SelectionScene, WithoutAnAdManagerATapStillAsksForTheMixingLab) {
   run(4.0);
   tap("Blushon");
   frame();
-  EXPECT_TRUE(log.contains("2_mixing_lab.json"));
+  EXPECT_EQ(engine->scenes().current(), game::kSceneMixingLab);
   EXPECT_FALSE(log.contains("error: no ad manager"));
+}
+
+// A locked card answers a tap: its lock shakes and comes back to rest, the
+// soft "locked" sounds, and the screen stays. An open card does not shake.
+TEST_F(SelectionScene, ALockedCardAnswersWithAShakeAndTheLockedSound) {
+  start();
+  run(4.0);
+  ASSERT_FALSE(obj("loadingCover").activeSelf());
+  audio->clearEvents();
+  eng::Input::get().pointerButton(true, screenOf("Eyeshadows"));
+  frame();
+  eng::Input::get().pointerButton(false, screenOf("Eyeshadows"));
+  run(0.1);
+  EXPECT_NE(obj("lock3").transform().localEulerAngles().z, 0.0f) << "the lock shakes";
+  EXPECT_EQ(obj("lock4").transform().localEulerAngles().z, 0.0f) << "only the tapped card's";
+  run(0.6);
+  EXPECT_EQ(obj("lock3").transform().localEulerAngles(), glm::vec3(0.0f)) << "and comes back to rest";
+  EXPECT_EQ(audio->started(), (std::vector<std::string>{"locked"}));
+  EXPECT_EQ(engine->scenes().current(), game::kSceneSelection);
+
+  audio->clearEvents();
+  pointerTap("Blushon");  // open on a first run
+  EXPECT_EQ(obj("lock2").transform().localEulerAngles(), glm::vec3(0.0f));
+  EXPECT_EQ(audio->started(), (std::vector<std::string>{"click"}));
+  EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
 }
 
 }  // namespace

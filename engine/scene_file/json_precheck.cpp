@@ -1,0 +1,73 @@
+#include "engine/scene_file/json_precheck.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+namespace {
+
+using nlohmann::json;
+
+class Precheck : public nlohmann::json_sax<json> {
+ public:
+  explicit Precheck(int maxDepth) : maxDepth_(maxDepth) {}
+  bool tooDeep = false;
+  std::size_t errorAt = 0;  // just past the offending token
+  std::size_t tokenSize = 0;
+  std::string error;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool start_object(std::size_t) override { return enter(); }
+  bool start_array(std::size_t) override { return enter(); }
+  bool end_object() override { return --depth_, true; }
+  bool end_array() override { return --depth_, true; }
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
+    errorAt = position;
+    tokenSize = token.size();
+    error = e.what();
+    return false;
+  }
+
+ private:
+  bool enter() {
+    tooDeep = ++depth_ > maxDepth_;
+    return !tooDeep;
+  }
+  int maxDepth_;
+  int depth_ = 0;
+};
+
+// The library's message without its "[json.exception.x.n] " prefix.
+std::string withoutPrefix(std::string m) {
+  if (m.starts_with("[json.exception.")) m.erase(0, m.find("] ") + 2);
+  return m;
+}
+
+}  // namespace
+
+std::string jsonPrecheck(std::string_view text, int maxDepth) {
+  Precheck check(maxDepth);
+  json::sax_parse(text.begin(), text.end(), &check, json::input_format_t::json, true, true);
+  if (check.tooDeep) return "lists and objects nested deeper than " + std::to_string(maxDepth) + " levels";
+  if (check.error.empty()) return {};
+  const std::string m = withoutPrefix(check.error);
+  // Syntax errors carry their own position.
+  if (m.starts_with("parse error at ")) return "syntax error at " + m.substr(15);
+  if (m.starts_with("parse error")) return "syntax error: " + m;
+  // The token's first character, counted from 1 like the library's own positions.
+  const std::size_t at = std::min(check.errorAt - std::min(check.errorAt, check.tokenSize), text.size());
+  const auto lineStart = text.substr(0, at).rfind('\n');
+  const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+  const auto column = (lineStart == std::string_view::npos ? at : at - lineStart - 1) + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + m;
+}
+
+}  // namespace eng

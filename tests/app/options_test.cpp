@@ -1,0 +1,55 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Options that parse as text but cannot mean what was asked for end the start
+// (status 2) with a line naming the option, instead of a run that never ends,
+// runs nothing or saves elsewhere.
+TEST(HostileOptions, ValuesThatCannotMeanWhatWasAskedForAreRefused) {
+  const fs::path dir = fs::temp_directory_path() / ("cw_options_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string fifo = (dir / "fifo.play").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string script = (dir / "ok.play").string();
+  std::ofstream(script) << "wait 1\n";
+
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--max-seconds", "nan"}, "--max-seconds needs a number of seconds above 0, got \"nan\""},
+      {{"--max-seconds", "inf"}, "--max-seconds needs"},
+      {{"--max-seconds", "0"}, "--max-seconds needs"},
+      {{"--max-seconds", "-1"}, "--max-seconds needs"},
+      {{"--script", dir.string()},
+       "--script needs a readable play script file, \"" + dir.string() + "\": not a regular file"},
+      {{"--script", fifo}, "not a regular file"},
+      {{"--script", (dir / "missing.play").string()}, "No such file or directory"},
+      {{"--script", ""}, "--script needs a readable play script file, got an empty path"},
+      {{"--prefs", ""}, "--prefs needs a folder, got an empty path"},
+  };
+  for (const auto& [args, what] : bad) {
+    app::Options o;
+    std::string err;
+    EXPECT_FALSE(app::parseOptions(args, o, err)) << args[0] << " " << args[1];
+    EXPECT_NE(err.find(what), std::string::npos) << err;
+  }
+
+  app::Options o;
+  std::string err;
+  EXPECT_TRUE(app::parseOptions({"--script", script, "--max-seconds", "0.5", "--prefs", dir.string()}, o, err)) << err;
+  EXPECT_EQ(o.script, script);
+  EXPECT_DOUBLE_EQ(o.maxSeconds, 0.5);
+  fs::remove_all(dir);
+}
+
+}  // namespace

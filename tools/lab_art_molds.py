@@ -1,0 +1,227 @@
+"""The nine mold shapes of the lab: lipstick molds with their fills and colour
+fills, and the nail polish bottles with their liquid rectangles.
+
+Every shape is one closed path in a 100 x 100 box around (0, 0), so the same
+outline can be scaled into a mold cavity, a bottle window or a fill and the
+pieces always match. Used by make_lab_art.py.
+"""
+import math
+import re
+
+from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
+
+MOLD = "s1_Lipstick/Lipstick Mixing/"
+BOTTLE = "s1_Lipstick/Nail Polish Mixing/Empty Bottles/"
+FILLS = "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/"
+
+CREAM_TOP, CREAM = "#fff3f6", "#ffd3e2"  # the uncoloured mixture
+GREY_TOP, GREY = "#ffffff", "#dedbe3"    # colour fills, tinted at run time
+
+
+def darker(hex_colour, k):
+    """Mixes the colour towards the plum outline by k."""
+    a = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(PLUM[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(int(x + (y - x) * k) for x, y in zip(a, b))
+
+
+def _polar(fn, n=96):
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n - math.pi / 2
+        r = fn(a)
+        pts.append("%.2f %.2f" % (r * math.cos(a), r * math.sin(a)))
+    return "M" + " L".join(pts) + " Z"
+
+
+def _star_path():
+    pts = []
+    for i in range(10):
+        r = 52 if i % 2 == 0 else 25
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append("%.2f %.2f" % (r * math.cos(a), 5 + r * math.sin(a)))
+    return "M" + " L".join(pts) + " Z"
+
+
+# 1 heart, 2 star, 3 circle, 4 flower, 5 square, 6 drop, 7 moon, 8 butterfly, 9 crown
+SHAPES = [
+    "M0 44 C-30 24 -50 6 -48 -16 C-46 -40 -14 -48 0 -24 C14 -48 46 -40 48 -16 C50 6 30 24 0 44 Z",
+    _star_path(),
+    "M-46 0 A46 46 0 1 1 46 0 A46 46 0 1 1 -46 0 Z",
+    _polar(lambda a: 37 + 11 * math.cos(5 * a)),
+    "M-26 -42 H26 Q42 -42 42 -26 V26 Q42 42 26 42 H-26 Q-42 42 -42 26 V-26 Q-42 -42 -26 -42 Z",
+    "M0 -50 C12 -30 38 -8 38 14 C38 36 20 48 0 48 C-20 48 -38 36 -38 14 C-38 -8 -12 -30 0 -50 Z",
+    "M16 -44 A46 46 0 1 0 16 44 A60 60 0 0 1 16 -44 Z",
+    ("M0 -18 C-6 -44 -46 -50 -46 -20 C-46 -2 -26 4 -8 2 C-28 8 -42 34 -22 42 C-10 46 -2 30 0 16 "
+     "C2 30 10 46 22 42 C42 34 28 8 8 2 C26 4 46 -2 46 -20 C46 -50 6 -44 0 -18 Z"),
+    "M-44 36 L-46 -28 L-22 -2 L0 -40 L22 -2 L46 -28 L44 36 Z",
+]
+NAMES = ["heart", "star", "circle", "flower", "square", "drop", "moon", "butterfly", "crown"]
+TRAY = [PINK, BUTTER, SKY, CORAL, MINT, LILAC, "#ffc46b", "#ffa8d8", "#a8b8ff"]
+
+
+def shape(n, sx, sy=None, tx=0.0, ty=0.0):
+    """Path of shape n (1..9) scaled by sx, sy (in 1/100) and moved by tx, ty."""
+    sy = sx if sy is None else sy
+    out, tokens = [], re.findall(r"[MLCQAHVZ]|-?[\d.]+", SHAPES[n - 1])
+    i, cmd = 0, None
+    while i < len(tokens):
+        t = tokens[i]
+        if t.isalpha():
+            cmd = t
+            out.append(t)
+            i += 1
+            if cmd == "Z":
+                continue
+        nums = lambda k: [float(v) for v in tokens[i:i + k]]
+        if cmd in "MLCQ":
+            k = {"M": 2, "L": 2, "C": 6, "Q": 4}[cmd]
+            v = nums(k)
+            out.append(" ".join("%.2f" % (v[j] * sx / 100 + tx if j % 2 == 0 else v[j] * sy / 100 + ty)
+                                for j in range(k)))
+            i += k
+        elif cmd == "H":
+            out.append("%.2f" % (float(tokens[i]) * sx / 100 + tx))
+            i += 1
+        elif cmd == "V":
+            out.append("%.2f" % (float(tokens[i]) * sy / 100 + ty))
+            i += 1
+        elif cmd == "A":
+            v = nums(7)
+            out.append("%.2f %.2f %d %d %d %.2f %.2f" % (v[0] * sx / 100, v[1] * sy / 100, v[2], v[3], v[4],
+                                                       v[5] * sx / 100 + tx, v[6] * sy / 100 + ty))
+            i += 7
+    return " ".join(out)
+
+
+# ---- lipstick molds ---------------------------------------------------------
+# 140 x 140 px (1.4 x 1.4 units). The cavity is shape n at 92 px; mold, fill
+# and colour fill share canvas and cavity, so they overlay at one position.
+MOLD_PX, CAVITY = 140, 92
+
+
+def _cavity(n):
+    return shape(n, CAVITY, CAVITY, MOLD_PX / 2, MOLD_PX / 2)
+
+
+def _gloss(n, opacity):
+    # A soft shine in the upper left of the cavity.
+    x, y = MOLD_PX / 2 - CAVITY * 0.2, MOLD_PX / 2 - CAVITY * 0.16
+    return ('<ellipse cx="%.1f" cy="%.1f" rx="13" ry="7" fill="#ffffff" opacity="%.2f" '
+            'transform="rotate(-35 %.1f %.1f)"/>\n' % (x, y, opacity, x, y))
+
+
+def mold(n):
+    d, tray = _cavity(n), TRAY[n - 1]
+    body = ('<path d="%s" fill="none" stroke="%s" stroke-width="40" stroke-linejoin="round"/>\n'
+            '<path d="%s" fill="none" stroke="url(#g)" stroke-width="28" stroke-linejoin="round"/>\n'
+            '<path d="%s" fill="url(#c)" stroke="%s" stroke-width="4" stroke-linejoin="round"/>\n'
+            '<path d="%s" fill="none" stroke="#ffffff" stroke-width="3" stroke-linejoin="round" opacity="0.45" '
+            'transform="translate(-2 -3)"/>\n'
+            % (d, PLUM, d, d, PLUM, d))
+    defs = vgrad("g", lighter(tray, 0.45), tray) + vgrad("c", darker(tray, 0.3), lighter(tray, 0.25))
+    svg(MOLD + "mold%d" % n, MOLD_PX, MOLD_PX, body, defs)
+
+
+def mold_fill(n, path, top, bottom, gloss):
+    body = ('<path d="%s" fill="url(#g)" stroke="%s" stroke-width="4" stroke-linejoin="round"/>\n%s'
+            % (_cavity(n), PLUM, _gloss(n, gloss)))
+    svg(path, MOLD_PX, MOLD_PX, body, vgrad("g", top, bottom))
+
+
+# ---- nail polish bottles ----------------------------------------------------
+# The liquid is a separate rectangle drawn BEHIND the bottle: the glass is
+# opaque around a window in the bottle's shape, so the rectangle only shows
+# through the window. Bottle n: 120 x 170 px, bottle 3: 150 x 170 px, pivot
+# centre. The liquid box is 66 x 81 px (88 x 81) with its bottom 0.56 below
+# the centre and its centre 0.017 left of it (0.1 right of it for bottle 3).
+BOTTLE_H = 170
+
+
+def bottle_box(n):
+    """Canvas width and the liquid box (left, top, width, height) in px."""
+    w = 150 if n == 3 else 120
+    lw = 88 if n == 3 else 66
+    cx = w / 2 + (10 if n == 3 else -1.7)
+    bottom = BOTTLE_H / 2 + 56
+    return w, (cx - lw / 2, bottom - 81, lw, 81)
+
+
+def _body(n, x, y, w, h):
+    """Outer glass silhouette around the liquid box, one per bottle."""
+    g = 14
+    l, t, r, b = x - g, y - g, x + w + g, y + h + g
+    cx = (l + r) / 2
+    kind = ["round_square", "ball", "wide", "shield", "square", "bulb", "tall", "hex", "tower"][n - 1]
+    if kind in ("ball", "bulb"):
+        ry = (b - t) / 2 + (4 if kind == "ball" else 8)
+        rx = (r - l) / 2 + (6 if kind == "ball" else 2)
+        cy = (t + b) / 2
+        return "M%.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f Z" % (
+            cx - rx, cy, rx, ry, cx + rx, cy, rx, ry, cx - rx, cy)
+    if kind == "hex":
+        m = 16
+        return "M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (
+            cx, t - 6, r + 2, t + m, r + 2, b - m, cx, b + 6, l - 2, b - m, l - 2, t + m)
+    if kind == "shield":
+        return "M%.1f %.1f H%.1f Q%.1f %.1f %.1f %.1f V%.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f V%.1f Q%.1f %.1f %.1f %.1f Z" % (
+            l + 14, t, r - 14, r, t, r, t + 14, b - 30, r, b - 4, cx, b + 8, l, b - 4, l, b - 30, t + 14, l, t, l + 14, t)
+    rad = {"round_square": 22, "wide": 26, "square": 8, "tall": 30, "tower": 14}[kind]
+    if kind == "tower":
+        return ("M%.1f %.1f H%.1f L%.1f %.1f V%.1f Q%.1f %.1f %.1f %.1f H%.1f Q%.1f %.1f %.1f %.1f V%.1f Z" % (
+            l + 16, t, r - 16, r, t + 18, b - rad, r, b, r - rad, b, l + rad, l, b, l, b - rad, t + 18))
+    return "M%.1f %.1f H%.1f Q%.1f %.1f %.1f %.1f V%.1f Q%.1f %.1f %.1f %.1f H%.1f Q%.1f %.1f %.1f %.1f V%.1f Q%.1f %.1f %.1f %.1f Z" % (
+        l + rad, t, r - rad, r, t, r, t + rad, b - rad, r, b, r - rad, b, l + rad, l, b, l, b - rad, t + rad, l, t,
+        l + rad, t)
+
+
+CAPS = [PINK, BUTTER, SKY, CORAL, MINT, LILAC, "#ffc46b", "#ffa8d8", "#a8b8ff"]
+
+
+def _neck(cx, top):
+    """The open neck above the body (top is the body's top edge). The bottles
+    are filled open and get their caps in the bottling room, so no cap here."""
+    return ('<rect x="%.1f" y="%.1f" width="36" height="20" rx="5" fill="#efe8f7" %s/>\n'
+            '<rect x="%.1f" y="%.1f" width="44" height="8" rx="4" fill="#ffffff" %s/>\n'
+            % (cx - 18, top - 18, OUT, cx - 22, top - 22, OUT))
+
+
+def bottle(n):
+    w, (x, y, lw, lh) = bottle_box(n)
+    cx = x + lw / 2
+    window = shape(n, lw - 4, lh - 4, cx, y + lh / 2)
+    body_d = _body(n, x, y, lw, lh)
+    body = (_neck(cx, y - 14) +
+            '<path d="%s %s" fill="url(#gl)" fill-rule="evenodd" %s/>\n'
+            '<path d="%s" fill="#ffffff" fill-opacity="0.16" stroke="%s" stroke-width="4" stroke-linejoin="round"/>\n'
+            '<path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f" fill="none" stroke="#ffffff" stroke-width="7" '
+            'stroke-linecap="round" opacity="0.75"/>\n'
+            '<circle cx="%.1f" cy="%.1f" r="4" fill="#ffffff" opacity="0.8"/>\n'
+            % (body_d, window, OUT, window, PLUM, x - 4, y + 12, x - 6, y + lh / 2, x - 2, y + lh - 14,
+               x + lw + 4, y + 8))
+    if n == 3:  # a little heart charm on the wide bottle's free side
+        body += ('<path d="M%.1f 34 Q%.1f 48 %.1f 60" fill="none" stroke="%s" stroke-width="3"/>\n'
+                 '<path d="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>\n'
+                 % (cx - 22, cx - 44, cx - 56, PLUM, shape(1, 24, 24, cx - 58, 68), PINK, PLUM))
+    svg(BOTTLE + "mold%d" % n, w, BOTTLE_H, body, vgrad("gl", "#fdfbff", lighter(CAPS[n - 1], 0.62)))
+
+
+def bottle_fill(n, path, top, bottom):
+    # A plain liquid rectangle, round at the bottom, lighter surface on top.
+    # Drawn sliced with borders of 14 px it keeps its corners at any height.
+    lw = 88 if n == 3 else 66
+    body = ('<path d="M0 0 H%d V67 Q%d 81 %d 81 H14 Q0 81 0 67 Z" fill="url(#g)"/>\n'
+            '<rect x="0" y="0" width="%d" height="7" fill="#ffffff" opacity="0.55"/>\n'
+            '<rect x="8" y="14" width="7" height="44" rx="3.5" fill="#ffffff" opacity="0.5"/>\n'
+            % (lw, lw, lw - 14, lw))
+    svg(path, lw, 81, body, vgrad("g", top, bottom))
+
+
+def write_all():
+    for n in range(1, 10):
+        mold(n)
+        mold_fill(n, MOLD + "fill%d" % n, CREAM_TOP, CREAM, 0.7)
+        mold_fill(n, MOLD + "color%d" % n, GREY_TOP, GREY, 0.9)
+        bottle(n)
+        bottle_fill(n, FILLS + "fill%d" % n, CREAM_TOP, CREAM)
+        bottle_fill(n, FILLS + "color%d" % n, GREY_TOP, GREY)
