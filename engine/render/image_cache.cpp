@@ -272,6 +272,8 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
     if (!withPixels_) {  // rasterised when a renderer needs it (restorePixels)
       auto img = std::make_unique<Image>(Image{path, nullptr, w, h, pw / w, nextSerial_++});
       img->madeFor = scale_;
+      img->pixelW = pw;
+      img->pixelH = ph;
       img->flat = plainRectangle(text, w, h, img->flatColor);
       return img;
     }
@@ -284,6 +286,8 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
     }
     auto img = std::make_unique<Image>(Image{path, s, w, h, static_cast<float>(s->w) / w, nextSerial_++});
     img->madeFor = scale_;
+    img->pixelW = s->w;
+    img->pixelH = s->h;
     return img;
   }
   const std::string png = base + ".png";
@@ -307,7 +311,10 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
     return nullptr;
   }
   const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
-  return std::make_unique<Image>(Image{path, s, w, h, 1.0f, nextSerial_++});
+  auto img = std::make_unique<Image>(Image{path, s, w, h, 1.0f, nextSerial_++});
+  img->pixelW = s->w;
+  img->pixelH = s->h;
+  return img;
 }
 
 }  // namespace eng

@@ -278,8 +278,8 @@ void Renderer::copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad&
   if (auto p = pending_.find(tex); p != pending_.end()) {
     // The size its pixels will have.
     const Image& img = *p->second.image;
-    tw = std::max(1, static_cast<int>(std::lround(img.width * img.scale)));
-    th = std::max(1, static_cast<int>(std::lround(img.height * img.scale)));
+    tw = img.pixelW;
+    th = img.pixelH;
   } else {
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
   }

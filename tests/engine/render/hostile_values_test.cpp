@@ -92,7 +92,7 @@ TEST_F(RuntimeLimits, ExtremeViewsScalesAndTilesDrawInBoundedMemory) {
   const eng::Image* img = eng::ImageCache::get().find("t/white");
   ASSERT_NE(img, nullptr);
   // Its pixels are made when drawn and go to the texture: the size they have.
-  EXPECT_LE(std::lround(img->width * img->scale), eng::ImageCache::kMaxSide);
+  EXPECT_LE(img->pixelW, eng::ImageCache::kMaxSide);
   EXPECT_LT(peakMb(), 1500);
 }
 
@@ -174,8 +174,7 @@ TEST_F(RuntimeLimits, AnSvgTooLargeToRasteriseIsDrawnFromASmallerOneWithOneError
   const std::uint64_t made = eng::ImageCache::get().rasterised();
   shoot();
   EXPECT_EQ(eng::ImageCache::get().rasterised(), made + 1);
-  EXPECT_LE(std::max(std::lround(img->width * img->scale), std::lround(img->height * img->scale)),
-            eng::ImageCache::kMaxSide);
+  EXPECT_LE(std::max(img->pixelW, img->pixelH), eng::ImageCache::kMaxSide);
   EXPECT_RGB_NEAR(at(0, 0), 0, 255, 0);
   EXPECT_RGB_NEAR(at(1.4f, 1.4f), 0, 255, 0);  // 3 world units wide at scale 0.01
   EXPECT_RGB_NEAR(at(1.6f, 0), 0, 0, 0);
