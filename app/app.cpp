@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/open_url.h"
+#include "engine/platform/parental_gate/parental_gate.h"
 #include "engine/input/interaction.h"
 #include "engine/platform/app_services.h"
 #include "engine/platform/prefs.h"
@@ -87,7 +88,8 @@ int runGame(const Options& opts) {
   registerScriptComponents();
   eng::Engine engine;
   eng::installTweens(engine);
-  eng::ads::install(engine, {opts.adsFill, opts.adsDelay, opts.adsOff, opts.seed});
+  eng::ads::install(engine, {opts.adsFill, opts.adsDelay, opts.adsOff, opts.seed, opts.offline});
+  eng::installParentalGate(engine, opts.seed);
   eng::RatePopup::get().startRun();
   auto interaction = eng::installInteraction(engine);
   std::unique_ptr<ScriptDriver> driver;

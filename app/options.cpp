@@ -112,7 +112,7 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   release                           release the held pointer
   key back                          back key (Escape) down one frame, then up
   hold-key back S                   back key held S seconds
-  type-text-of "NAME" with "PATTERN"
+  type-text-of "NAME" with "PATTERN"   ({c}: each character, {w}: each word)
                                     tap PATTERN with {c} replaced by each
                                     character of the text NAME shows
   tap-each-child "NAME"             tap every child of NAME once, in child

@@ -50,7 +50,7 @@ struct ScriptCommand {
   double seconds = 0.0;  // wait, hold, hold-key, over
   double timeout = 60.0;
   std::string text;      // log text, object name, file, pref key
-  std::string pattern;   // type-text-of; the sprite of expect-sprite; the text of expect-text
+  std::string pattern;   // type-text-of ({c} a character, {w} a word); the sprite of expect-sprite; the text of expect-text
   std::string align;     // drag / move-to ... aligning "NAME"
   int number = 0;        // scene, pref value
   bool absent = false;   // expect-pref ... absent
@@ -99,6 +99,7 @@ class ScriptDriver {
   Step beginEachChild(const ScriptCommand& c);
   Step eachChildStep();
   bool aimAtChild(const ScriptTarget& t, glm::vec2& world);
+  void typeWords(const std::string& shown, const std::string& pattern);
   Step tapStep(const ScriptTarget& t);
   bool aim(const ScriptTarget& t, glm::vec2& world);
   bool feedMouse(int type, glm::vec2 world, bool needInView);

@@ -181,12 +181,15 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       }
       typing_.clear();
       typingWhat_ = *shown;
-      for (char ch : *shown) {
-        if (ch == ' ' || ch == '\t' || ch == '\n') continue;
-        std::string n = c.pattern;
-        for (std::size_t p; (p = n.find("{c}")) != std::string::npos;) n.replace(p, 3, 1, ch);
-        typing_.push_back(n);
-      }
+      if (c.pattern.find("{w}") != std::string::npos)
+        typeWords(*shown, c.pattern);
+      else
+        for (char ch : *shown) {
+          if (ch == ' ' || ch == '\t' || ch == '\n') continue;
+          std::string n = c.pattern;
+          for (std::size_t p; (p = n.find("{c}")) != std::string::npos;) n.replace(p, 3, 1, ch);
+          typing_.push_back(n);
+        }
       if (typing_.empty()) {
         message_ = "\"" + c.text + "\" shows no characters to type";
         return Step::Fail;
@@ -549,6 +552,25 @@ ScriptDriver::Step ScriptDriver::pointerStep(const ScriptCommand& c) {
       return Step::Done;
     default: return Step::Done;
   }
+}
+
+// Word by word, as a reader takes "seven, two, five": spaces and commas part them.
+void ScriptDriver::typeWords(const std::string& shown, const std::string& pattern) {
+  std::string word;
+  auto flush = [&] {
+    if (word.empty()) return;
+    std::string n = pattern;
+    for (std::size_t p; (p = n.find("{w}")) != std::string::npos;) n.replace(p, 3, word);
+    typing_.push_back(n);
+    word.clear();
+  };
+  for (char ch : shown) {
+    if (ch == ' ' || ch == ',' || ch == '\t' || ch == '\n')
+      flush();
+    else
+      word += ch;
+  }
+  flush();
 }
 
 ScriptDriver::Step ScriptDriver::typeStep(const ScriptCommand& c) {

@@ -241,8 +241,8 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
     c.text = r.quoted("an object name");
     r.expectWord("with");
     c.pattern = r.quoted("a name pattern");
-    if (c.pattern.find("{c}") == std::string::npos)
-      throw ParseError{"type-text-of needs a pattern holding {c}, found \"" + c.pattern + "\""};
+    if (c.pattern.find("{c}") == std::string::npos && c.pattern.find("{w}") == std::string::npos)
+      throw ParseError{"type-text-of needs a pattern holding {c} or {w}, found \"" + c.pattern + "\""};
   } else if (cmd == "shot") {
     c.op = ScriptOp::Shot;
     c.text = r.quoted("a file name");

@@ -55,6 +55,7 @@ class Input {
   bool keyHeld(Key k) const { return !keysHeldBack_ && keyHeld_[static_cast<int>(k)]; }
   // While something covers the game (a full-screen ad), keys do not reach it.
   void setKeysHeldBack(bool on) { keysHeldBack_ = on; }
+  bool keysHeldBack() const { return keysHeldBack_; }
 
   bool multiTouchEnabled() const { return multiTouch_; }
   // Off: only the first finger is tracked (the others are dropped at once).

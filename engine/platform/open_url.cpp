@@ -1,6 +1,7 @@
 #include "engine/platform/open_url.h"
 
 #include "engine/platform/app_services.h"
+#include "engine/platform/parental_gate/parental_gate.h"
 
 namespace eng {
 
@@ -9,7 +10,12 @@ UrlOpener& UrlOpener::get() {
   return u;
 }
 
-void UrlOpener::open(const std::string& url) {
+bool UrlOpener::open(const std::string& url) {
+  const bool store = url.rfind("market:", 0) == 0;
+  return ParentalGate::get().ask(store ? "store page" : "web page", [url] { UrlOpener::get().openPassed(url); });
+}
+
+void UrlOpener::openPassed(const std::string& url) {
   opened_.push_back(url);
   AppServices::get().openUrl(url);
 }

@@ -1,5 +1,7 @@
 #include "game/ads/mob_ads_network.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/prefs.h"
@@ -64,6 +66,9 @@ void MobAdsNetwork::awake() {
   }
   gameObject().setSurviveLoads(true);
   instance = this;
+  // A children's game: every request is child-directed and for a general
+  // audience, whatever the consent answer (which only decides "npa").
+  eng::ads::Sdk::get().setRequestConfiguration({true, "G"});
   // The loading bar asks for interstitials through the frame, which knows no ad manager.
   game::AdRequests::showInterstitial = [] {
     if (instance) instance->ShowInterstitial();
@@ -321,4 +326,22 @@ void MobAdsNetwork::HandleRewardedAdClosed(const Sender&, const AdArgs&) {
   eng::logInfo("RewardedAdClosed event received");
 }
 
+void MobAdsNetwork::ConsentChanged() {
+  eng::Prefs& prefs = eng::Prefs::get();
+  const bool consent = prefs.hasKey(kConsentKey) && prefs.getInt(kConsentKey) == 1;
+  eng::logInfo(std::string("ads consent changed: ") + (consent ? "personalised" : "general ads only"));
+  if (!initialized) return;  // the first initialisation reads the key itself
+  eng::ads::Sdk::get().setMediationConsent(consent);
+  if (intersitialUsed && !InterstitialIds.empty()) {
+    unsubscribeInterstitial();
+    LoadInterstitial(std::max(0, interstitialCounter));
+  }
+  if (bannerUsed && bannerView) loadBanner();
+  if (rewardedAdUsed) {
+    RemoveRewardedEvents();
+    CreateAndLoadRewardedAd();
+  }
+}
+
+// openUrl asks the parental gate first, so every caller of RateUs is behind it.
 void MobAdsNetwork::RateUs() { eng::openUrl("market://details?id=" + PackageName); }

@@ -4,7 +4,9 @@
 // the menus switch, keeps one interstitial ready by rotating through
 // InterstitialIds, keeps one rewarded ad ready and reports its outcome, and
 // opens the store page for rating. Loads that keep failing (no network, no
-// fill) back off instead of retrying every frame. It lives for the whole run; a second copy
+// fill) back off instead of retrying every frame. Every request is marked
+// child-directed with a general-audience rating, and the store page opens
+// only behind the parental gate (eng::openUrl). It lives for the whole run; a second copy
 // (scene 0 entered again) removes itself.
 //
 // The ads SDK answers asynchronously, always on the main thread, so the
@@ -88,6 +90,10 @@ class MobAdsNetwork : public eng::Behaviour<MobAdsNetwork> {
   void HandleRewardedAdClosed(const Sender& sender, const AdArgs& args);
 
   void RateUs();
+  // The parent corner changed "ConsentSet": the mediation flag follows it and
+  // every ad asked for under the old answer is asked for again, so the next
+  // request and the ad shown next follow the new answer.
+  void ConsentChanged();
 
  private:
   void unsubscribeInterstitial();

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "game/frame/sound/sound_settings.h"
 #include "game/frame/tap_button.h"
 
 void OffButtonAnswer::describe(eng::ClassBuilder<OffButtonAnswer>& b) {
@@ -22,7 +23,7 @@ void OffButtonAnswer::onPointerDown(const eng::PointerEvent&) {
   const TapButton* button = gameObject().getComponent<TapButton>();
   if (button && button->enabled()) return;  // open: the button answers
   if (shaking_) return;                     // one shake at a time, not a buzz
-  if (auto* source = gameObject().getComponent<eng::AudioSource>(); source && !sound.empty())
+  if (auto* source = gameObject().getComponent<eng::AudioSource>(); source && !sound.empty() && game::effectsOn())
     source->playOneShot(sound);
   startSequence(shake(wiggle ? wiggle : gameObject().ref()));
 }

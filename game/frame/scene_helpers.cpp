@@ -1,5 +1,6 @@
 #include "game/frame/scene_helpers.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/app_services.h"
@@ -9,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
+#include "game/frame/sound/sound_settings.h"
 #include "game/frame/tap_button.h"
 
 namespace game {
@@ -63,6 +65,12 @@ void cheerUp() {
 void successCue() {
   cheerUp();
   playParticles("task");
+}
+
+void endCue() {
+  playParticles("endtask");
+  if (!effectsOn()) return;
+  if (auto* clip = eng::find("endtask")->getComponent<eng::AudioSource>()) clip->play();
 }
 
 void hitBurst() { playParticles("hit" + std::to_string(eng::Random::get().range(1, 4))); }

@@ -68,6 +68,9 @@ void playEffect(std::string_view clipField);
 void cheerUp();
 // A cheer-up and the particle effect of "task".
 void successCue();
+// The end of a scene: the particle effect of "endtask" and the sound on that
+// object (an effect, so the parent corner's switch silences it).
+void endCue();
 // The particle effect of "hit1", "hit2" or "hit3", picked uniformly.
 void hitBurst();
 // Play / stop the particle effect on the named object.

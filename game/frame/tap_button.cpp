@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "game/frame/sound/sound_settings.h"
 
 void TapButton::describe(eng::ClassBuilder<TapButton>& b) {
   b.field("viewCamera", &TapButton::viewCamera)
@@ -206,7 +207,7 @@ void TapButton::showSprite(int id) {
 }
 
 void TapButton::playSound(const std::string& clip) {
-  if (clip.empty()) return;
+  if (clip.empty() || !game::effectsOn()) return;
   if (auto* source = gameObject().getComponent<eng::AudioSource>()) source->playOneShot(clip);
 }
 

@@ -8,6 +8,9 @@
 #include "game/menus/leave_question.h"
 #include "game/menus/logo.h"
 #include "game/menus/main_menu.h"
+#include "game/menus/parent_corner.h"
+#include "game/menus/parent_panel.h"
+#include "game/menus/privacy_text.h"
 #include "game/menus/rate_us.h"
 #include "game/menus/sel.h"
 
@@ -22,4 +25,7 @@ void registerMenus() {
   r.add<AdsTestPanelSwitch>();
   r.add<HomeButton>();
   r.add<LeaveQuestion>();
+  r.add<ParentCorner>();
+  r.add<ParentPanel>();
+  r.add<PrivacyText>();
 }

@@ -95,6 +95,30 @@ std::string menuScript(unsigned seed, int commands) {
   return s;
 }
 
+// The menus as a child meets them with the parent corner there: noise as
+// above, but one tap in six on the corner (bottom left), each followed by a
+// burst of taps over where the gate's card and keys are.
+std::string cornerScript(unsigned seed, int commands) {
+  Noise n(seed);
+  std::string s;
+  for (int i = 0; i < commands; ++i) {
+    const int k = n.pick(0, 99);
+    if (k <= 15) {
+      s += "tap view:-4.35,-2.80\nwait 0.3\n";
+      for (int t = n.pick(1, 6); t > 0; --t) s += "tap " + n.point(-3.3f, 3.3f, -2.7f, 2.5f) + "\n";
+    } else if (k <= 45) {
+      s += "tap " + n.point() + "\n";
+    } else if (k <= 50) {
+      s += "drag " + n.point() + " to " + n.point() + " over 0.3\n";
+    } else if (k == 51) {
+      s += "key back\n";
+    } else {
+      s += "wait " + std::to_string(n.pick(0.05f, 1.0f)) + "\n";
+    }
+  }
+  return s;
+}
+
 // The whole lab for one product: each stage is done as a child would, with
 // noise wherever it cannot do the stage by itself: anywhere while the lab is
 // busy (pouring, stirring, panning, filling), and at each stage the object on
@@ -206,6 +230,40 @@ TEST_F(Robustness, RandomInputThroughTheMenusLogsNoErrors) {
   }
   EXPECT_GT(reachedSelection, 0) << "no run got past the menu: the input explores too little";
   std::printf("runs that reached the selection: %d of 12\n", reachedSelection);
+}
+
+// Random input never passes the parental gate, so no ad click and no page
+// is reported; the report says how often the gate was met.
+TEST_F(Robustness, RandomInputWithTheParentCornerNeverPassesTheGate) {
+  int shown = 0, forAds = 0, failed = 0, closed = 0, passed = 0, adClicks = 0, pages = 0, panels = 0;
+  for (unsigned seed = 31; seed < 43; ++seed) {
+    SCOPED_TRACE(seed);
+    prefs = R"({"Privacy": 2, "ConsentSet": 1})";
+    app::Options o;
+    o.seed = seed;
+    const RunResult r = run(cornerScript(seed, 400), o);
+    expectNoErrors(r);
+    auto count = [&](const char* text) {
+      return static_cast<int>(std::count_if(r.log.begin(), r.log.end(),
+                                            [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    };
+    shown += count("parental gate shown");
+    forAds += count("parental gate shown: ad click");
+    failed += count("parental gate failed");
+    closed += count("parental gate closed");
+    passed += count("parental gate passed");
+    adClicks += count("LeftApplication event received");
+    pages += count("open url:");
+    panels += count("parent panel shown");
+  }
+  std::printf("random input, 12 runs: gate shown %d (%d for an ad's learn more), failed %d, closed %d, passed %d; "
+              "parent panel %d; ad clicks reported %d; pages opened %d\n",
+              shown, forAds, failed, closed, passed, panels, adClicks, pages);
+  EXPECT_GT(shown, 0) << "the input never met the gate";
+  EXPECT_EQ(passed, 0);
+  EXPECT_EQ(panels, 0);
+  EXPECT_EQ(adClicks, 0);
+  EXPECT_EQ(pages, 0);
 }
 
 TEST_F(Robustness, RandomInputThroughTheLabLogsNoErrors) {

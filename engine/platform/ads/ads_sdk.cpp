@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/ads/overlay.h"
+#include "engine/platform/parental_gate/parental_gate.h"
 
 namespace eng::ads {
 
@@ -13,6 +14,7 @@ namespace {
 constexpr double kEpsilon = 1e-9;
 constexpr const char* kOffMessage = "Ads are switched off";
 constexpr const char* kNoFillMessage = "No fill";
+constexpr const char* kNoNetworkMessage = "No network";
 }  // namespace
 
 const char* formatName(Format f) {
@@ -48,7 +50,9 @@ void Ad::startLoad(const AdRequest& request) {
     if (!ad || ad->destroyed_ || ad->loadGeneration_ != gen) return;  // gone, or a newer load counts
     Sdk& sdk = Sdk::get();
     std::string why;
-    if (sdk.settings().off)
+    if (sdk.settings().offline)
+      why = kNoNetworkMessage;
+    else if (sdk.settings().off)
       why = kOffMessage;
     else if (!sdk.drawFill())
       why = kNoFillMessage;
@@ -94,12 +98,14 @@ void BannerAd::loadFinished(bool) { Sdk::get().syncBanners(); }
 void BannerAd::click() {
   if (!onScreen()) return;
   std::weak_ptr<Ad> weak = weak_from_this();
-  Sdk::get().later(0, [weak] {
-    auto ad = std::static_pointer_cast<BannerAd>(weak.lock());
-    if (!ad || ad->destroyed_) return;
-    ad->onAdOpening.raise(*ad, {});
-    ad->onAdLeavingApplication.raise(*ad, {});
-    ad->onAdClosed.raise(*ad, {});
+  ParentalGate::get().ask("ad click", [weak] {
+    Sdk::get().later(0, [weak] {
+      auto ad = std::static_pointer_cast<BannerAd>(weak.lock());
+      if (!ad || ad->destroyed_) return;
+      ad->onAdOpening.raise(*ad, {});
+      ad->onAdLeavingApplication.raise(*ad, {});
+      ad->onAdClosed.raise(*ad, {});
+    });
   });
 }
 
@@ -151,6 +157,7 @@ void Sdk::reset(const Settings& s) {
   settings_.delay = std::max(0.0, settings_.delay);
   rng_.seed(s.seed);
   mediationConsent_ = false;
+  configuration_ = {};
   initialized_ = false;
   initializeCalls_ = 0;
   iosAppPause_ = false;
@@ -173,7 +180,7 @@ double Sdk::now() const {
 void Sdk::later(double delay, std::function<void()> fn) { queue_.push_back({now() + delay, std::move(fn)}); }
 
 void Sdk::record(const Ad& ad, const AdRequest& r) {
-  requests_.push_back({ad.format(), ad.unitId(), r.keywords(), r.extras()});
+  requests_.push_back({ad.format(), ad.unitId(), r.keywords(), r.extras(), configuration_});
   logInfo(describeRequest(requests_.back()));  // play scripts see the requests in the log
 }
 
@@ -184,6 +191,9 @@ std::string describeRequest(const RequestRecord& r) {
   line += " extras";
   if (r.extras.empty()) line += " none";
   for (auto& [key, value] : r.extras) line += " " + key + "=" + value;
+  line += r.configuration.childDirected ? " child-directed yes" : " child-directed no";
+  const std::string& rating = r.configuration.maxAdContentRating;
+  line += " rating " + (rating.empty() ? std::string("none") : rating);
   return line;
 }
 
@@ -292,13 +302,17 @@ void Sdk::closeFullScreen() {
   });
 }
 
-void Sdk::tapFullScreen() {
+bool Sdk::fullScreenSettled() const { return fullScreenShowing() && now() - shownAt_ + kEpsilon >= kLearnMoreAfter; }
+
+void Sdk::tapLearnMore() {
   auto ad = std::dynamic_pointer_cast<InterstitialAd>(fullScreen_.lock());
-  if (!ad) return;
+  if (!ad || !fullScreenSettled()) return;
   std::weak_ptr<InterstitialAd> weak = ad;
-  later(0, [weak] {
-    auto a = weak.lock();
-    if (a && !a->isDestroyed()) a->onAdLeavingApplication.raise(*a, {});
+  ParentalGate::get().ask("ad click", [weak] {
+    Sdk::get().later(0, [weak] {
+      auto a = weak.lock();
+      if (a && !a->isDestroyed()) a->onAdLeavingApplication.raise(*a, {});
+    });
   });
 }
 
@@ -311,6 +325,8 @@ void Sdk::stepFullScreen() {
   placeOnView(screen, false);
   const double shownFor = now() - shownAt_;
   GameObject* close = screen.findChild("AdClose");
+  if (GameObject* more = screen.findChild("AdLearnMore"); more && shownFor + kEpsilon >= kLearnMoreAfter)
+    more->setActive(true);
   if (ad->format() == Format::Interstitial) {
     if (shownFor + kEpsilon >= kInterstitialCloseAfter && close) close->setActive(true);
     return;

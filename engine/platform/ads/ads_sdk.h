@@ -29,12 +29,13 @@ class Engine;
 
 namespace eng::ads {
 
-// Behaviour set on the command line (--ads-fill, --ads-delay, --ads off).
+// Behaviour set on the command line (--ads-fill, --ads-delay, --ads off, --offline).
 struct Settings {
   double fill = 1.0;       // chance a load succeeds, 0..1
   double delay = 0.5;      // simulated network seconds for initialisation and loads
   bool off = false;        // no load ever fills
   std::uint64_t seed = 1;  // the fill draws use their own generator so ads never shift the game's randomness
+  bool offline = false;    // no network (--offline): every load fails with "No network"
 };
 
 class AdRequest {
@@ -70,15 +71,24 @@ class AdRequest {
 enum class Format { Banner, Interstitial, Rewarded };
 const char* formatName(Format f);
 
+// The settings every request carries, as a real SDK's request configuration:
+// whether the ad is for a child-directed app, and the highest content rating.
+struct RequestConfiguration {
+  bool childDirected = false;
+  std::string maxAdContentRating;  // "G" general audiences; empty: none set
+};
+
 struct RequestRecord {
   Format format;
   std::string unitId;
   std::vector<std::string> keywords;
   std::map<std::string, std::string> extras;
+  RequestConfiguration configuration;
 };
 
 // The log line of a request:
-//   ads request: banner unit "ID" keywords game extras npa=1   (or "extras none")
+//   ads request: banner unit "ID" keywords game extras npa=1 child-directed yes rating G
+// ("extras none", "child-directed no", "rating none" when absent)
 std::string describeRequest(const RequestRecord& r);
 
 class Ad;
@@ -161,9 +171,9 @@ class BannerAd : public Ad {
   bool visible() const { return visible_; }
   bool onScreen() const { return visible_ && isLoaded(); }
   void destroy() override;
-  // What a player's tap on the strip would do: opening, leaving the
-  // application, closed on return. The strip itself takes no taps, so that it
-  // never gets in the way of play; tests and scripts call this.
+  // What a player's tap on the strip would do: the parental gate, then
+  // opening, leaving the application, closed on return. The strip itself
+  // takes no taps, so that it never gets in the way of play; tests call this.
   void click();
 
   AdEvent<AdEventArgs> onAdOpening;
@@ -231,6 +241,8 @@ class Sdk {
 
   const Settings& settings() const { return settings_; }
 
+  void setRequestConfiguration(RequestConfiguration c) { configuration_ = std::move(c); }
+  const RequestConfiguration& requestConfiguration() const { return configuration_; }
   void setMediationConsent(bool consent) { mediationConsent_ = consent; }
   bool mediationConsent() const { return mediationConsent_; }
   // Each call initialises once more; each one's completion arrives after the delay.
@@ -251,8 +263,12 @@ class Sdk {
   // Closes the full-screen ad as its close button does (also before the
   // button has appeared, which a player cannot do).
   void closeFullScreen();
-  // A press on the ad itself: an interstitial reports leaving the application.
-  void tapFullScreen();
+  // A press on the ad's "learn more" area: once the ad has fully appeared and
+  // a grown-up has passed the parental gate, an interstitial reports leaving
+  // the application. Any other spot of the ad does nothing.
+  void tapLearnMore();
+  // True once the shown ad has fully appeared (its "learn more" area is up).
+  bool fullScreenSettled() const;
   // The banner that is on screen now, if any.
   std::shared_ptr<BannerAd> bannerOnScreen() const;
 
@@ -288,6 +304,7 @@ class Sdk {
 
   Settings settings_;
   std::mt19937_64 rng_;
+  RequestConfiguration configuration_;
   bool mediationConsent_ = false;
   bool initialized_ = false;
   int initializeCalls_ = 0;
@@ -311,5 +328,7 @@ void install(Engine& engine, const Settings& settings);
 // How long the full-screen ads take before their close button appears.
 inline constexpr double kInterstitialCloseAfter = 1.5;
 inline constexpr double kRewardedCountdown = 5.0;
+// How long a full-screen ad takes to appear fully; before, nothing on it counts.
+inline constexpr double kLearnMoreAfter = 1.0;
 
 }  // namespace eng::ads

@@ -7,6 +7,7 @@
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text_mesh.h"
 
 namespace eng::ads {
 
@@ -31,7 +32,7 @@ SpriteRenderer& addSprite(GameObject& o, std::string_view path, int order) {
 
 void AdCloseButton::onPointerDown(const PointerEvent&) { Sdk::get().closeFullScreen(); }
 
-void AdScreenTap::onPointerDown(const PointerEvent&) { Sdk::get().tapFullScreen(); }
+void AdLearnMore::onPointerDown(const PointerEvent&) { Sdk::get().tapLearnMore(); }
 
 ObjectRef createBannerStrip() {
   GameObject& strip = createObject("AdBanner");
@@ -46,8 +47,32 @@ ObjectRef createAdScreen(bool rewarded) {
   screen.setSurviveLoads(true);
   addSprite(screen, rewarded ? kRewardedSprite : kScreenSprite, kScreenSortingOrder);
   auto& block = screen.addComponent<BoxCollider>();
-  block.size = {10.0f, 7.0f, 0.2f};
-  screen.addComponent<AdScreenTap>();
+  block.size = {10.0f, 7.0f, 0.2f};  // takes the presses, reports none
+
+  // Marked as an ad, as app stores ask of ads in children's apps.
+  GameObject& tag = createObject("AdTag", &screen);
+  tag.transform().setLocalPosition({-3.75f, 2.68f, -0.1f});
+  auto& tagText = tag.addComponent<TextMesh>();
+  tagText.text = "Ad";
+  tagText.fontSize = 0.3f;
+  tagText.color = Color::bytes(0xff, 0xff, 0xff);
+  tagText.sortingOrder = kScreenSortingOrder + 6;
+
+  if (!rewarded) {
+    GameObject& more = createObject("AdLearnMore", &screen);
+    more.transform().setLocalPosition({0.0f, -2.35f, -0.1f});
+    addSprite(more, kLearnMoreSprite, kScreenSortingOrder + 5);
+    more.addComponent<BoxCollider>().size = {3.4f, 0.9f, 0.2f};
+    more.addComponent<AdLearnMore>();
+    GameObject& label = createObject("AdLearnMoreLabel", &more);
+    label.transform().setLocalPosition({-0.3f, 0.02f, -0.05f});
+    auto& t = label.addComponent<TextMesh>();
+    t.text = "Learn more";
+    t.fontSize = 0.3f;
+    t.color = Color::bytes(0x5b, 0x67, 0x70);
+    t.sortingOrder = kScreenSortingOrder + 6;
+    more.setActive(false);
+  }
 
   GameObject& close = createObject("AdClose", &screen);
   close.transform().setLocalPosition({4.1f, 2.6f, -0.1f});

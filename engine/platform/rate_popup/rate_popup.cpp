@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/open_url.h"
+#include "engine/platform/parental_gate/parental_gate.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -66,6 +67,7 @@ RatePopup& RatePopup::get() {
 
 void RatePopup::startRun() {
   dialog_ = {};
+  askedThisRun_ = false;
   Prefs::get().setInt(kRuns, plusOne(runs()));
 }
 
@@ -83,9 +85,12 @@ bool RatePopup::showing() const { return dialog_.alive() && !dialog_->isDestroyi
 
 bool RatePopup::showIfReady() {
   if (showing()) return true;
-  if (!conditionsMet() || !Engine::currentOrNull()) return false;
-  dialog_ = createDialog().ref();
-  return true;
+  if (!conditionsMet() || !Engine::currentOrNull() || askedThisRun_) return false;
+  // It asks the parent, so a grown-up first; once per run, passed or not.
+  askedThisRun_ = true;
+  return ParentalGate::get().ask("rate popup", [this] {
+    if (!showing() && Engine::currentOrNull()) dialog_ = createDialog().ref();
+  });
 }
 
 void RatePopup::answer(Answer a) {
@@ -94,7 +99,7 @@ void RatePopup::answer(Answer a) {
   switch (a) {
     case Answer::Rate:
       Prefs::get().setInt(kAnswered, static_cast<int>(a));
-      if (!storeUrl_.empty()) openUrl(storeUrl_);
+      if (!storeUrl_.empty()) UrlOpener::get().openPassed(storeUrl_);  // the gate came before the dialog
       break;
     case Answer::Never:
       Prefs::get().setInt(kAnswered, static_cast<int>(a));

@@ -7,7 +7,8 @@
 //
 // The dialog is a panel over the game (its collider takes presses meant for
 // the scene below) with three picture buttons: a star (rate), a clock (later)
-// and a cross (never). It survives scene loads until answered.
+// and a cross (never). It survives scene loads until answered. It is shown
+// only behind the parental gate (parental_gate.h), at most once per run.
 #include <string>
 #include <string_view>
 
@@ -45,7 +46,9 @@ class RatePopup {
   bool answered() const;
   bool conditionsMet() const;
 
-  // Shows the dialog when the conditions are met; true when it is up.
+  // When the conditions are met, puts the parental gate up, and the dialog
+  // once the gate is passed; at most once per run. True when the gate or the
+  // dialog is up.
   bool showIfReady();
   bool showing() const;
   // What the dialog's buttons call.
@@ -55,6 +58,7 @@ class RatePopup {
   Conditions conditions_;
   std::string storeUrl_;
   ObjectRef dialog_;
+  bool askedThisRun_ = false;
 };
 
 // A button of the dialog.

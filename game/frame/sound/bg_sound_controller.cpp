@@ -1,6 +1,8 @@
 #include "game/frame/sound/bg_sound_controller.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "game/frame/sound/sound_settings.h"
 
 eng::Ref<BgSoundController> BgSoundController::instance;
 
@@ -18,4 +20,14 @@ void BgSoundController::awake() {
   }
   instance = this;
   gameObject().setSurviveLoads(true);
+}
+
+void BgSoundController::update() {
+  const bool quiet = !game::musicOn();
+  for (eng::AudioSource* s : gameObject().getComponents<eng::AudioSource>()) {
+    if (quiet && s->isPlaying()) s->stop();
+    if (!quiet && holding_ && !s->isPlaying()) s->play();
+  }
+  if (quiet && !holding_) eng::logInfo("background music held: music is off");
+  holding_ = quiet;
 }

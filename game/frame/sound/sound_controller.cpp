@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "game/frame/sound/sound_settings.h"
 
 SoundController* SoundController::inst = nullptr;
 
@@ -20,7 +21,7 @@ eng::AudioSource& sourceOf(const std::string& name) { return eng::require<eng::A
 
 void SoundController::SoundPlaying(const std::string& SName) {
   eng::AudioSource& s = sourceOf(SName);
-  if (!s.isPlaying()) s.play();
+  if (!s.isPlaying() && game::effectsOn()) s.play();
 }
 
 void SoundController::SoundStop(const std::string& SName) {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "game/frame/sound/sound_settings.h"
 
 eng::Ref<SoundManager> SoundManager::instance;
 
@@ -43,13 +44,18 @@ void SoundManager::awake() {
 eng::AudioSource& SoundManager::effects() { return *effectSource; }
 eng::AudioSource& SoundManager::loops() { return *loopSource; }
 
-void SoundManager::PlayEffect(const std::string& x) { effects().playOneShot(x); }
+void SoundManager::PlayEffect(const std::string& x) {
+  if (game::effectsOn()) effects().playOneShot(x);
+}
 
 void SoundManager::PlayLoop(const std::string& x) {
   eng::AudioSource& s = loops();
   s.clip = x;
   s.loop = true;
-  s.play();
+  if (game::effectsOn())
+    s.play();
+  else
+    s.stop();  // the loop it replaces goes quiet all the same
 }
 
 void SoundManager::StopLoop() {

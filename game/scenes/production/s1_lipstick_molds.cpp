@@ -154,9 +154,7 @@ void s1_Lipstick::endScene() {
       .ease(eng::Ease::OutElastic)
       .onComplete(this, &s1_Lipstick::nextbtn);
   eng::logInfo("scene completed");
-  GameObject& endtask = *eng::find("endtask");
-  game::playParticles("endtask");
-  if (auto* clip = endtask.getComponent<eng::AudioSource>()) clip->play();
+  game::endCue();
   sound().StopLoop();
 }
 

@@ -92,8 +92,7 @@ void s2_MoldColors::nailpolishMoldPos() {
         .delay(0.2f)
         .ease(eng::Ease::OutElastic)
         .onComplete(this, &s2_MoldColors::nextbtn);
-    game::playParticles("endtask");
-    if (auto* clip = eng::find("endtask")->getComponent<eng::AudioSource>()) clip->play();
+    game::endCue();
     return;
   }
   GameObject& mix = *eng::find("moldMix");

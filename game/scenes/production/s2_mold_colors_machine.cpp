@@ -178,6 +178,5 @@ void s2_MoldColors::shownext() {
   eng::fluent::scale(*eng::find("next"), {1, 1, 1}, 0.5f)
       .ease(eng::Ease::OutElastic)
       .onComplete(this, &s2_MoldColors::nextbtn);
-  game::playParticles("endtask");
-  if (auto* clip = eng::find("endtask")->getComponent<eng::AudioSource>()) clip->play();
+  game::endCue();
 }

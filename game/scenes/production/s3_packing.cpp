@@ -123,8 +123,7 @@ void s3_Packing::tapBox() {
       .ease(eng::Ease::OutElastic)
       .onComplete(this, &s3_Packing::nextbtn);
   sound().playCheerUp();
-  game::playParticles("endtask");
-  if (auto* clip = eng::find("endtask")->getComponent<eng::AudioSource>()) clip->play();
+  game::endCue();
 }
 
 void s3_Packing::nextbtn() {

@@ -173,8 +173,7 @@ eng::Sequence s4_Fridge::freezing() {
   }
   eng::logInfo("mold freeezed");
   game::stopParticles("snow");
-  game::playParticles("endtask");
-  if (auto* clip = eng::find("endtask")->getComponent<eng::AudioSource>()) clip->play();
+  game::endCue();
   eng::fluent::scale(*eng::find("next"), {1, 1, 1}, 0.5f)
       .ease(eng::Ease::OutElastic)
       .onComplete(this, &s4_Fridge::nextbtn);

@@ -190,8 +190,7 @@ void s5_Nailpolish::shownext() {
   eng::fluent::scale(*eng::find("next"), {1, 1, 1}, 0.5f)
       .ease(eng::Ease::OutElastic)
       .onComplete(this, &s5_Nailpolish::nextbtn);
-  game::playParticles("endtask");
-  if (auto* clip = eng::find("endtask")->getComponent<eng::AudioSource>()) clip->play();
+  game::endCue();
 }
 
 void s5_Nailpolish::nextbtn() {

@@ -158,8 +158,7 @@ void s6_Shop::cartCheck() {
   eng::fluent::scale(*eng::find("next"), {1, 1, 1}, 0.5f)
       .ease(eng::Ease::OutElastic)
       .onComplete(this, &s6_Shop::nextbtn);
-  game::playParticles("endtask");
-  if (auto* clip = eng::find("endtask")->getComponent<eng::AudioSource>()) clip->play();
+  game::endCue();
   cartItems = true;
 }
 

@@ -129,8 +129,7 @@ void s7_Final::generateSip() {
 
 void s7_Final::showAllBtns() {
   eng::logInfo("scene ends here");
-  game::playParticles("endtask");
-  if (auto* clip = eng::find("endtask")->getComponent<eng::AudioSource>()) clip->play();
+  game::endCue();
   eng::fluent::scale(*eng::find("home"), {1, 1, 1}, 0.7f).delay(0.1f).ease(eng::Ease::OutElastic);
   eng::fluent::scale(*eng::find("replay"), {1, 1, 1}, 0.7f)
       .delay(0.3f)

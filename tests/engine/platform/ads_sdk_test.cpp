@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/ads/overlay.h"
+#include "engine/platform/parental_gate/parental_gate.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 
@@ -152,9 +153,10 @@ TEST_F(AdsSdk, EveryRequestIsRecorded) {
   EXPECT_EQ(b.extras.at("npa"), "1");
   EXPECT_EQ(sdk().requests()[1].unitId, "unit-i");
   EXPECT_TRUE(sdk().requests()[1].extras.empty());
-  EXPECT_EQ(describeRequest(b), "ads request: banner unit \"unit-b\" keywords game extras npa=1");
+  EXPECT_EQ(describeRequest(b),
+            "ads request: banner unit \"unit-b\" keywords game extras npa=1 child-directed no rating none");
   EXPECT_EQ(describeRequest(sdk().requests()[1]),
-            "ads request: interstitial unit \"unit-i\" keywords game extras none");
+            "ads request: interstitial unit \"unit-i\" keywords game extras none child-directed no rating none");
 }
 
 TEST_F(AdsSdk, ARetryFromAFailureHandlerWaitsForTheNextFrame) {
@@ -225,14 +227,23 @@ TEST_F(AdsSdk, HiddenBannerStaysHiddenWhenItsLoadArrives) {
   EXPECT_EQ(eng::findObject("AdBanner"), nullptr);
 }
 
-TEST_F(AdsSdk, BannerClickReportsOpeningLeavingAndClosed) {
+TEST_F(AdsSdk, BannerClickReportsOpeningLeavingAndClosedOnlyBehindTheGate) {
+  eng::installParentalGate(engine, 1);
+  eng::ParentalGate& gate = eng::ParentalGate::get();
   auto banner = BannerAd::create("unit-b", AdSize::SmartBanner, AdPosition::Top);
   Recorder rec;
   rec.watch(*banner);
   banner->click();  // not on screen yet: nothing to click
+  EXPECT_FALSE(gate.showing());
   banner->load(request());
   run(0.6);
   banner->click();
+  ASSERT_TRUE(gate.showing());
+  gate.close();
+  run(kStep);
+  EXPECT_EQ(rec.events, std::vector<std::string>{"loaded"}) << "a closed gate reports nothing";
+  banner->click();
+  for (int d : gate.code()) gate.press(d);
   run(kStep);
   EXPECT_EQ(rec.events, (std::vector<std::string>{"loaded", "opening", "left", "closed"}));
 }
@@ -269,7 +280,6 @@ TEST_F(AdsSdk, InterstitialCoversTheScreenPausesGameTimeAndClosesFromItsButton) 
   EXPECT_GT(close->getComponent<eng::SpriteRenderer>()->sortingOrder,
             screen->getComponent<eng::SpriteRenderer>()->sortingOrder);
 
-  screen->getComponent<AdScreenTap>()->onPointerDown({});  // a tap on the ad itself
   close->getComponent<AdCloseButton>()->onPointerDown({});
   EXPECT_FALSE(sdk().fullScreenShowing());
   EXPECT_TRUE(input.keyHeld(eng::Key::Back)) << "keys reach the game again once the ad is closed";
@@ -278,7 +288,7 @@ TEST_F(AdsSdk, InterstitialCoversTheScreenPausesGameTimeAndClosesFromItsButton) 
   run(2 * kStep);
   EXPECT_EQ(eng::findObject("AdScreen"), nullptr);
   EXPECT_GT(engine.time().time, gameTime) << "game time goes on after the close";
-  EXPECT_EQ(rec.events, (std::vector<std::string>{"loaded", "opening", "left", "closed"}));
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"loaded", "opening", "closed"}));
 }
 
 TEST_F(AdsSdk, OnlyOneFullScreenAdAtATime) {

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/open_url.h"
+#include "engine/platform/parental_gate/parental_gate.h"
 #include "engine/platform/prefs.h"
 
 namespace {
@@ -18,6 +19,13 @@ class RatePopupTest : public ::testing::Test {
     eng::UrlOpener::get().clear();
     popup().setConditions({});
     popup().setStoreUrl("market://details?id=test.game");
+    eng::installParentalGate(engine, 1);
+  }
+  // What a grown-up does with the gate that comes first.
+  static void passGate() {
+    eng::ParentalGate& g = eng::ParentalGate::get();
+    ASSERT_TRUE(g.showing());
+    for (int d : g.code()) g.press(d);
   }
   void TearDown() override { eng::Prefs::setCurrent(nullptr); }
   RatePopup& popup() { return RatePopup::get(); }
@@ -43,6 +51,8 @@ TEST_F(RatePopupTest, ShowsOnlyOnceEnoughEventsAndRunsHaveCome) {
   EXPECT_EQ(eng::findObject("RatePopup"), nullptr);
   popup().startRun();
   EXPECT_TRUE(popup().showIfReady());
+  EXPECT_EQ(eng::findObject("RatePopup"), nullptr) << "the parental gate comes first";
+  passGate();
   eng::GameObject* panel = eng::findObject("RatePopup");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->survivesLoads());
@@ -58,6 +68,18 @@ TEST_F(RatePopupTest, FewerEventsThanNeededKeepItAway) {
   EXPECT_FALSE(popup().showIfReady());
   popup().countEvent();
   EXPECT_TRUE(popup().showIfReady());
+}
+
+TEST_F(RatePopupTest, AGateThatIsClosedShowsNothingAndItIsNotAskedAgainThisRun) {
+  playRun(3);
+  playRun(0);
+  ASSERT_TRUE(popup().showIfReady());
+  eng::ParentalGate::get().close();
+  EXPECT_FALSE(popup().showing());
+  EXPECT_FALSE(popup().showIfReady()) << "at most once per run";
+  EXPECT_FALSE(eng::ParentalGate::get().showing());
+  popup().startRun();
+  EXPECT_TRUE(popup().showIfReady()) << "the next run asks again";
 }
 
 TEST_F(RatePopupTest, AnswersDecideWhetherItComesBack) {
@@ -78,13 +100,17 @@ TEST_F(RatePopupTest, AnswersDecideWhetherItComesBack) {
     playRun(3);
     playRun(0);
     ASSERT_TRUE(popup().showIfReady());
+    passGate();
     press(c.button);
     EXPECT_EQ(eng::findObject("RatePopup"), nullptr);
     EXPECT_FALSE(popup().showIfReady()) << "not straight away";
     EXPECT_EQ(eng::UrlOpener::get().opened().size(), c.opensStore ? 1u : 0u);
     playRun(3);
     EXPECT_EQ(popup().showIfReady(), c.comesBackAfterMoreEvents);
-    if (popup().showing()) press("RatePopupNever");
+    if (eng::ParentalGate::get().showing()) {
+      passGate();
+      press("RatePopupNever");
+    }
   }
 }
 

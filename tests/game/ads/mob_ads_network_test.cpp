@@ -11,6 +11,7 @@
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/ads/overlay.h"
 #include "engine/platform/open_url.h"
+#include "engine/platform/parental_gate/parental_gate.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene_file/scene_file.h"
 #include "game/frame/ad_requests.h"
@@ -123,8 +124,26 @@ TEST_F(AdManager, ConsentDecidesTheMediationFlagAndTheNonPersonalisedExtra) {
       if (!c.personalised) {
         EXPECT_EQ(r.extras.at("npa"), "1");
       }
+      // A children's game, whatever the answer.
+      EXPECT_TRUE(r.configuration.childDirected);
+      EXPECT_EQ(r.configuration.maxAdContentRating, "G");
+      EXPECT_NE(eng::ads::describeRequest(r).find("child-directed yes rating G"), std::string::npos);
     }
   }
+}
+
+TEST_F(AdManager, AConsentChangedByTheParentIsFollowedByTheNextRequestsAndTheMediationFlag) {
+  prefs.setInt("ConsentSet", 1);
+  MobAdsNetwork& m = makeManager();
+  m.InitializeAds();
+  run(kNetwork);
+  ASSERT_TRUE(Sdk::get().mediationConsent());
+  Sdk::get().clearRequests();
+  prefs.setInt("ConsentSet", 0);
+  m.ConsentChanged();
+  EXPECT_FALSE(Sdk::get().mediationConsent());
+  ASSERT_GE(Sdk::get().requests().size(), 2u) << "the ads asked for under the old answer are asked for again";
+  for (auto& r : Sdk::get().requests()) EXPECT_EQ(r.extras.count("npa"), 1u) << eng::ads::formatName(r.format);
 }
 
 TEST_F(AdManager, InitialisationLoadsAllThreeThenSetsTheCounterAndPauseOption) {
@@ -357,11 +376,22 @@ TEST_F(AdManager, TheFramesInterstitialRequestReachesTheManager) {
   EXPECT_EQ(Sdk::get().fullScreenAd(), MobAdsNetwork::interstitial);
 }
 
-TEST_F(AdManager, RateUsOpensTheStorePage) {
+TEST_F(AdManager, RateUsOpensTheStorePageOnlyBehindTheParentalGate) {
   MobAdsNetwork& m = makeManager();
+  eng::installParentalGate(engine, 1);
+  eng::ParentalGate& gate = eng::ParentalGate::get();
+  auto pass = [&] {
+    ASSERT_TRUE(gate.showing());
+    for (int d : gate.code()) gate.press(d);
+  };
   m.RateUs();
+  gate.close();
+  EXPECT_TRUE(eng::UrlOpener::get().opened().empty()) << "a closed gate opens nothing";
+  m.RateUs();
+  pass();
   m.PackageName.clear();
   m.RateUs();
+  pass();
   EXPECT_EQ(eng::UrlOpener::get().opened(),
             (std::vector<std::string>{"market://details?id=com.example.workshop", "market://details?id="}));
 }
@@ -373,6 +403,25 @@ TEST_F(AdManager, MessagesReachTheOperations) {
   run(kNetwork);
   EXPECT_TRUE(m.initialized);
   EXPECT_EQ(m.statusOfBanner, BannerStatus::Hide);
+}
+
+class AdManagerOffline : public AdManager {
+  eng::ads::Settings settings() const override {
+    eng::ads::Settings s;
+    s.offline = true;
+    return s;
+  }
+};
+
+TEST_F(AdManagerOffline, EveryLoadFailsWithNoNetwork) {
+  MobAdsNetwork& m = makeManager();
+  m.InitializeAds();
+  run(2 * kNetwork);
+  for (const char* line : {"HandleFailedToReceiveAd event received with message: No network",
+                           "HandleInterstitialFailedToLoad event received with message: No network",
+                           "RewardedAdFailedToLoad event received with message: No network"})
+    EXPECT_TRUE(logged(line)) << line;
+  EXPECT_FALSE(MobAdsNetwork::interstitial && MobAdsNetwork::interstitial->isLoaded());
 }
 
 // With every load failing: the banner is not retried (the back-off of the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/particles.h"
+
 #include <map>
 #include <memory>
 
@@ -12,6 +14,8 @@
 #include "game/frame/sound/bg_sound_controller.h"
 #include "game/frame/sound/sound_controller.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/sound/sound_settings.h"
+#include "engine/platform/prefs.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
 
@@ -24,7 +28,7 @@ constexpr const char* kLab = R"({"objects": [
     {"type": "AudioSource"}, {"type": "AudioSource"},
     {"type": "SoundManager", "whistle": "whistle", "mixSound": "mix", "sparkSound": "spark",
      "arrayOfCheerUps": ["cheer_great", "cheer_super", "cheer_wow"]}]},
-  {"name": "endtask", "components": [{"type": "AudioSource", "clip": "other"}]}
+  {"name": "endtask", "components": [{"type": "AudioSource", "clip": "other"}, {"type": "ParticleSystem"}]}
 ]})";
 
 constexpr const char* kMenu = R"({"objects": [
@@ -188,3 +192,51 @@ TEST_F(Sound, FrameCuesPlayTheManagersClips) {
   EXPECT_EQ(starts("cheer_great") + starts("cheer_super") + starts("cheer_wow"), 1);
 }
 }  // namespace
+
+// The parent corner's switches count from the next sound on; absent keys
+// mean on.
+class SoundSwitches : public Sound {
+ protected:
+  void SetUp() override {
+    Sound::SetUp();
+    eng::Prefs::setCurrent(&prefs_);
+  }
+  void TearDown() override {
+    Sound::TearDown();
+    eng::Prefs::setCurrent(nullptr);
+  }
+  eng::Prefs prefs_;
+};
+
+TEST_F(SoundSwitches, EffectsOffSilenceTheManagerAndTheControllerUntilSwitchedOn) {
+  load(kLab);
+  SoundManager& sm = manager();
+  sm.PlayLoop(sm.mixSound);
+  game::setEffectsOn(false);
+  sm.PlayEffect(sm.whistle);
+  sm.PlayLoop(sm.sparkSound);
+  SoundController::Inst().SoundPlaying("endtask");
+  game::endCue();
+  frames(1);
+  EXPECT_EQ(rec_->sounding(), std::vector<std::string>{}) << "the old loop stops, nothing new starts";
+  EXPECT_TRUE(eng::require<eng::ParticleSystem>("endtask").isPlaying()) << "the end burst still shows";
+  EXPECT_EQ(prefs_.getInt(game::kEffectsKey), 0);
+  game::setEffectsOn(true);
+  sm.PlayEffect(sm.whistle);
+  game::endCue();
+  EXPECT_EQ(rec_->sounding(), (std::vector<std::string>{"whistle", "other"}));
+}
+
+TEST_F(SoundSwitches, MusicOffHoldsTheBackgroundMusicAndOnBringsItBack) {
+  game::setMusicOn(false);
+  load(kMenu);
+  frames(2);
+  EXPECT_EQ(rec_->sounding(), std::vector<std::string>{}) << "whoever started it";
+  eng::require<eng::AudioSource>("BgSound").play();  // the main menu's start
+  frames(1);
+  EXPECT_EQ(rec_->sounding(), std::vector<std::string>{});
+  game::setMusicOn(true);
+  frames(1);
+  EXPECT_EQ(rec_->sounding(), std::vector<std::string>{"music_menu"});
+  for (const auto& [key, value] : prefs_.values()) EXPECT_EQ(key.rfind(game::kParentKeyPrefix, 0), 0u) << key;
+}

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/app_services.h"
+#include "engine/platform/parental_gate/parental_gate.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/render_system.h"
@@ -31,6 +32,7 @@ void MenuScene::SetUp() {
   engine = std::make_unique<eng::Engine>();
   eng::installTweens(*engine);
   eng::ads::install(*engine, {});
+  eng::installParentalGate(*engine, 1);
   interaction = eng::installInteraction(*engine);
   eng::installAdvance(*engine);
 }

@@ -24,6 +24,8 @@
 #include "game/menus/home_button.h"
 #include "game/menus/logo.h"
 #include "game/menus/main_menu.h"
+#include "game/menus/parent_corner.h"
+#include "game/menus/privacy_text.h"
 #include "game/menus/sel.h"
 #include "tests/game/menus/menu_scene.h"
 #include "tests/support/scene_wiring.h"
@@ -100,6 +102,16 @@ TEST_F(SceneContract, MainMenuScene) {
   expectBinding<ConcentAndPolicy>("consentDecline", "Decline");
   expectBinding<ConcentAndPolicy>("privacyShow", "ShowPrivacy");
   expectBinding<ConcentAndPolicy>("privacyOkay", "PrivacyOkay");
+
+  // The parent corner, and the privacy lines written from one place.
+  component<ParentCorner>("parentCorner");
+  EXPECT_EQ(component<PrivacyText>("privacyNotice").prefix, "noticeLine");
+  EXPECT_EQ(component<PrivacyText>("privacyPanel").prefix, "detailsLine");
+  for (int i = 1; i <= static_cast<int>(game::privacyLines().size()); ++i)
+    for (const char* prefix : {"noticeLine", "detailsLine"}) component<eng::TextMesh>(prefix + std::to_string(i));
+  // Neither consent answer looks like the default.
+  EXPECT_EQ(component<eng::SpriteRenderer>("consentAccept").sprite,
+            component<eng::SpriteRenderer>("consentDecline").sprite);
 
   auto& ads = component<MobAdsNetwork>("AdManager");
   EXPECT_FALSE(ads.PackageName.empty());

@@ -65,7 +65,8 @@ TEST_F(Fridge, SceneStartSetsUpAndAsksTheRatePopupWhichDecidesByItsOwnConditions
     EXPECT_EQ(eng::findObject("actualMoldB"), nullptr);
     EXPECT_EQ(eng::findObject("molds2"), nullptr);
     for (int m = 1; m <= 3; ++m) EXPECT_FALSE(colliderOn("col" + std::to_string(m))) << m;
-    EXPECT_EQ(eng::findObject("RatePopup") != nullptr, c.shown);
+    // It asks a grown-up first: the parental gate is what comes up.
+    EXPECT_EQ(eng::findObject("parentalGate") != nullptr, c.shown);
     EXPECT_EQ(prefs->getInt("ratePopup.events"), c.events);  // asking counts nothing
   }
 }

@@ -1,0 +1,217 @@
+#include "game/menus/parent_panel.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_mesh.h"
+#include "game/ads/mob_ads_network.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/sound/sound_settings.h"
+#include "game/frame/tap_button.h"
+#include "game/menus/menu_helpers.h"
+#include "game/menus/privacy_text.h"
+
+namespace {
+// As the home button's question: above the menu, below the banner and ads.
+constexpr int kOrder = 20000;
+constexpr float kDepth = 1.0f;
+const eng::Color kInk = eng::Color::bytes(0x4a, 0x2c, 0x5a);
+
+eng::GameObject& part(const std::string& name, eng::GameObject* parent, const char* sprite, int order, glm::vec3 at,
+                      float scale = 1.0f) {
+  eng::GameObject& o = eng::createObject(name, parent);
+  o.transform().setLocalPosition(at);
+  o.transform().setLocalScale({scale, scale, 1.0f});
+  if (sprite) {
+    auto& s = o.addComponent<eng::SpriteRenderer>();
+    s.sprite = sprite;
+    s.sortingOrder = order;
+  }
+  return o;
+}
+
+eng::TextMesh& label(const std::string& name, eng::GameObject& parent, const std::string& text, float size,
+                     glm::vec3 at, int order, const char* alignment = "center") {
+  eng::GameObject& o = part(name, &parent, nullptr, order, at);
+  auto& t = o.addComponent<eng::TextMesh>();
+  t.text = text;
+  t.fontSize = size;
+  t.color = kInk;
+  t.alignment = alignment;
+  t.sortingOrder = order;
+  return t;
+}
+
+// A tap button sending `operation` to the panel. The collider is the drawn
+// sprite's size (w x h units before the object's scale).
+eng::GameObject& button(const std::string& name, eng::GameObject& parent, eng::GameObject& panel, const char* sprite,
+                        glm::vec3 at, float scale, glm::vec2 size, const char* operation, int order) {
+  eng::GameObject& o = part(name, &parent, sprite, order, at, scale);
+  o.addComponent<eng::BoxCollider>().size = {size.x, size.y, 0.2f};
+  auto& b = o.addComponent<TapButton>();
+  b.targetObject = panel.ref();
+  b.TouchUp = operation;
+  b.buttonPressedSound = "click";
+  return o;
+}
+
+eng::GameObject& choice(const std::string& name, eng::GameObject& parent, eng::GameObject& panel, glm::vec3 at,
+                        float scale, const char* text, const char* operation, int order) {
+  eng::GameObject& o = button(name, parent, panel, "parent/choice", at, scale, {3.0f, 1.0f}, operation, order);
+  label(name + "Label", o, text, 0.26f / scale, {0, 0.03f, -0.05f}, order + 1);
+  return o;
+}
+
+eng::GameObject* child(eng::GameObject& root, const std::string& path) { return root.findChild(path); }
+}  // namespace
+
+void ParentPanel::describe(eng::ClassBuilder<ParentPanel>& b) {
+  b.message("toggleMusic", &ParentPanel::toggleMusic)
+      .message("toggleEffects", &ParentPanel::toggleEffects)
+      .message("consentYes", &ParentPanel::consentYes)
+      .message("consentNo", &ParentPanel::consentNo)
+      .message("showPrivacy", &ParentPanel::showPrivacy)
+      .message("hidePrivacy", &ParentPanel::hidePrivacy)
+      .message("startOver", &ParentPanel::startOver)
+      .message("startOverConfirm", &ParentPanel::startOverConfirm)
+      .message("closePanel", &ParentPanel::closePanel);
+}
+
+eng::GameObject& ParentPanel::build() {
+  eng::GameObject& p = part("parentPanel", nullptr, "menus/cover", kOrder, {0, 0, 0});
+  p.getComponent<eng::SpriteRenderer>()->color = eng::Color::bytes(0x4a, 0x2c, 0x5a, 150);
+  p.addComponent<eng::BoxCollider>().size = {10.0f, 7.0f, 0.2f};
+  p.addComponent<ParentPanel>();
+  eng::GameObject& c = part("parentCard", &p, "parent/panel_card", kOrder + 1, {0, -0.25f, -0.1f});
+  const int o = kOrder + 2;
+  label("parentTitle", c, "For grown-ups", 0.34f, {0, 2.3f, -0.05f}, o);
+  button("parentClose", c, p, "menus/no", {3.95f, 2.3f, -0.1f}, 0.35f, {2.4f, 2.4f}, "closePanel", o);
+
+  label("musicLabel", c, "Music", 0.28f, {-3.9f, 1.35f, -0.05f}, o, "left");
+  button("musicSwitch", c, p, "parent/switch_on", {-0.95f, 1.35f, -0.1f}, 1.0f, {1.6f, 0.8f}, "toggleMusic", o);
+  label("effectsLabel", c, "Sound effects", 0.28f, {-3.9f, 0.4f, -0.05f}, o, "left");
+  button("effectsSwitch", c, p, "parent/switch_on", {-0.95f, 0.4f, -0.1f}, 1.0f, {1.6f, 0.8f}, "toggleEffects", o);
+  choice("startOver", c, p, {-2.45f, -0.75f, -0.1f}, 0.8f, "Start over", "startOver", o);
+  label("startOverAsk", c, "Lock all products again?", 0.22f, {-2.45f, -1.45f, -0.05f}, o)
+      .gameObject()
+      .setActive(false);
+  choice("startOverConfirm", c, p, {-2.45f, -2.1f, -0.1f}, 0.8f, "Yes, lock them", "startOverConfirm", o)
+      .setActive(false);
+
+  label("consentQuestion", c, "Ads picked for your family?", 0.24f, {0.3f, 1.45f, -0.05f}, o, "left");
+  label("consentNow", c, "", 0.2f, {0.3f, 1.0f, -0.05f}, o, "left");
+  choice("consentYes", c, p, {1.25f, 0.2f, -0.1f}, 0.6f, "Yes", "consentYes", o);
+  choice("consentNo", c, p, {3.15f, 0.2f, -0.1f}, 0.6f, "No", "consentNo", o);
+  part("consentChosen", &c, "parent/chosen", o + 2, {1.25f, 0.2f, -0.12f}, 0.6f);
+  choice("parentPrivacy", c, p, {2.2f, -1.2f, -0.1f}, 0.8f, "Privacy", "showPrivacy", o);
+
+  eng::GameObject& t = part("parentPrivacyText", &p, "menus/details_card", kOrder + 10, {0, -0.25f, -0.3f});
+  t.addComponent<eng::BoxCollider>().size = {9.0f, 5.8f, 0.2f};
+  label("parentPrivacyTitle", t, "Privacy", 0.32f, {0, 2.3f, -0.05f}, kOrder + 11);
+  const std::vector<std::string> lines = game::privacyLines();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    label("parentPrivacyLine" + std::to_string(i + 1), t, lines[i], 0.19f,
+          {-4.1f, 1.7f - 0.4f * static_cast<float>(i), -0.05f}, kOrder + 11, "left");
+  eng::GameObject& ok = button("parentPrivacyOk", t, p, "menus/btn_ok", {0, -2.05f, -0.1f}, 0.8f, {2.6f, 1.0f},
+                               "hidePrivacy", kOrder + 11);
+  label("parentPrivacyOkLabel", ok, "OK", 0.45f, {0, 0.03f, -0.05f}, kOrder + 12);
+  t.setActive(false);
+  p.setActive(false);
+  return p;
+}
+
+void ParentPanel::open(eng::GameObject& panel) {
+  glm::vec3 centre{0.0f, 0.0f, -10.0f};
+  if (eng::Camera* cam = eng::Camera::main()) centre = cam->transform().position();
+  panel.transform().setPosition({centre.x, centre.y, centre.z + kDepth});
+  panel.setActive(true);
+  if (auto* p = panel.getComponent<ParentPanel>()) {
+    p->refresh();
+    p->holdKeys(true);
+  }
+  eng::logInfo("parent panel shown");
+}
+
+ParentPanel::~ParentPanel() { holdKeys(false); }
+
+void ParentPanel::holdKeys(bool on) {
+  if (on == holding_) return;
+  eng::Input& input = eng::Input::get();
+  if (on) keysBefore_ = input.keysHeldBack();
+  input.setKeysHeldBack(on || keysBefore_);
+  holding_ = on;
+}
+
+void ParentPanel::refresh() {
+  eng::GameObject& c = *child(gameObject(), "parentCard");
+  child(c, "musicSwitch")->getComponent<eng::SpriteRenderer>()->sprite =
+      game::musicOn() ? "parent/switch_on" : "parent/switch_off";
+  child(c, "effectsSwitch")->getComponent<eng::SpriteRenderer>()->sprite =
+      game::effectsOn() ? "parent/switch_on" : "parent/switch_off";
+  eng::Prefs& prefs = eng::Prefs::get();
+  const bool answered = prefs.hasKey(game::keys::ConsentSet);
+  const bool yes = answered && prefs.getInt(game::keys::ConsentSet) == 1;
+  child(c, "consentNow")->getComponent<eng::TextMesh>()->text = !answered ? "Not answered yet"
+                                                                : yes     ? "Your answer now: yes"
+                                                                          : "Your answer now: no, general ads";
+  eng::GameObject* ring = child(c, "consentChosen");
+  ring->setActive(answered);
+  ring->transform().setLocalPosition({yes ? 1.25f : 3.15f, 0.2f, -0.12f});
+}
+
+void ParentPanel::toggleMusic() {
+  game::setMusicOn(!game::musicOn());
+  refresh();
+}
+
+void ParentPanel::toggleEffects() {
+  game::setEffectsOn(!game::effectsOn());
+  refresh();
+}
+
+void ParentPanel::setConsent(int value) {
+  eng::Prefs& prefs = eng::Prefs::get();
+  const bool changed = !prefs.hasKey(game::keys::ConsentSet) || prefs.getInt(game::keys::ConsentSet) != value;
+  prefs.setInt(game::keys::ConsentSet, value);
+  if (changed)
+    if (auto* ads = game::adManager()) ads->ConsentChanged();
+  refresh();
+}
+
+void ParentPanel::consentYes() { setConsent(1); }
+void ParentPanel::consentNo() { setConsent(0); }
+
+void ParentPanel::showPrivacy() { child(gameObject(), "parentPrivacyText")->setActive(true); }
+void ParentPanel::hidePrivacy() { child(gameObject(), "parentPrivacyText")->setActive(false); }
+
+void ParentPanel::startOver() {
+  eng::GameObject& c = *child(gameObject(), "parentCard");
+  child(c, "startOverAsk")->setActive(true);
+  child(c, "startOverConfirm")->setActive(true);
+}
+
+void ParentPanel::startOverConfirm() {
+  eng::Prefs& prefs = eng::Prefs::get();
+  for (std::string_view key : {game::AppConstants::CHECK_LEVEL_1_LOCKED, game::AppConstants::CHECK_LEVEL_2_LOCKED,
+                               game::AppConstants::CHECK_LEVEL_3_LOCKED, game::AppConstants::CHECK_LEVEL_4_LOCKED})
+    prefs.deleteKey(key);
+  eng::logInfo("start over: the products are locked again");
+  eng::GameObject& c = *child(gameObject(), "parentCard");
+  child(c, "startOverAsk")->setActive(false);
+  child(c, "startOverConfirm")->setActive(false);
+}
+
+void ParentPanel::closePanel() {
+  hidePrivacy();
+  eng::GameObject& c = *child(gameObject(), "parentCard");
+  child(c, "startOverAsk")->setActive(false);
+  child(c, "startOverConfirm")->setActive(false);
+  gameObject().setActive(false);
+  holdKeys(false);
+  eng::logInfo("parent panel closed");
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The parent panel, behind the parental gate: music and sound effects
+// switches, the ads consent (the answer on record is ringed; a change writes
+// "ConsentSet" and tells the ad manager), the privacy text, and "start over",
+// which locks the products again after a second confirmation. Built in code
+// by the parent corner, like the home button's question; it sits in front of
+// the menu, behind the banner and the ads, and a cover behind it takes every
+// press meant for the menu; the back key does not reach the menu meanwhile
+// (no exit box opens behind the panel).
+//
+// Objects: "parentPanel" with "musicSwitch", "effectsSwitch", "consentYes",
+// "consentNo", "parentPrivacy", "startOver", "startOverConfirm" (shown after
+// "startOver"), "parentClose", and the privacy card "parentPrivacyText" with
+// its "parentPrivacyOk".
+#include "engine/core/component.h"
+
+class ParentPanel : public eng::Behaviour<ParentPanel> {
+ public:
+  static constexpr std::string_view kTypeName = "ParentPanel";
+  static void describe(eng::ClassBuilder<ParentPanel>& b);
+
+  static eng::GameObject& build();
+  static void open(eng::GameObject& panel);
+
+  void toggleMusic();
+  void toggleEffects();
+  void consentYes();
+  void consentNo();
+  void showPrivacy();
+  void hidePrivacy();
+  void startOver();
+  void startOverConfirm();
+  void closePanel();
+  ~ParentPanel() override;
+
+ private:
+  void holdKeys(bool on);
+  void setConsent(int value);
+  void refresh();
+
+  bool holding_ = false;
+  bool keysBefore_ = false;
+};
