@@ -22,13 +22,18 @@ status=0
 for script in $(grep -l '^shot' docs/*.play) assets/demo/demo.play; do
   name=$(basename "$script" .play)
   read -r -a opts <<<"$(options "$script")"
+  # Saved progress the header copies in (tests/e2e/prefs/NAME.json), if any.
+  seed=$(sed -n '/^#/!q; p' "$script" | grep -o 'tests/e2e/prefs/[A-Za-z0-9_]*\.json' | head -1 || true)
   for side in old new; do
     bin=${!side} assets_var=${side}_assets
     dir=$out/$side/$name
     mkdir -p "$dir"
-    # Shots go to the side's folder under their base names.
+    # Shots go to the side's folder under their base names; both sides use
+    # the same prefs folder, whose path the privacy notice shows.
     sed -E 's|^shot "([^"]*/)?([^"/]*)"|shot "'"$dir"'/\2"|' "$script" >"$dir.play"
-    "$bin" --headless "${opts[@]}" --script "$dir.play" --prefs "$dir/prefs" --assets "${!assets_var}" \
+    rm -rf "$out/prefs" && mkdir -p "$out/prefs"
+    [ -n "$seed" ] && cp "$seed" "$out/prefs/prefs.json"
+    "$bin" --headless "${opts[@]}" --script "$dir.play" --prefs "$out/prefs" --assets "${!assets_var}" \
       >/dev/null 2>&1 || { echo "$side: $script failed"; status=1; }
   done
   for shot in "$out"/old/"$name"/*.png; do
