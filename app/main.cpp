@@ -1,10 +1,19 @@
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Images come and go with scenes: allocations of a quarter megabyte and up
+  // stay mapped on their own, so freeing them gives the memory back (glibc
+  // would otherwise raise this threshold and keep them on its heap).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   app::Options opts;
   std::string error;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/frame_pacer.h"
 #include "app/loops.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
@@ -39,7 +40,9 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
   }
   bool hidden = false;
   auto last = std::chrono::steady_clock::now();
+  FramePacer pacer;
   while (!engine.quitRequested()) {
+    pacer.beginFrame(std::chrono::steady_clock::now());
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) engine.requestQuit();
@@ -64,6 +67,8 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
     last = now;
     engine.frame(dt);  // frame step 7 draws and presents
     if (opts.maxSeconds >= 0 && engine.time().realtime >= opts.maxSeconds) break;
+    pacer.setRefreshRate(render->refreshRate());
+    pacer.waitForNextFrame();
   }
   if (!opts.shot.empty()) eng::writeScreenshot(opts.shot);
   return 0;

@@ -57,8 +57,10 @@ BENCHMARK(BM_FrameWithActiveTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // ---- curves, ours vs tweeny -------------------------------------------------
 // "static": the curve is known at compile time (tweeny's curves are types, ours
-// are functions); "dispatched": ours chosen at run time through eng::ease(),
-// the way a tween evaluates it.
+// are functions). Ours picked at run time, the way scene data names them:
+// "dispatched" resolves the name once for the loop through eng::withCurve();
+// "switch" picks through eng::ease() on every point, the way a tween steps
+// (a resolved function pointer measured no faster than the switch).
 
 constexpr int kPoints = 1024;
 
@@ -76,6 +78,20 @@ void ourCurveDispatched(benchmark::State& state, eng::Ease curve) {
   eng::Ease e = curve;
   for (auto _ : state) {
     benchmark::DoNotOptimize(e);  // keep the curve a run-time value
+    const float sum = eng::withCurve(e, 1.0f, [](auto ease) {
+      float s = 0.0f;
+      for (int i = 0; i < kPoints; ++i) s += ease(static_cast<float>(i) / (kPoints - 1));
+      return s;
+    });
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kPoints);
+}
+
+void ourCurveSwitch(benchmark::State& state, eng::Ease curve) {
+  eng::Ease e = curve;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(e);
     float sum = 0.0f;
     for (int i = 0; i < kPoints; ++i) sum += eng::ease(e, static_cast<float>(i) / (kPoints - 1));
     benchmark::DoNotOptimize(sum);
@@ -93,10 +109,11 @@ void tweenyCurve(benchmark::State& state, Curve curve) {
   state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
-#define CURVE_ROWS(curve, ours, theirs)                                                         \
-  BENCHMARK(ourCurve<eng::easing::ours>)->Name("static/ours/" #curve);                          \
-  BENCHMARK_CAPTURE(tweenyCurve, curve, tweeny::easing::theirs)->Name("static/tweeny/" #curve); \
-  BENCHMARK_CAPTURE(ourCurveDispatched, curve, eng::Ease::curve)->Name("dispatched/ours/" #curve);
+#define CURVE_ROWS(curve, ours, theirs)                                                            \
+  BENCHMARK(ourCurve<eng::easing::ours>)->Name("static/ours/" #curve);                             \
+  BENCHMARK_CAPTURE(tweenyCurve, curve, tweeny::easing::theirs)->Name("static/tweeny/" #curve);    \
+  BENCHMARK_CAPTURE(ourCurveDispatched, curve, eng::Ease::curve)->Name("dispatched/ours/" #curve); \
+  BENCHMARK_CAPTURE(ourCurveSwitch, curve, eng::Ease::curve)->Name("switch/ours/" #curve);
 
 CURVE_ROWS(OutQuad, outQuad, quadraticOut)
 CURVE_ROWS(InOutCubic, inOutCubic, cubicInOut)

@@ -56,6 +56,9 @@ class DrawContext {
   // The camera's view inside the screen: x, y, width, height in screen pixels.
   virtual glm::vec4 view() const = 0;
   virtual SDL_Texture* texture(const Image& img) = 0;
+  // img is drawn from another image for now (made at its screen size): its
+  // own texture may go.
+  virtual void dropTexture(const Image& img) {}
   virtual SDL_Texture* softDot() = 0;
   // A texture with the text drawn in white at pixelSize; w, h its size in pixels.
   virtual SDL_Texture* text(const std::string& text, int pixelSize, int& w, int& h) = 0;

@@ -216,8 +216,10 @@ void ImageCache::forgetBaked(const Image& img) {
 const Image* ImageCache::find(std::string_view path) {
   std::string key(path);
   auto it = images_.find(key);
-  if (it != images_.end() && it->second && (it->second->madeFor < 0 || it->second->madeFor == scale_))
+  if (it != images_.end() && it->second && (it->second->madeFor < 0 || it->second->madeFor == scale_)) {
+    it->second->usedIn = use_;
     return it->second.get();
+  }
   if (it == images_.end() && missing_.count(key)) return nullptr;
   std::string why;
   auto img = load(key, why);
@@ -229,6 +231,7 @@ const Image* ImageCache::find(std::string_view path) {
   if (it != images_.end() && it->second && it->second->surface) SDL_FreeSurface(it->second->surface);
   auto& slot = images_[key];
   slot = std::move(img);
+  slot->usedIn = use_;
   return slot.get();
 }
 
@@ -266,6 +269,14 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
       pw = std::clamp(static_cast<int>(pw * k), 1, kMaxSide);
       ph = std::clamp(static_cast<int>(ph * k), 1, kMaxSide);
     }
+    if (!withPixels_) {  // rasterised when a renderer needs it (restorePixels)
+      auto img = std::make_unique<Image>(Image{path, nullptr, w, h, pw / w, nextSerial_++});
+      img->madeFor = scale_;
+      img->pixelW = pw;
+      img->pixelH = ph;
+      img->flat = plainRectangle(text, w, h, img->flatColor);
+      return img;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* s = toRgba(IMG_LoadSizedSVG_RW(rw, pw, ph));
     SDL_RWclose(rw);
@@ -275,6 +286,8 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
     }
     auto img = std::make_unique<Image>(Image{path, s, w, h, static_cast<float>(s->w) / w, nextSerial_++});
     img->madeFor = scale_;
+    img->pixelW = s->w;
+    img->pixelH = s->h;
     return img;
   }
   const std::string png = base + ".png";
@@ -298,7 +311,10 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
     return nullptr;
   }
   const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
-  return std::make_unique<Image>(Image{path, s, w, h, 1.0f, nextSerial_++});
+  auto img = std::make_unique<Image>(Image{path, s, w, h, 1.0f, nextSerial_++});
+  img->pixelW = s->w;
+  img->pixelH = s->h;
+  return img;
 }
 
 }  // namespace eng

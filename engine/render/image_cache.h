@@ -29,7 +29,17 @@ struct Image {
   // The cache scale an SVG was rasterised for; negative for PNGs, which do
   // not depend on it. Rounding makes `scale` differ from it.
   float madeFor = -1;
+  std::uint64_t usedIn = 0;  // the use period it was last asked for in
+  int pixelW = 0, pixelH = 0;  // the size of its pixels, made or still to be made
+  // An SVG that is one plain rectangle over its whole canvas: drawn as a fill
+  // of this colour, never rasterised unless it is turned.
+  bool flat = false;
+  SDL_Color flatColor{255, 255, 255, 255};
 };
+
+// Whether an SVG's text is one rectangle of a plain colour filling its
+// w x h canvas (no corners, stroke or transparency); its colour.
+bool plainRectangle(const std::string& svg, float w, float h, SDL_Color& colour);
 
 class ImageCache {
  public:
@@ -51,6 +61,8 @@ class ImageCache {
   float scale() const { return scale_; }
 
   // The image for this resource path at the current scale; nullptr if missing.
+  // An SVG's pixels are made only when a renderer makes its texture: until
+  // then (and once the texture holds them) its surface is nullptr.
   const Image* find(std::string_view path);
   bool missing(std::string_view path) const { return missing_.count(std::string(path)) != 0; }
 
@@ -71,6 +83,25 @@ class ImageCache {
   std::vector<std::uint64_t> takeEvicted() { return std::move(evicted_); }
   std::size_t bakedCount() const { return baked_.size(); }
 
+  // For an object that may be hidden as soon as it wakes: the image is
+  // rasterised when first drawn unhidden, or by loadLater() after a frame,
+  // not now (a missing file is still reported at once).
+  void findLater(std::string_view path);
+  // Rasterises one image asked for by findLater() that still has no pixels;
+  // false when none waits.
+  bool loadLater();
+  // Scene changes: beginUse() starts a use period; sweepUnused() then frees
+  // the images not asked for since (their serials go to takeEvicted()).
+  void beginUse() { ++use_; }
+  void sweepUnused();
+  // A texture holds the image now: its pixels go. restorePixels() makes them
+  // again for a renderer that has no texture of it.
+  void releasePixels(const Image& img);
+  const Image* restorePixels(const Image& img);
+
+  // SVG rasterisations so far (tests and benchmarks count them).
+  std::uint64_t rasterised() const { return rasterised_; }
+
   // Drops every image (benchmarks measure a cold load with it).
   void clear();
   std::size_t size() const { return images_.size(); }
@@ -89,6 +120,10 @@ class ImageCache {
   std::uint64_t frame_ = 1;
   int bakesThisFrame_ = 0;
   std::uint64_t nextSerial_ = 1;
+  std::vector<std::string> later_;  // asked for by findLater(), not yet rasterised
+  std::uint64_t use_ = 1;
+  bool withPixels_ = false;  // load() rasterises SVGs
+  std::uint64_t rasterised_ = 0;
 };
 
 }  // namespace eng

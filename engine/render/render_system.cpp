@@ -61,6 +61,7 @@ RenderSystem::RenderSystem(Engine& engine, Target target) : engine_(engine), tar
     }
     renderer_ = std::make_unique<Renderer>(sdl_);
     syncScreenSize();
+    SDL_AddEventWatch(&RenderSystem::watchWindow, this);
   } else if (!ensureOffscreen()) {
     return;
   }
@@ -68,13 +69,15 @@ RenderSystem::RenderSystem(Engine& engine, Target target) : engine_(engine), tar
   const ViewRect v = letterbox(Screen::width, Screen::height, 1.5f);
   ImageCache::get().setScale(v.h / 6.4f / 100.0f);
   hook_ = engine.addHook(Phase::Render, [this] {
-    if (target_ == Target::Window) drawNow(true);
+    if (target_ == Target::Window) presentIfChanged();
+    freeWhatScenesLeft();
   });
   setScreenshotWriter([this](const std::string& path) { return screenshot(path); });
 }
 
 RenderSystem::~RenderSystem() {
   if (hook_) engine_.removeHook(hook_);
+  if (window_) SDL_DelEventWatch(&RenderSystem::watchWindow, this);
   setScreenshotWriter({});
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -116,7 +119,51 @@ void RenderSystem::drawNow(bool present) {
   }
   if (!renderer_) return;
   renderer_->drawFrame(Screen::width, Screen::height);
-  if (present && window_) SDL_RenderPresent(sdl_);
+  if (present && window_) {
+    SDL_RenderPresent(sdl_);
+    renderer_->invalidate();  // the frame shown is no longer the one presentIfChanged() kept
+  }
+}
+
+int RenderSystem::watchWindow(void* self, SDL_Event* ev) {
+  if (ev->type == SDL_WINDOWEVENT && ev->window.event != SDL_WINDOWEVENT_MOVED &&
+      ev->window.event != SDL_WINDOWEVENT_ENTER && ev->window.event != SDL_WINDOWEVENT_LEAVE)
+    static_cast<RenderSystem*>(self)->lost_ = true;
+  return 0;
+}
+
+// A scene load comes at the end of this frame: what is asked for from now on
+// (the new scene's objects waking and starting, the survivors drawing in the
+// next frame) is in use; the rest goes after that next frame.
+void RenderSystem::freeWhatScenesLeft() {
+  ImageCache& cache = ImageCache::get();
+  if (sweepAfterLoad_ >= 0 && engine_.scenes().loadCount() != sweepAfterLoad_) {
+    cache.sweepUnused();
+    sweepAfterLoad_ = -1;
+  }
+  if (engine_.scenes().hasPending() && sweepAfterLoad_ < 0) {
+    cache.beginUse();
+    sweepAfterLoad_ = engine_.scenes().loadCount();
+  }
+}
+
+int RenderSystem::refreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+void RenderSystem::presentIfChanged() {
+  syncScreenSize();
+  if (!renderer_) return;
+  if (lost_.exchange(false)) renderer_->invalidate();
+  if (renderer_->drawFrame(Screen::width, Screen::height, true)) {
+    SDL_RenderPresent(sdl_);
+    ++presented_;
+  }
+  // One image of an object woken hidden, in the time after the frame is shown.
+  ImageCache::get().loadLater();
 }
 
 SDL_Surface* RenderSystem::capture() {

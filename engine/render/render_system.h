@@ -1,14 +1,17 @@
 #pragma once
 // Presentation for one engine: the drawing target (a window, or an offscreen
 // software surface for headless runs and tests), the frame-step-7 render
-// hook and the screenshot writer. A window draws every frame; offscreen draws
-// only when a screenshot is asked for, with the same drawing code, so a shot
-// shows exactly what the window would.
+// hook and the screenshot writer. A window presents every frame in which
+// anything drawn changed (an unchanged frame would show the same pixels);
+// offscreen draws only when a screenshot is asked for, with the same drawing
+// code, so a shot shows exactly what the window would.
 //
 // installAdvance() adds frame step 6 for animations and particles; it is
 // separate so tests can advance without drawing.
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,6 +38,11 @@ class RenderSystem {
 
   // Draws the current frame now (a window also shows it).
   void drawNow(bool present);
+  // Frame step 7 of a window: draws and presents unless nothing changed.
+  void presentIfChanged();
+  std::uint64_t presentedFrames() const { return presented_; }
+  // The refresh rate of the window's display in Hz; 0 when unknown.
+  int refreshRate() const;
   // Draws the current frame and returns its pixels (RGBA32, caller frees).
   SDL_Surface* capture();
   // Draws the current frame and writes it as a PNG; false (logged) on failure.
@@ -50,6 +58,8 @@ class RenderSystem {
 
  private:
   bool ensureOffscreen();
+  static int watchWindow(void* self, SDL_Event* ev);
+  void freeWhatScenesLeft();
 
   Engine& engine_;
   Target target_;
@@ -63,6 +73,9 @@ class RenderSystem {
   bool fullscreenByHand_ = false;
   SDL_Rect windowed_{};  // size and place before fullscreen
   RenderSystem* previous_ = nullptr;
+  std::atomic<bool> lost_{false};  // the window's pixels may be gone (exposed, resized)
+  std::uint64_t presented_ = 0;
+  int sweepAfterLoad_ = -1;  // the load count before the pending load, while one is awaited
 };
 
 // Frame step 6 for animations and particles, on game time. Returns the hook id.

@@ -4,6 +4,10 @@
 // sorting order, then the screen-space UI. Textures are made per SDL renderer
 // from the shared image cache; text textures are kept while their text is
 // drawn and dropped the first frame it is not.
+//
+// A frame is first recorded as a DrawList and then played to SDL; quads
+// wholly outside the view are left out. A window frame whose list equals the
+// last presented one is not played at all: it would give the same pixels.
 #include <SDL.h>
 
 #include <map>
@@ -11,11 +15,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/opaque_area.h"
 
 namespace eng {
 
 class Camera;
+class Engine;
+struct RectQuad;
 
 class Renderer : public DrawContext {
  public:
@@ -26,7 +34,12 @@ class Renderer : public DrawContext {
 
   // Draws one frame. screenW x screenH is the screen in the units the camera
   // and input use; the renderer's output may have more pixels (HiDPI).
-  void drawFrame(int screenW, int screenH);
+  // skipUnchanged: a frame to present; it is not drawn (false returned) when
+  // it equals the last one drawn this way, which the caller presented.
+  bool drawFrame(int screenW, int screenH, bool skipUnchanged = false);
+  // The next frame to present is drawn whatever it holds (the window's pixels
+  // may have been lost).
+  void invalidate() { lastValid_ = false; }
   SDL_Renderer* sdl() const { return ren_; }
   // Number of SDL geometry calls in the last frame (batching check).
   int lastBatchCount() const { return batches_; }
@@ -39,12 +52,19 @@ class Renderer : public DrawContext {
   glm::vec2 worldToScreen(const glm::vec3& world) const override;
   glm::vec4 view() const override { return {viewX_, viewY_, viewW_, viewH_}; }
   SDL_Texture* texture(const Image& img) override;
+  void dropTexture(const Image& img) override;
   SDL_Texture* softDot() override;
   SDL_Texture* text(const std::string& text, int pixelSize, int& w, int& h) override;
   void quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c) override;
 
  private:
-  void flush();
+  void record(Engine& engine, int screenW, int screenH);
+  void endFrame();
+  bool visible(const glm::vec2 (&p)[4]) const;
+  void copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad& r, const SDL_Color& col);
+  void opaqueParts(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB) const;
+  bool resolve(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB);
+  SDL_Texture* makeTexture(const Image& img);
   void clippedQuad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], SDL_Color col);
   void collect(GameObject& obj, std::vector<struct DrawItem>& out);
 
@@ -56,8 +76,13 @@ class Renderer : public DrawContext {
   glm::vec3 camPos_{0.0f};
   float viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0, halfW_ = 1, halfH_ = 1;
 
-  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;  // by image serial
-  std::unordered_map<SDL_Texture*, bool> opaque_;  // image textures without transparent pixels
+  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;       // by image serial
+  std::unordered_map<std::uint64_t, std::uint64_t> lastDrawn_;     // image serial -> frames_
+  std::uint64_t frames_ = 0;                                       // frames drawn
+  std::unordered_map<SDL_Texture*, OpaqueArea> opaque_;            // of image textures
+  // Has drawn a frame to present: later textures get their opaque insides
+  // looked for (renderers that draw only screenshots never do).
+  bool presented_ = false;
   SDL_Texture* softDot_ = nullptr;
   struct TextTexture {
     SDL_Texture* tex;
@@ -65,11 +90,17 @@ class Renderer : public DrawContext {
     bool used;
   };
   std::map<std::pair<std::string, int>, TextTexture> texts_;
-
-  SDL_Texture* batchTex_ = nullptr;
-  std::vector<SDL_Vertex> verts_;
-  std::vector<int> indices_;
   int batches_ = 0;
+
+  struct Pending {
+    const Image* image;
+    SDL_Texture* made;
+  };
+  std::unordered_map<SDL_Texture*, Pending> pending_;  // placeholders of this frame
+  DrawList list_;                                      // the frame being drawn
+  DrawList last_;                                      // the last frame drawn to present
+  bool lastValid_ = false;
+  std::uint64_t textureEpoch_ = 0;  // counts dropTextures() calls
 };
 
 }  // namespace eng

@@ -20,9 +20,11 @@ glm::vec2 SpriteRenderer::naturalSize() const {
 
 glm::vec2 SpriteRenderer::drawnSize() const { return sliced() || tiled() ? size : naturalSize(); }
 
+// Objects are often hidden right after they wake (cards, dialogs): their
+// images are made when first drawn or in the idle time of later frames.
 void SpriteRenderer::awake() {
-  if (!sprite.empty()) ImageCache::get().find(sprite);
-  for (auto& p : collection) ImageCache::get().find(p);
+  if (!sprite.empty()) ImageCache::get().findLater(sprite);
+  for (auto& p : collection) ImageCache::get().findLater(p);
 }
 
 void SpriteRenderer::draw(DrawContext& ctx) {
@@ -49,6 +51,7 @@ void SpriteRenderer::draw(DrawContext& ctx) {
 
 bool SpriteRenderer::drawBaked(DrawContext& ctx, const Image& img, const glm::mat4& m) {
   constexpr int kSettleFrames = 6;
+  if (img.flat) return false;  // drawn as a fill at any size
   const glm::vec2 size = glm::vec2(img.width, img.height) / kImagePixelsPerUnit;
   const glm::vec2 o = -pivot * size;
   auto at = [&](float x, float y) { return ctx.worldToScreen(glm::vec3(m * glm::vec4(o.x + x, o.y + y, 0, 1))); };
@@ -73,9 +76,16 @@ bool SpriteRenderer::drawBaked(DrawContext& ctx, const Image& img, const glm::ma
   const float out = ctx.outputScale();
   // Upright and within 1.5 % of the cached image's own scale (which
   // steps by 1/8), the plain image looks the same: a baked twin would only
-  // double its memory.
+  // double its memory. Not for a large image: stretching it every frame
+  // costs more than its twin (a background, a panel).
   const bool upright = std::abs(std::remainder(angle, 360.0f)) < 0.01f;
-  if (upright && std::abs(k * out / img.scale - 1.0f) < 0.015f) return false;
+  const glm::vec4 view = ctx.view();
+  const bool large = w * h >= 0.25f * view.z * view.w;
+  if (upright && !large && std::abs(k * out / img.scale - 1.0f) < 0.015f) return false;
+  // Within a pixel of its own size it is copied 1:1 anyway.
+  if (upright && std::abs(w * out - img.width * img.scale) <= 1.0f &&
+      std::abs(h * out - img.height * img.scale) <= 1.0f)
+    return false;
   const Image* baked = ImageCache::get().findBaked(sprite, k * out, angle);
   if (!baked) return false;
   const glm::vec2 half = glm::vec2(baked->width, baked->height) * baked->scale / out * 0.5f;
@@ -88,6 +98,7 @@ bool SpriteRenderer::drawBaked(DrawContext& ctx, const Image& img, const glm::ma
     return false;
   }
   ctx.quad(tex, q, uv, color);
+  if (large) ctx.dropTexture(img);  // the twin is what is drawn now
   return true;
 }
 

@@ -2,8 +2,7 @@
 // Easing curves: progress t in [0, 1] -> eased progress, 0 at t = 0 and 1 at
 // t = 1, except punch (a shake that settles back at 0) and flash with an even
 // count (it ends back at the start). Each curve is one line of its standard
-// formula; ease() dispatches on the enum and is inline so a tween step pays
-// only the switch.
+// formula; withCurve() resolves a run-time choice once for a whole loop.
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -122,52 +121,46 @@ inline float flash(float t, float count) {
   return (k % 2) ? 1 - s : s;
 }
 
+inline float clamp01(float t) { return t < 0 ? 0.0f : (t > 1 ? 1.0f : t); }
+
 }  // namespace easing
 
-// clang-format off
-// Eased progress of t (clamped to [0, 1]); param is the flash count.
-inline float ease(Ease e, float t, float param = 1.0f) {
+// Resolves a curve picked at run time once and hands `use` a callable with
+// that curve inlined, so a loop inside `use` runs as fast as with a curve
+// fixed at compile time. The callable takes t in [0, 1] as it stands (a clamp
+// would keep the loop from vectorising); param is the flash count.
+template <class Use>
+decltype(auto) withCurve(Ease e, float param, Use&& use) {
   using namespace easing;
-  t = t < 0 ? 0.0f : (t > 1 ? 1.0f : t);
+  // clang-format off
+#define ENG_CURVE_CASE(Name, fn) \
+  case Ease::Name: return use([](float t) { return fn(t); });
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return inQuad(t);
-    case Ease::OutQuad: return outQuad(t);
-    case Ease::InOutQuad: return inOutQuad(t);
-    case Ease::InCubic: return inCubic(t);
-    case Ease::OutCubic: return outCubic(t);
-    case Ease::InOutCubic: return inOutCubic(t);
-    case Ease::InQuart: return inQuart(t);
-    case Ease::OutQuart: return outQuart(t);
-    case Ease::InOutQuart: return inOutQuart(t);
-    case Ease::InQuint: return inQuint(t);
-    case Ease::OutQuint: return outQuint(t);
-    case Ease::InOutQuint: return inOutQuint(t);
-    case Ease::InSine: return inSine(t);
-    case Ease::OutSine: return outSine(t);
-    case Ease::InOutSine: return inOutSine(t);
-    case Ease::InExpo: return inExpo(t);
-    case Ease::OutExpo: return outExpo(t);
-    case Ease::InOutExpo: return inOutExpo(t);
-    case Ease::InCirc: return inCirc(t);
-    case Ease::OutCirc: return outCirc(t);
-    case Ease::InOutCirc: return inOutCirc(t);
-    case Ease::InBack: return inBack(t);
-    case Ease::OutBack: return outBack(t);
-    case Ease::InOutBack: return inOutBack(t);
-    case Ease::InElastic: return inElastic(t);
-    case Ease::OutElastic: return outElastic(t);
-    case Ease::InOutElastic: return inOutElastic(t);
-    case Ease::InBounce: return inBounce(t);
-    case Ease::OutBounce: return outBounce(t);
-    case Ease::InOutBounce: return inOutBounce(t);
-    case Ease::Spring: return spring(t);
-    case Ease::Punch: return punch(t);
-    case Ease::Flash: return flash(t, param);
+    ENG_CURVE_CASE(InQuad, inQuad) ENG_CURVE_CASE(OutQuad, outQuad) ENG_CURVE_CASE(InOutQuad, inOutQuad)
+    ENG_CURVE_CASE(InCubic, inCubic) ENG_CURVE_CASE(OutCubic, outCubic) ENG_CURVE_CASE(InOutCubic, inOutCubic)
+    ENG_CURVE_CASE(InQuart, inQuart) ENG_CURVE_CASE(OutQuart, outQuart) ENG_CURVE_CASE(InOutQuart, inOutQuart)
+    ENG_CURVE_CASE(InQuint, inQuint) ENG_CURVE_CASE(OutQuint, outQuint) ENG_CURVE_CASE(InOutQuint, inOutQuint)
+    ENG_CURVE_CASE(InSine, inSine) ENG_CURVE_CASE(OutSine, outSine) ENG_CURVE_CASE(InOutSine, inOutSine)
+    ENG_CURVE_CASE(InExpo, inExpo) ENG_CURVE_CASE(OutExpo, outExpo) ENG_CURVE_CASE(InOutExpo, inOutExpo)
+    ENG_CURVE_CASE(InCirc, inCirc) ENG_CURVE_CASE(OutCirc, outCirc) ENG_CURVE_CASE(InOutCirc, inOutCirc)
+    ENG_CURVE_CASE(InBack, inBack) ENG_CURVE_CASE(OutBack, outBack) ENG_CURVE_CASE(InOutBack, inOutBack)
+    ENG_CURVE_CASE(InElastic, inElastic) ENG_CURVE_CASE(OutElastic, outElastic)
+    ENG_CURVE_CASE(InOutElastic, inOutElastic) ENG_CURVE_CASE(InBounce, inBounce)
+    ENG_CURVE_CASE(OutBounce, outBounce) ENG_CURVE_CASE(InOutBounce, inOutBounce)
+    ENG_CURVE_CASE(Spring, spring) ENG_CURVE_CASE(Punch, punch)
+    case Ease::Flash: return use([param](float t) { return flash(t, param); });
+    case Ease::Linear:
     case Ease::Count: break;
   }
-  return t;
+#undef ENG_CURVE_CASE
+  // clang-format on
+  return use([](float t) { return t; });
 }
-// clang-format on
+
+// Eased progress of t (clamped to [0, 1]) for one point.
+inline float ease(Ease e, float t, float param = 1.0f) {
+  t = easing::clamp01(t);
+  return withCurve(e, param, [t](auto curve) { return curve(t); });
+}
 
 }  // namespace eng

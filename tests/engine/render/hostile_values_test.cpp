@@ -91,7 +91,8 @@ TEST_F(RuntimeLimits, ExtremeViewsScalesAndTilesDrawInBoundedMemory) {
   EXPECT_LE(eng::ImageCache::get().scale(), 8.0f);
   const eng::Image* img = eng::ImageCache::get().find("t/white");
   ASSERT_NE(img, nullptr);
-  EXPECT_LE(img->surface->w, eng::ImageCache::kMaxSide);
+  // Its pixels are made when drawn and go to the texture: the size they have.
+  EXPECT_LE(img->pixelW, eng::ImageCache::kMaxSide);
   EXPECT_LT(peakMb(), 1500);
 }
 
@@ -161,14 +162,19 @@ TEST_F(RuntimeLimits, ImageFilesThatAreNotRegularFilesAreNotRead) {
 }
 
 TEST_F(RuntimeLimits, AnSvgTooLargeToRasteriseIsDrawnFromASmallerOneWithOneErrorLine) {
-  image("huge", test::svgRect(30000, 30000, "<rect width=\"30000\" height=\"30000\" fill=\"#00ff00\"/>"));
+  // Two halves, so it is rasterised (one plain rectangle would be a fill).
+  image("huge", test::svgRect(30000, 30000,
+                              "<rect width=\"30000\" height=\"15000\" fill=\"#00ff00\"/>"
+                              "<rect y=\"15000\" width=\"30000\" height=\"15000\" fill=\"#00ff00\"/>"));
   scene(R"({"name": "huge", "scale": 0.01, "components": [{"type": "Sprite", "sprite": "t/huge"}]})");
   for (int i = 0; i < 10; ++i) frame();
   const eng::Image* img = eng::ImageCache::get().find("t/huge");
   ASSERT_NE(img, nullptr);
-  EXPECT_LE(std::max(img->surface->w, img->surface->h), eng::ImageCache::kMaxSide);
   EXPECT_EQ(img->width, 30000.0f) << "it keeps its size in the world";
+  const std::uint64_t made = eng::ImageCache::get().rasterised();
   shoot();
+  EXPECT_EQ(eng::ImageCache::get().rasterised(), made + 1);
+  EXPECT_LE(std::max(img->pixelW, img->pixelH), eng::ImageCache::kMaxSide);
   EXPECT_RGB_NEAR(at(0, 0), 0, 255, 0);
   EXPECT_RGB_NEAR(at(1.4f, 1.4f), 0, 255, 0);  // 3 world units wide at scale 0.01
   EXPECT_RGB_NEAR(at(1.6f, 0), 0, 0, 0);

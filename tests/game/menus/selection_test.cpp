@@ -135,9 +135,9 @@ TEST_F(SelectionScene, ALockedCardAnswersWithAShakeAndTheLockedSound) {
   EXPECT_EQ(engine->scenes().current(), game::kSceneSelection);
 
   audio->clearEvents();
-  pointerTap("Blushon");  // open on a first run
-  EXPECT_EQ(obj("lock2").transform().localEulerAngles(), glm::vec3(0.0f));
+  pointerTap("Blushon");  // open on a first run: no lock answer, the lab opens
   EXPECT_EQ(audio->started(), (std::vector<std::string>{"click"}));
+  EXPECT_EQ(engine->scenes().current(), game::kSceneMixingLab) << "the selection's objects are gone with it";
   EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
 }
 

@@ -1,0 +1,112 @@
+// A frame to present is skipped when it would show the same pixels as the
+// last presented one, and drawn as soon as anything drawn changes.
+#include <functional>
+
+#include "engine/core/transform.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_mesh.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace {
+
+using test::RenderFixture;
+
+class IdleFrames : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    scene(R"({"name": "box", "components": [{"type": "Sprite", "sprite": "t/white", "color": "#ff0000"}]},
+             {"name": "label", "position": [0, -2, 0],
+              "components": [{"type": "TextMesh", "text": "12", "fontSize": 40}]})");
+    box_ = eng::findObject("box");
+    frame();
+  }
+  // Draws the frame as the window would; true when it was drawn.
+  bool present() { return render_->renderer()->drawFrame(480, 320, true); }
+  eng::GameObject& box() { return *box_; }  // also while hidden
+  eng::GameObject* box_ = nullptr;
+};
+
+TEST_F(IdleFrames, AnUnchangedFrameIsNotDrawnAgain) {
+  EXPECT_TRUE(present());
+  EXPECT_FALSE(present());
+  frame();
+  EXPECT_FALSE(present()) << "a frame of logic that changed nothing";
+  shoot();  // a screenshot draws whatever the window shows
+  EXPECT_RGB_NEAR(at(0, 0), 255, 0, 0);
+  EXPECT_FALSE(present()) << "a screenshot is no presented frame";
+  render_->renderer()->invalidate();
+  EXPECT_TRUE(present()) << "the window lost its pixels";
+}
+
+TEST_F(IdleFrames, AnyChangeToWhatIsDrawnDrawsTheFrame) {
+  struct Change {
+    const char* what;
+    std::function<void(eng::GameObject& box)> apply;
+  };
+  const Change changes[] = {
+      {"moved a pixel",
+       [](eng::GameObject& box) {
+         box.transform().setLocalPosition({0.02f, 0, 0});
+       }},
+      {"scaled",
+       [](eng::GameObject& box) {
+         box.transform().setLocalScale({1.1f, 1, 1});
+       }},
+      {"turned",
+       [](eng::GameObject& box) {
+         box.transform().setLocalEulerAngles({0, 0, 1});
+       }},
+      {"tinted",
+       [](eng::GameObject& box) {
+         box.getComponent<eng::SpriteRenderer>()->color = {0, 1, 0, 1};
+       }},
+      {"faded", [](eng::GameObject& box) { box.getComponent<eng::SpriteRenderer>()->color.a = 0.99f; }},
+      {"hidden", [](eng::GameObject& box) { box.setActive(false); }},
+      {"shown again", [](eng::GameObject& box) { box.setActive(true); }},
+      {"text changed",
+       [](eng::GameObject& box) { eng::findObject("label")->getComponent<eng::TextMesh>()->setText("13"); }},
+      {"camera panned",
+       [](eng::GameObject& box) {
+         eng::Camera::main()->transform().setLocalPosition({0.5f, 0, -10});
+       }},
+      {"background changed",
+       [](eng::GameObject& box) {
+         eng::Camera::main()->backgroundColor = {0, 0, 1, 1};
+       }},
+  };
+  present();
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.apply(box());
+    frame();
+    EXPECT_TRUE(present());
+    EXPECT_FALSE(present());
+  }
+}
+
+TEST_F(IdleFrames, ChangesNoPixelShowsDoNotDrawTheFrame) {
+  // A 3 x 3 opaque white card in front of the box, which it hides wholly.
+  engine_->createObject("card").addComponent<eng::SpriteRenderer>().sprite = "t/white";
+  auto& card = *eng::findObject("card");
+  card.transform().setLocalScale({3, 3, 1});
+  card.getComponent<eng::SpriteRenderer>()->sortingOrder = 5;
+  frame();
+  present();
+  EXPECT_FALSE(present());
+  box().transform().setLocalPosition({0.5f, 0.5f, 0});
+  frame();
+  EXPECT_FALSE(present()) << "moved behind the card";
+  box().transform().setLocalPosition({20, 0, 0});
+  frame();
+  EXPECT_FALSE(present()) << "moved out of the view";
+  box().transform().setLocalPosition({1.2f, 0, 0});
+  frame();
+  EXPECT_TRUE(present()) << "peeks out beside the card";
+  shoot();
+  EXPECT_RGB_NEAR(at(1.6f, 0), 255, 0, 0);
+  EXPECT_RGB_NEAR(at(0, 0), 255, 255, 255);
+}
+
+}  // namespace
