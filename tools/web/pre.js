@@ -1,0 +1,47 @@
+// Runs before the game starts: saved progress comes back from the browser's
+// storage, and a play script named in the page's address is fetched.
+//   cosmetics-workshop.html?script=tests/web/menu.play&max-seconds=60
+Module['arguments'] = Module['arguments'] || [];
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  var params = new URLSearchParams(location.search);
+  // SDL's pref path lives under /libsdl; IndexedDB keeps it between visits.
+  FS.mkdir('/libsdl');
+  FS.mount(IDBFS, {}, '/libsdl');
+  addRunDependency('cw-storage');
+  FS.syncfs(true, function (err) {
+    if (err) console.warn('saved progress could not be read: ' + err);
+    removeRunDependency('cw-storage');
+  });
+  var script = params.get('script');
+  if (script) {
+    addRunDependency('cw-script');
+    fetch(script).then(function (r) {
+      if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+      return r.text();
+    }).then(function (text) {
+      FS.writeFile('/tmp/page.play', text);
+      Module['arguments'].push('--script', '/tmp/page.play');
+      removeRunDependency('cw-script');
+    }).catch(function (e) {
+      console.error('the play script ' + script + ' could not be fetched: ' + e);
+    });
+  }
+  var seconds = params.get('max-seconds');
+  if (seconds) Module['arguments'].push('--max-seconds', seconds);
+});
+
+// Called by the game after every save: the saved file goes to IndexedDB. A
+// save while one is under way is stored once that one ends.
+var cwPersist = { busy: false, again: false, stored: 0 };
+Module['cwPersist'] = function () {
+  if (cwPersist.busy) { cwPersist.again = true; return; }
+  cwPersist.busy = true;
+  FS.syncfs(false, function (err) {
+    cwPersist.busy = false;
+    if (err) console.warn('saved progress could not be stored: ' + err);
+    else cwPersist.stored++;
+    if (cwPersist.again) { cwPersist.again = false; Module['cwPersist'](); }
+  });
+};
+Module['cwStoredSaves'] = function () { return cwPersist.busy || cwPersist.again ? -1 : cwPersist.stored; };
