@@ -12,12 +12,15 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 function(cw_web_configure)
   set(web ${PROJECT_SOURCE_DIR}/tools/web)
-  set_property(TARGET cosmetics-workshop PROPERTY SOURCES ${PROJECT_SOURCE_DIR}/app/web/web_main.cpp)
+  set_property(TARGET cosmetics-workshop PROPERTY SOURCES
+    ${PROJECT_SOURCE_DIR}/app/web/web_main.cpp ${PROJECT_SOURCE_DIR}/app/web/web_input.cpp)
   set_target_properties(cosmetics-workshop PROPERTIES SUFFIX ".html")
   target_link_options(cosmetics-workshop PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sFORCE_FILESYSTEM=1
     -sENVIRONMENT=web
+    # The tests read the game's own screenshots from its files.
+    -sEXPORTED_RUNTIME_METHODS=FS
     # The HTML minifier of this emscripten crashes above -O0.
     -sMINIFY_HTML=0
     # SDL's audio resumes the context on the first touch through these.

@@ -24,6 +24,7 @@ struct WebRun {
   app::GameSession session;
   double last = 0.0;
   bool hidden = false;
+  bool drawn = false;
   explicit WebRun(const app::Options& o) : session(o) {}
 };
 
@@ -47,7 +48,11 @@ void stop(WebRun* run, int status) {
   const int exitStatus = run->session.finish();
   std::printf("the game ended with status %d\n", exitStatus);
   std::fflush(stdout);
-  EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, exitStatus);
+  EM_ASM(
+      {
+        if (Module.onGameEnded) Module.onGameEnded($0);
+      },
+      exitStatus);
   delete run;
 }
 
@@ -58,12 +63,14 @@ void frame(void* arg) {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     if (ev.type == SDL_WINDOWEVENT) {
-      const bool nowHidden = ev.window.event == SDL_WINDOWEVENT_HIDDEN ||
-                             (ev.window.event != SDL_WINDOWEVENT_SHOWN && run->hidden);
+      const bool nowHidden =
+          ev.window.event == SDL_WINDOWEVENT_HIDDEN || (ev.window.event != SDL_WINDOWEVENT_SHOWN && run->hidden);
       if (nowHidden != run->hidden) {
         run->hidden = nowHidden;
-        if (nowHidden) eng::audio().pauseAll();
-        else eng::audio().resumeAll();
+        if (nowHidden)
+          eng::audio().pauseAll();
+        else
+          eng::audio().resumeAll();
       }
     }
     eng::Input::get().feedSdlEvent(ev);
@@ -74,6 +81,10 @@ void frame(void* arg) {
   if (render && render->window()) fitCanvas(render->window());
   if (render) render->syncScreenSize();
   engine.frame(dt);
+  if (!run->drawn) {
+    run->drawn = true;
+    EM_ASM({ window.cwFirstFrameAt = performance.now(); });
+  }
   const double maxSeconds = run->session.options().maxSeconds;
   if (engine.quitRequested() || (maxSeconds >= 0 && engine.time().realtime >= maxSeconds)) stop(run, 0);
 }
@@ -93,7 +104,11 @@ int main(int argc, char** argv) {
   if (!run->session.start()) {
     const int status = run->session.finish();
     std::printf("the game ended with status %d\n", status);
-    EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, status);
+    EM_ASM(
+        {
+          if (Module.onGameEnded) Module.onGameEnded($0);
+        },
+        status);
     delete run;
     return status;
   }

@@ -106,7 +106,6 @@ cw_web_build_libs() {
   local stamp
   stamp="$(cw_web_stamp)"
   if [ -f "$CW_WEB_PREFIX/.stamp" ] && [ "$(cat "$CW_WEB_PREFIX/.stamp")" = "$stamp" ]; then
-    cw_web_header_libs
     return 0
   fi
   echo "Building the browser libraries once into $CW_WEB_CACHE (a few minutes)"
@@ -133,4 +132,14 @@ cw_web_build_libs() {
   cw_web_header_libs
   echo "$stamp" >"$CW_WEB_PREFIX/.stamp"
   echo "Browser libraries built in $((SECONDS - t0)) s"
+}
+
+# playwright-core for the browser tests, kept in the cache too; it drives the
+# machine's chromium and never downloads a browser.
+CW_WEB_NODE="$CW_WEB_CACHE/node"
+cw_web_node_modules() {
+  [ -d "$CW_WEB_NODE/node_modules/playwright-core" ] && return 0
+  mkdir -p "$CW_WEB_NODE"
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --prefix "$CW_WEB_NODE" --no-audit --no-fund --silent \
+    playwright-core@1.66.1
 }

@@ -45,3 +45,16 @@ Module['cwPersist'] = function () {
   });
 };
 Module['cwStoredSaves'] = function () { return cwPersist.busy || cwPersist.again ? -1 : cwPersist.stored; };
+
+// The play script's mouse: a real DOM event on the canvas at the game's
+// point (x, y in a w by h window); kind 0 moves, 1 presses, 2 releases. A
+// press or release comes where the pointer is, so it moves there first.
+Module['cwDispatchMouse'] = function (x, y, w, h, kind, held) {
+  var c = Module['canvas'], r = c.getBoundingClientRect();
+  var at = { clientX: r.left + (x + 0.5) * r.width / w, clientY: r.top + (y + 0.5) * r.height / h,
+             button: 0, buttons: held, bubbles: true, cancelable: true, view: window };
+  if (kind !== 0) {
+    c.dispatchEvent(new MouseEvent('mousemove', Object.assign({}, at, { buttons: kind === 1 ? 0 : 1 })));
+  }
+  c.dispatchEvent(new MouseEvent(['mousemove', 'mousedown', 'mouseup'][kind], at));
+};

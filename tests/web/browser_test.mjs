@@ -1,0 +1,114 @@
+// The browser build in a real headless chromium: play scripts passed in the
+// page's address, run through the page's own mouse events; the main menu's
+// colours against the desktop's screenshot of the same frame; saved
+// progress surviving a reload. Prints one line per check, then the figures.
+//   node tests/web/browser_test.mjs BUILD_WEB_DIR DESKTOP_GAME
+// Exit 0 passed, 1 failed, 77 skipped (chromium cannot start; the reason is
+// printed).
+import { spawnSync, execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from '../../tools/web/serve.mjs';
+import { compareInPage, launchChromium } from './browser.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [webDir, desktopGame] = process.argv.slice(2).map((p) => path.resolve(p));
+const SKIP = 77;
+const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'cw-web-'));
+let failed = 0;
+const check = (ok, name, why = '') => {
+  console.log(`${ok ? '[  OK  ]' : '[ FAIL ]'} ${name}${ok ? '' : ': ' + why}`);
+  if (!ok) failed++;
+};
+
+// Loads the page with a play script and waits for the game to end.
+async function play(page, script, lines) {
+  lines.length = 0;
+  await page.goto(`/cosmetics-workshop.html?script=${script}&max-seconds=90`);
+  await page.waitForFunction(() => window.cwGameStatus !== undefined, null, { timeout: 120000 });
+  return page.evaluate(() => window.cwGameStatus);
+}
+
+const demoDir = path.join(here, '../../assets/demo');
+const server = await serve({ '/tests/web/': here, '/demo/': demoDir, '/': webDir });
+const base = `http://127.0.0.1:${server.address().port}`;
+let browser;
+try {
+  browser = await launchChromium(path.join(tmp, 'profile'), base);
+} catch (e) {
+  console.log(`SKIPPED: the browser tests did not run: chromium cannot start: ${e.message.split('\n')[0]}`);
+  server.close();
+  process.exit(SKIP);
+}
+console.log(`chromium ${browser.version} (${browser.renderer})`);
+const page = browser.context.pages()[0] || (await browser.context.newPage());
+const lines = [];
+page.on('console', (m) => lines.push(m.text()));
+page.on('pageerror', (e) => lines.push('page error: ' + e.message));
+
+try {
+  // A first run, answered with the mouse, photographed by the game itself.
+  const status = await play(page, '/tests/web/first_run.play', lines);
+  check(status === 0 && lines.includes('the game ended with status 0'), 'first run script passes',
+        lines.slice(-8).join(' | '));
+  const firstFrameMs = await page.evaluate(() => window.cwFirstFrameAt);
+  const webShot = await page.evaluate(() => Array.from(FS.readFile('/menu.png')));
+  if (process.env.CW_WEB_KEEP) fs.writeFileSync(path.join(process.env.CW_WEB_KEEP, 'menu-web.png'), Buffer.from(webShot));
+  // Every save has reached the browser's storage before the page goes.
+  await page.waitForFunction(() => Module.cwStoredSaves() > 0, null, { timeout: 10000 });
+
+  // The desktop's screenshot of the same frame, headless.
+  const deskDir = path.join(tmp, 'desktop');
+  fs.mkdirSync(deskDir);
+  const run = spawnSync(desktopGame, ['--headless', '--script', path.join(here, 'first_run.play'),
+                                      '--prefs', path.join(deskDir, 'prefs')], { cwd: deskDir, encoding: 'utf8' });
+  check(run.status === 0, 'desktop run of the same script passes', run.error ? run.error.message : run.stderr);
+  if (run.status === 0) {
+    const desk = Array.from(fs.readFileSync(path.join(deskDir, 'menu.png')));
+    const d = await compareInPage(page, webShot, desk);
+    const detail = `size ${d.webSize} vs ${d.deskSize}, mean difference ${d.meanDiff.toFixed(2)}, ` +
+                   `histogram distance ${d.histDistance.toFixed(3)}`;
+    check(d.sameSize && d.meanDiff < 10 && d.histDistance < 0.1,
+          `main menu colours match the desktop screenshot (${detail})`, detail);
+  }
+
+  // The page again: the answers come back from the browser's storage.
+  const again = await play(page, '/tests/web/later_run.play', lines);
+  check(again === 0, 'saved progress survives a reload', lines.slice(-8).join(' | '));
+
+  // The demo, every scene so far, with the mouse as on the desktop.
+  // A first run: the saved progress goes, from a page of the same origin
+  // that holds no connection to it.
+  await page.goto('/tests/web/first_run.play');
+  const cleared = await page.evaluate(() => new Promise((done) => {
+    const req = indexedDB.deleteDatabase('/libsdl');
+    req.onsuccess = () => done('');
+    req.onerror = req.onblocked = (e) => done(e.type);
+  }));
+  check(cleared === '', 'saved progress cleared for the demo', cleared);
+  const demo = await play(page, '/demo/demo.play', lines);
+  check(demo === 0, 'the demo plays through', lines.filter((l) => l.startsWith('script:')).concat(lines.slice(-4)).join(' | '));
+
+  // Figures: the main menu without a script, idle for three seconds.
+  await page.goto('/cosmetics-workshop.html');
+  await page.waitForFunction(() => window.cwFirstFrameAt !== undefined, null, { timeout: 30000 });
+  const fps = await page.evaluate(() => new Promise((done) => {
+    let n = 0;
+    const t0 = performance.now();
+    const tick = () => (performance.now() - t0 < 3000 ? (n++, requestAnimationFrame(tick)) : done(n / 3));
+    requestAnimationFrame(tick);
+  }));
+  const heap = await page.evaluate(() => Module.HEAP8.length);
+  console.log(`figures: first frame ${Math.round(firstFrameMs)} ms after page load; ` +
+              `main menu ${fps.toFixed(1)} frames/s; wasm heap ${(heap / 1048576).toFixed(1)} MiB`);
+} catch (e) {
+  check(false, 'browser run', e.message.split('\n')[0] + ' | ' + lines.slice(-8).join(' | '));
+} finally {
+  await browser.context.close();
+  server.close();
+  fs.rmSync(tmp, { recursive: true, force: true });
+}
+process.exit(failed ? 1 : 0);
