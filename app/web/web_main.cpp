@@ -81,10 +81,12 @@ void frame(void* arg) {
   if (render && render->window()) fitCanvas(render->window());
   if (render) render->syncScreenSize();
   engine.frame(dt);
+  // For the page's measurements: when the first frame was drawn, and frames so far.
   if (!run->drawn) {
     run->drawn = true;
     EM_ASM({ window.cwFirstFrameAt = performance.now(); });
   }
+  EM_ASM({ window.cwFrames = (window.cwFrames || 0) + 1; });
   const double maxSeconds = run->session.options().maxSeconds;
   if (engine.quitRequested() || (maxSeconds >= 0 && engine.time().realtime >= maxSeconds)) stop(run, 0);
 }

@@ -27,7 +27,7 @@ export async function launchChromium(profile, baseURL) {
     viewport: { width: 1200, height: 800 }, timeout: 30000,
   });
   const version = context.browser() ? context.browser().version() : 'unknown';
-  return { context, version, renderer: 'software (SwiftShader)' };
+  return { context, version };
 }
 
 // Both PNGs decoded by the page, reduced to a grid of 60 by 40 cells: the

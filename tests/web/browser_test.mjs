@@ -39,12 +39,21 @@ let browser;
 try {
   browser = await launchChromium(path.join(tmp, 'profile'), base);
 } catch (e) {
-  console.log(`SKIPPED: the browser tests did not run: chromium cannot start: ${e.message.split('\n')[0]}`);
+  // The first line and what chromium itself printed on stderr.
+  const all = e.message.split('\n');
+  const why = [all[0], ...all.filter((l) => l.includes('[err]')).slice(0, 5)].join('\n    ');
+  console.log(`SKIPPED: the browser tests did not run: chromium cannot start:\n    ${why}`);
   server.close();
+  fs.rmSync(tmp, { recursive: true, force: true });
   process.exit(SKIP);
 }
-console.log(`chromium ${browser.version} (${browser.renderer})`);
 const page = browser.context.pages()[0] || (await browser.context.newPage());
+await page.goto('/tests/web/first_run.play');
+const renderer = await page.evaluate(() => {
+  const gl = document.createElement('canvas').getContext('webgl');
+  return gl ? gl.getParameter(gl.RENDERER) : 'no WebGL: SDL draws in software';
+});
+console.log(`chromium ${browser.version}, renderer: ${renderer}`);
 const lines = [];
 page.on('console', (m) => lines.push(m.text()));
 page.on('pageerror', (e) => lines.push('page error: ' + e.message));
@@ -96,10 +105,8 @@ try {
   await page.goto('/cosmetics-workshop.html');
   await page.waitForFunction(() => window.cwFirstFrameAt !== undefined, null, { timeout: 30000 });
   const fps = await page.evaluate(() => new Promise((done) => {
-    let n = 0;
-    const t0 = performance.now();
-    const tick = () => (performance.now() - t0 < 3000 ? (n++, requestAnimationFrame(tick)) : done(n / 3));
-    requestAnimationFrame(tick);
+    const f0 = window.cwFrames, t0 = performance.now();
+    setTimeout(() => done((window.cwFrames - f0) * 1000 / (performance.now() - t0)), 3000);
   }));
   const heap = await page.evaluate(() => Module.HEAP8.length);
   console.log(`figures: first frame ${Math.round(firstFrameMs)} ms after page load; ` +
