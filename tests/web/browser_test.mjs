@@ -51,7 +51,9 @@ const page = browser.context.pages()[0] || (await browser.context.newPage());
 await page.goto('/tests/web/first_run.play');
 const renderer = await page.evaluate(() => {
   const gl = document.createElement('canvas').getContext('webgl');
-  return gl ? gl.getParameter(gl.RENDERER) : 'no WebGL: SDL draws in software';
+  if (!gl) return 'no WebGL: SDL draws in software';
+  const info = gl.getExtension('WEBGL_debug_renderer_info');
+  return gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER);
 });
 console.log(`chromium ${browser.version}, renderer: ${renderer}`);
 const lines = [];
