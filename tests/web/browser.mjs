@@ -32,9 +32,10 @@ export async function launchChromium(profile, baseURL) {
 
 // Both PNGs decoded by the page, reduced to a grid of 60 by 40 cells: the
 // mean channel difference (0..255) and the distance of their colour
-// histograms (4 levels a channel; 0 same, 2 nothing shared). The menu
-// breathes, so cells may differ where the play button pulses; its colours
-// stay.
+// histograms (4 levels a channel; 0 same, 2 nothing shared). The two runs
+// photograph the same game time, but the browser's frames fall at other
+// moments, so the pulsing play button differs a little (seen: mean up to 5.2,
+// histogram up to 0.06); swapped channels or a missing layer give far more.
 export async function compareInPage(page, webPng, deskPng) {
   return page.evaluate(async ([a, b]) => {
     const decode = async (bytes) => createImageBitmap(new Blob([new Uint8Array(bytes)], { type: 'image/png' }));

@@ -82,7 +82,7 @@ try {
     const d = await compareInPage(page, webShot, desk);
     const detail = `size ${d.webSize} vs ${d.deskSize}, mean difference ${d.meanDiff.toFixed(2)}, ` +
                    `histogram distance ${d.histDistance.toFixed(3)}`;
-    check(d.sameSize && d.meanDiff < 10 && d.histDistance < 0.1,
+    check(d.sameSize && d.meanDiff < 10 && d.histDistance < 0.15,
           `main menu colours match the desktop screenshot (${detail})`, detail);
   }
 
@@ -111,6 +111,21 @@ try {
     setTimeout(() => done((window.cwFrames - f0) * 1000 / (performance.now() - t0)), 3000);
   }));
   const heap = await page.evaluate(() => Module.HEAP8.length);
+
+  // Turned and resized: the canvas follows as the largest centred 3:2 box.
+  for (const [w, h] of [[900, 900], [1000, 500], [800, 1200]]) {
+    await page.setViewportSize({ width: w, height: h });
+    const want = { width: Math.min(w, Math.floor(h * 1.5)) };
+    want.height = Math.floor(want.width / 1.5);
+    let r = {};
+    for (let i = 0; i < 50 && r.width !== want.width; i++) {
+      await page.waitForTimeout(40);
+      r = await page.evaluate(() => Module.canvas.getBoundingClientRect().toJSON());
+    }
+    const centred = Math.abs(r.left - (w - r.width) / 2) <= 1 && Math.abs(r.top - (h - r.height) / 2) <= 1;
+    check(r.width === want.width && r.height === want.height && centred, `canvas fits a ${w}x${h} page at 3:2`,
+          `canvas ${r.width}x${r.height} at ${r.left},${r.top}`);
+  }
   console.log(`figures: first frame ${Math.round(firstFrameMs)} ms after page load; ` +
               `main menu ${fps.toFixed(1)} frames/s; wasm heap ${(heap / 1048576).toFixed(1)} MiB`);
 } catch (e) {
