@@ -35,7 +35,7 @@ export async function launchChromium(profile, baseURL) {
 // histograms (4 levels a channel; 0 same, 2 nothing shared). The two runs
 // photograph the same game time, but the browser's frames fall at other
 // moments, so the pulsing play button differs a little (seen: mean up to 5.2,
-// histogram up to 0.06); swapped channels or a missing layer give far more.
+// histogram up to 0.07); swapped red and blue give 24 and 0.44.
 export async function compareInPage(page, webPng, deskPng) {
   return page.evaluate(async ([a, b]) => {
     const decode = async (bytes) => createImageBitmap(new Blob([new Uint8Array(bytes)], { type: 'image/png' }));
