@@ -93,6 +93,8 @@ void frame(void* arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The page's console shows each line as it comes, not when a buffer fills.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::vector<std::string> args(argv + 1, argv + argc);
   app::Options opts;
   std::string error;

@@ -24,7 +24,7 @@ export async function launchChromium(profile, baseURL) {
   const executablePath = findChromium();
   const context = await chromium.launchPersistentContext(profile, {
     executablePath, headless: true, args: [...FLAGS, ...SOFTWARE], baseURL,
-    viewport: { width: 1200, height: 800 }, timeout: 30000,
+    viewport: { width: 1200, height: 800 }, hasTouch: true, timeout: 30000,
   });
   const version = context.browser() ? context.browser().version() : 'unknown';
   return { context, version };

@@ -1,12 +1,12 @@
 // The browser build in a real headless chromium: play scripts passed in the
-// page's address, run through the page's own mouse events; the main menu's
-// colours against the desktop's screenshot of the same frame; saved
-// progress surviving a reload. Prints one line per check, then the figures.
+// page's address, run through the page's own mouse events (the demo among
+// them); the main menu's colours against the desktop's screenshot of the
+// same frame; saved progress surviving a reload; a touch; the canvas on
+// resized pages. Prints one line per check, then the figures.
 //   node tests/web/browser_test.mjs BUILD_WEB_DIR DESKTOP_GAME
 // Exit 0 passed, 1 failed, 77 skipped (chromium cannot start; the reason is
-// printed).
-import { spawnSync, execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
+// printed). CW_WEB_KEEP=DIR keeps the browser's menu shot and the touch page.
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -33,6 +33,18 @@ async function play(page, script, lines) {
 }
 
 const demoDir = path.join(here, '../../assets/demo');
+// A first run again: the saved progress goes, from a page of the same
+// origin that holds no connection to it.
+async function clearSavedProgress(page) {
+  await page.goto('/tests/web/first_run.play');
+  const cleared = await page.evaluate(() => new Promise((done) => {
+    const req = indexedDB.deleteDatabase('/libsdl');
+    req.onsuccess = () => done('');
+    req.onerror = req.onblocked = (e) => done(e.type);
+  }));
+  if (cleared) throw new Error('saved progress could not be cleared: ' + cleared);
+}
+
 const server = await serve({ '/tests/web/': here, '/demo/': demoDir, '/': webDir });
 const base = `http://127.0.0.1:${server.address().port}`;
 let browser;
@@ -90,18 +102,31 @@ try {
   const again = await play(page, '/tests/web/later_run.play', lines);
   check(again === 0, 'saved progress survives a reload', lines.slice(-8).join(' | '));
 
+  await clearSavedProgress(page);
   // The demo, every scene so far, with the mouse as on the desktop.
-  // A first run: the saved progress goes, from a page of the same origin
-  // that holds no connection to it.
-  await page.goto('/tests/web/first_run.play');
-  const cleared = await page.evaluate(() => new Promise((done) => {
-    const req = indexedDB.deleteDatabase('/libsdl');
-    req.onsuccess = () => done('');
-    req.onerror = req.onblocked = (e) => done(e.type);
-  }));
-  check(cleared === '', 'saved progress cleared for the demo', cleared);
   const demo = await play(page, '/demo/demo.play', lines);
   check(demo === 0, 'the demo plays through', lines.filter((l) => l.startsWith('script:')).concat(lines.slice(-4)).join(' | '));
+
+  // A finger, not the mouse: the first question's "no" button, tapped on the
+  // touch screen until the answer is saved.
+  await clearSavedProgress(page);
+  await page.goto('/cosmetics-workshop.html');
+  await page.waitForFunction(() => window.cwFirstFrameAt !== undefined, null, { timeout: 30000 });
+  const saved = () => page.evaluate(() => {
+    try {
+      return new TextDecoder().decode(FS.readFile('/libsdl/CosmeticsWorkshop/CosmeticsWorkshop/prefs.json'));
+    } catch (e) { return ''; }
+  });
+  // The panel slides in first; a tap while it moves may meet the other button.
+  await page.waitForTimeout(6000);
+  let prefs = '';
+  for (let i = 0; i < 20 && !/"ConsentSet": 0/.test(prefs); i++) {
+    await page.waitForTimeout(500);
+    await page.touchscreen.tap(837, 585);
+    prefs = await saved();
+  }
+  if (process.env.CW_WEB_KEEP) await page.screenshot({ path: path.join(process.env.CW_WEB_KEEP, 'touch.png') });
+  check(/"ConsentSet": 0/.test(prefs), 'a touch answers the first question', `saved: ${(prefs || 'nothing').replace(/\s+/g, ' ')}`);
 
   // Figures: the main menu without a script, idle for three seconds.
   await page.goto('/cosmetics-workshop.html');

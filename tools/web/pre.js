@@ -27,6 +27,8 @@ Module['preRun'].push(function () {
       console.error('the play script ' + script + ' could not be fetched: ' + e);
     });
   }
+  // Every log line in the console, not only problems.
+  if (params.has('verbose')) Module['arguments'].push('--verbose');
   var seconds = params.get('max-seconds');
   if (seconds) Module['arguments'].push('--max-seconds', seconds);
 });
