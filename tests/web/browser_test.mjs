@@ -102,6 +102,18 @@ try {
   const again = await play(page, '/tests/web/later_run.play', lines);
   check(again === 0, 'saved progress survives a reload', lines.slice(-8).join(' | '));
 
+  // Damaged in the browser's storage: kept aside, the game starts afresh.
+  const dir = '/libsdl/CosmeticsWorkshop/CosmeticsWorkshop';
+  await page.evaluate((d) => new Promise((done) => {
+    FS.writeFile(d + '/prefs.json', '{"ConsentSet": 0, "Priv');
+    FS.syncfs(false, done);
+  }), dir);
+  const damaged = await play(page, '/tests/web/damaged_prefs.play', lines);
+  const kept = await page.evaluate((d) => FS.readdir(d), dir);
+  const said = lines.some((l) => l.includes('kept as ' + dir + '/prefs.json.corrupt, starting with empty prefs'));
+  check(damaged === 0 && said && kept.includes('prefs.json.corrupt'), 'damaged saved progress is kept aside',
+        `files ${kept.join(' ')} | ` + lines.slice(-6).join(' | '));
+
   await clearSavedProgress(page);
   // The demo, every scene so far, with the mouse as on the desktop.
   const demo = await play(page, '/demo/demo.play', lines);
