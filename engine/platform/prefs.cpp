@@ -145,7 +145,7 @@ std::string keepAside(const std::string& path, std::string& why) {
     if (errno == EEXIST) continue;
     if (errno == EINVAL || errno == ENOSYS) {
 #else
-    {  // the browser's in-memory files: nothing else writes there meanwhile
+    {  // the browser build has no no-replace rename at all
 #endif
       // A file system without no-replace renames: look first, then rename.
       struct stat st {};
