@@ -71,6 +71,7 @@ void frame(void* arg) {
           eng::audio().pauseAll();
         else
           eng::audio().resumeAll();
+        run->last = 0.0;  // the time away does not count
       }
     }
     eng::Input::get().feedSdlEvent(ev);

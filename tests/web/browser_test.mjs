@@ -25,10 +25,10 @@ const check = (ok, name, why = '') => {
 };
 
 // Loads the page with a play script and waits for the game to end.
-async function play(page, script, lines) {
+async function play(page, script, lines, maxSeconds = 90) {
   lines.length = 0;
-  await page.goto(`/cosmetics-workshop.html?script=${script}&max-seconds=90`);
-  await page.waitForFunction(() => window.cwGameStatus !== undefined, null, { timeout: 120000 });
+  await page.goto(`/cosmetics-workshop.html?script=${script}&max-seconds=${maxSeconds}`);
+  await page.waitForFunction(() => window.cwGameStatus !== undefined, null, { timeout: (maxSeconds + 30) * 1000 });
   return page.evaluate(() => window.cwGameStatus);
 }
 
@@ -45,7 +45,7 @@ async function clearSavedProgress(page) {
   if (cleared) throw new Error('saved progress could not be cleared: ' + cleared);
 }
 
-const server = await serve({ '/tests/web/': here, '/demo/': demoDir, '/': webDir });
+const server = await serve({ '/tests/': path.join(here, '..'), '/demo/': demoDir, '/': webDir });
 const base = `http://127.0.0.1:${server.address().port}`;
 let browser;
 try {
@@ -139,6 +139,18 @@ try {
   }
   if (process.env.CW_WEB_KEEP) await page.screenshot({ path: path.join(process.env.CW_WEB_KEEP, 'touch.png') });
   check(/"ConsentSet": 0/.test(prefs), 'a touch answers the first question', `saved: ${(prefs || 'nothing').replace(/\s+/g, ' ')}`);
+
+  // CW_WEB_E2E=1: the desktop's play scripts too, each from its own start
+  // (those on fixture assets excepted: the page holds the game's assets).
+  if (process.env.CW_WEB_E2E) {
+    const e2e = path.join(here, '../e2e');
+    for (const name of fs.readdirSync(e2e).filter((f) => f.endsWith('.play')).sort()) {
+      if (/^# assets: /m.test(fs.readFileSync(path.join(e2e, name), 'utf8'))) continue;
+      await clearSavedProgress(page);
+      const st = await play(page, `/tests/e2e/${name}`, lines, 600);
+      check(st === 0, `e2e ${name} in the browser`, lines.filter((l) => l.startsWith('script:')).join(' | '));
+    }
+  }
 
   // Figures: the main menu without a script, idle for three seconds.
   await page.goto('/cosmetics-workshop.html');

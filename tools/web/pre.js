@@ -22,6 +22,8 @@ Module['preRun'].push(function () {
     }).then(function (text) {
       FS.writeFile('/tmp/page.play', text);
       Module['arguments'].push('--script', '/tmp/page.play');
+      return scriptHeaders(text, script);
+    }).then(function () {
       removeRunDependency('cw-script');
     }).catch(function (e) {
       console.error('the play script ' + script + ' could not be fetched: ' + e);
@@ -32,6 +34,43 @@ Module['preRun'].push(function () {
   var seconds = params.get('max-seconds');
   if (seconds) Module['arguments'].push('--max-seconds', seconds);
 });
+
+// A script's header lines as the desktop tests read them: "# scene: N",
+// "# state: FILE" and "# prefs: FILE" (saved progress to start from), with
+// FILE from the folder above tests/ on the same server.
+function scriptHeaders(text, scriptUrl) {
+  var root = new URL(scriptUrl, location.href);
+  root = new URL(root.pathname.replace(/\/tests\/.*$/, '/'), root);
+  var header = function (name) {
+    var m = text.match(new RegExp('^# ' + name + ': *(.+?) *$', 'm'));
+    return m ? m[1] : null;
+  };
+  var fetched = function (file) {
+    return fetch(new URL(file, root)).then(function (r) {
+      if (!r.ok) throw new Error(file + ': ' + r.status);
+      return r.text();
+    });
+  };
+  var scene = header('scene');
+  if (scene) Module['arguments'].push('--scene', scene);
+  var waits = [];
+  var state = header('state');
+  if (state) {
+    waits.push(fetched(state).then(function (t) {
+      FS.writeFile('/tmp/state.json', t);
+      Module['arguments'].push('--state', '/tmp/state.json');
+    }));
+  }
+  var prefs = header('prefs');
+  if (prefs) {
+    waits.push(fetched(prefs).then(function (t) {
+      FS.mkdirTree('/tmp/prefs');
+      FS.writeFile('/tmp/prefs/prefs.json', t);
+      Module['arguments'].push('--prefs', '/tmp/prefs');
+    }));
+  }
+  return Promise.all(waits);
+}
 
 // Called by the game after every save: the saved file goes to IndexedDB. A
 // save while one is under way is stored once that one ends.
