@@ -40,19 +40,24 @@ void fitCanvas(SDL_Window* window) {
   if (cw != w || ch != h) SDL_SetWindowSize(window, w, h);
 }
 
-void stop(WebRun* run, int status) {
-  emscripten_cancel_main_loop();
-  const app::Options& opts = run->session.options();
-  run->session.loopEnded(status);
-  if (!opts.shot.empty()) eng::writeScreenshot(opts.shot);
-  const int exitStatus = run->session.finish();
-  std::printf("the game ended with status %d\n", exitStatus);
+// The page hears how the game ended (tests wait for it).
+int reportEnd(int status) {
+  std::printf("the game ended with status %d\n", status);
   std::fflush(stdout);
   EM_ASM(
       {
         if (Module.onGameEnded) Module.onGameEnded($0);
       },
-      exitStatus);
+      status);
+  return status;
+}
+
+void stop(WebRun* run, int status) {
+  emscripten_cancel_main_loop();
+  const app::Options& opts = run->session.options();
+  run->session.loopEnded(status);
+  if (!opts.shot.empty()) eng::writeScreenshot(opts.shot);
+  reportEnd(run->session.finish());
   delete run;
 }
 
@@ -101,19 +106,13 @@ int main(int argc, char** argv) {
   std::string error;
   if (!app::parseOptions(args, opts, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
-    return 2;
+    return reportEnd(2);
   }
   // The page's data file holds the assets at the root of the file system.
   if (opts.assetsDir.empty()) opts.assetsDir = "/assets";
   auto* run = new WebRun(opts);
   if (!run->session.start()) {
-    const int status = run->session.finish();
-    std::printf("the game ended with status %d\n", status);
-    EM_ASM(
-        {
-          if (Module.onGameEnded) Module.onGameEnded($0);
-        },
-        status);
+    const int status = reportEnd(run->session.finish());
     delete run;
     return status;
   }

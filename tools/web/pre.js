@@ -27,6 +27,7 @@ Module['preRun'].push(function () {
       removeRunDependency('cw-script');
     }).catch(function (e) {
       console.error('the play script ' + script + ' could not be fetched: ' + e);
+      if (Module['onGameEnded']) Module['onGameEnded'](2);  // the game never starts
     });
   }
   // Every log line in the console, not only problems.
