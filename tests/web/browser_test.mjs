@@ -140,12 +140,14 @@ try {
   if (process.env.CW_WEB_KEEP) await page.screenshot({ path: path.join(process.env.CW_WEB_KEEP, 'touch.png') });
   check(/"ConsentSet": 0/.test(prefs), 'a touch answers the first question', `saved: ${(prefs || 'nothing').replace(/\s+/g, ' ')}`);
 
-  // CW_WEB_E2E=1: the desktop's play scripts too, each from its own start
-  // (those on fixture assets excepted: the page holds the game's assets).
+  // CW_WEB_E2E=1: the desktop's play scripts too, each from its own start;
+  // not those on fixture assets (the page holds the game's assets) nor those
+  // waiting for the sound log, which only the silent headless sound writes.
   if (process.env.CW_WEB_E2E) {
     const e2e = path.join(here, '../e2e');
     for (const name of fs.readdirSync(e2e).filter((f) => f.endsWith('.play')).sort()) {
-      if (/^# assets: /m.test(fs.readFileSync(path.join(e2e, name), 'utf8'))) continue;
+      const text = fs.readFileSync(path.join(e2e, name), 'utf8');
+      if (/^# assets: /m.test(text) || /log "audio: /.test(text)) continue;
       await clearSavedProgress(page);
       const st = await play(page, `/tests/e2e/${name}`, lines, 600);
       check(st === 0, `e2e ${name} in the browser`, lines.filter((l) => l.startsWith('script:')).join(' | '));
