@@ -2,8 +2,13 @@
 # Installs what is missing, builds, and starts the game in a window.
 # Without a display it says so and plays the demo tour headless instead,
 # writing its screenshots to out/demo/.
+# ./play.sh --web builds the browser version and serves it on 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = --web ]; then
+  tools/web_build.sh
+  exec node tools/web/serve.mjs build/web "${CW_WEB_PORT:-0}"
+fi
 source tools/deps.sh
 cw_install_missing
 # Only the game itself: the tests and benchmarks are test.sh's business.

@@ -11,6 +11,13 @@ cw_configure_and_build
 preset="${CW_PRESET:-default}"
 ctest --preset "$preset" -j "$(nproc)" --timeout 600
 
+# The browser build played in headless chromium (CW_SKIP_WEB=1 leaves it out;
+# it says SKIPPED when chromium cannot start).
+if [ "$preset" = default ] && [ -z "${CW_SKIP_WEB:-}" ]; then
+  echo "Browser tests"
+  tools/web_test.sh
+fi
+
 # The robustness runs (random input through the menus, the monkey over every
 # scene, damaged scene files
 # and images, extreme values set at run time, hostile prefs files, options and

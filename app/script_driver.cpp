@@ -14,6 +14,9 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/web_input.h"
+#endif
 
 namespace app {
 
@@ -416,7 +419,11 @@ bool ScriptDriver::feedMouse(int type, glm::vec2 world, bool needInView) {
     ev.button.y = y;
     held_ = type == SDL_MOUSEBUTTONDOWN;
   }
+#ifdef __EMSCRIPTEN__
+  feedThroughBrowser(ev);
+#else
   eng::Input::get().feedSdlEvent(ev);
+#endif
   pointerWorld_ = world;
   hasPointer_ = true;
   return true;

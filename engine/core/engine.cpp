@@ -214,7 +214,7 @@ void Engine::reportUndeclared(const GameObject& obj, std::string_view name) {
 
 // ---- sequences -------------------------------------------------------------
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
+void WaitAwaiter::await_suspend(co::coroutine_handle<> h) {
   Engine* e = Engine::currentOrNull();
   SequenceState* s = e ? e->runningSequence() : nullptr;
   if (!s) throw EngineError("a wait outside a running sequence");

@@ -12,11 +12,11 @@
 // frame and a loop around it runs once per frame. The engine resumes waiting
 // sequences in step 5 of the frame; a sequence dies with its component, and
 // with its object's deactivation.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "engine/core/compat.h"
 #include "engine/core/handle.h"
 
 namespace eng {
@@ -28,16 +28,16 @@ struct SequenceState;
 class Sequence {
  public:
   struct promise_type {
-    std::coroutine_handle<> continuation;
+    co::coroutine_handle<> continuation;
     std::exception_ptr error;
 
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Sequence get_return_object() { return Sequence(co::coroutine_handle<promise_type>::from_promise(*this)); }
+    co::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+      co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept {
         auto c = h.promise().continuation;
-        return c ? c : std::noop_coroutine();
+        return c ? c : co::noop_coroutine();
       }
       void await_resume() noexcept {}
     };
@@ -47,7 +47,7 @@ class Sequence {
   };
 
   Sequence() = default;
-  explicit Sequence(std::coroutine_handle<promise_type> h) : h_(h) {}
+  explicit Sequence(co::coroutine_handle<promise_type> h) : h_(h) {}
   Sequence(Sequence&& o) noexcept : h_(std::exchange(o.h_, {})) {}
   Sequence& operator=(Sequence&& o) noexcept {
     if (this != &o) {
@@ -62,7 +62,7 @@ class Sequence {
 
   // Awaiting a sequence inside another runs it as a nested step.
   bool await_ready() const noexcept { return !h_ || h_.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
+  co::coroutine_handle<> await_suspend(co::coroutine_handle<> parent) noexcept {
     h_.promise().continuation = parent;
     return h_;
   }
@@ -70,14 +70,14 @@ class Sequence {
     if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
   }
 
-  std::coroutine_handle<promise_type> release() { return std::exchange(h_, {}); }
+  co::coroutine_handle<promise_type> release() { return std::exchange(h_, {}); }
 
  private:
   void reset() {
     if (h_) h_.destroy();
     h_ = {};
   }
-  std::coroutine_handle<promise_type> h_;
+  co::coroutine_handle<promise_type> h_;
 };
 
 enum class WaitKind { None, GameTime, RealTime, NextFrame };
@@ -85,8 +85,8 @@ enum class WaitKind { None, GameTime, RealTime, NextFrame };
 // One running top-level sequence. The leaf is the innermost coroutine that is
 // suspended on a wait.
 struct SequenceState {
-  std::coroutine_handle<Sequence::promise_type> root;
-  std::coroutine_handle<> leaf;
+  co::coroutine_handle<Sequence::promise_type> root;
+  co::coroutine_handle<> leaf;
   SlotId owner;  // component
   WaitKind kind = WaitKind::None;
   double until = 0;
@@ -100,7 +100,7 @@ struct WaitAwaiter {
   WaitKind kind;
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h);
+  void await_suspend(co::coroutine_handle<> h);
   void await_resume() const noexcept {}
 };
 

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
-#if defined(__ANDROID__)
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
 #include <SDL.h>
 #elif defined(__unix__) || defined(__APPLE__)
 #include <cerrno>
@@ -76,7 +76,7 @@ bool acceptable(const std::string& url, std::string& why) {
   return true;
 }
 
-#if !defined(__ANDROID__) && (defined(__unix__) || defined(__APPLE__))
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__) && (defined(__unix__) || defined(__APPLE__))
 // Marks every descriptor above stderr close-on-exec (in the child, before exec).
 void closeOnExecAll() {
 #ifdef CLOSE_RANGE_CLOEXEC
@@ -145,7 +145,7 @@ bool AppServices::openUrl(const std::string& url) {
   }
   logInfo("open url: " + url);
   if (!openerEnabled_) return true;
-#if defined(__ANDROID__)
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
   if (SDL_OpenURL(url.c_str()) != 0) {
     logError(std::string("open url failed: ") + SDL_GetError());
     return false;

@@ -5,6 +5,9 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <climits>
@@ -137,9 +140,13 @@ std::map<std::string, std::int32_t, std::less<>> parsePrefs(const std::string& t
 std::string keepAside(const std::string& path, std::string& why) {
   for (int i = 0; i < kMaxKeptCopies; ++i) {
     std::string aside = path + ".corrupt" + (i ? "." + std::to_string(i) : "");
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
     if (errno == EEXIST) continue;
     if (errno == EINVAL || errno == ENOSYS) {
+#else
+    {  // the browser build has no no-replace rename at all
+#endif
       // A file system without no-replace renames: look first, then rename.
       struct stat st {};
       if (::lstat(aside.c_str(), &st) == 0) continue;
@@ -190,6 +197,11 @@ bool Prefs::save() {
       ::fsync(dfd);
       ::close(dfd);
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser the folder is in memory: the page copies the renamed
+    // file, whole, to the browser's storage.
+    EM_ASM({ if (Module.cwPersist) Module.cwPersist(); });
+#endif
   }
   if (!ok && saveOk_) Log::get().error("prefs not saved to " + path_ + ": " + std::strerror(errno));
   saveOk_ = ok;

@@ -1,0 +1,35 @@
+# The browser build (the web preset, emscripten): the same sources, with
+# wasm exceptions (the engine throws at its error boundary), the browser's
+# own entry in place of main.cpp, and a page that preloads the assets.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+# A sequence's await hands control straight to the next coroutine, which
+# clang 14 compiles as a wasm tail call.
+add_compile_options(-mtail-call)
+add_link_options(-mtail-call)
+# Its libc++ keeps coroutines under std::experimental (engine/core/compat.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+function(cw_web_configure)
+  set(web ${PROJECT_SOURCE_DIR}/tools/web)
+  set_property(TARGET cosmetics-workshop PROPERTY SOURCES
+    ${PROJECT_SOURCE_DIR}/app/web/web_main.cpp ${PROJECT_SOURCE_DIR}/app/web/web_input.cpp)
+  set_target_properties(cosmetics-workshop PROPERTIES SUFFIX ".html")
+  target_link_options(cosmetics-workshop PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sFORCE_FILESYSTEM=1
+    -sENVIRONMENT=web
+    # The tests read the game's own screenshots from its files.
+    -sEXPORTED_RUNTIME_METHODS=FS
+    # The HTML minifier of this emscripten crashes above -O0.
+    -sMINIFY_HTML=0
+    # SDL's audio resumes the context on the first touch through these.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json
+    -lidbfs.js
+    --pre-js ${web}/pre.js
+    --shell-file ${web}/shell.html
+    --preload-file ${PROJECT_SOURCE_DIR}/assets@/assets)
+  set_property(TARGET cosmetics-workshop APPEND PROPERTY LINK_DEPENDS
+    ${web}/pre.js ${web}/shell.html ${web}/library_funcs.json)
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL cw_web_configure)
