@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the game in a window.
-# Without a display it says so and plays the demo script headless instead,
+# Without a display it says so and plays the demo tour headless instead,
 # writing its screenshots to out/demo/.
 # ./play.sh --web builds the browser version and serves it on 127.0.0.1.
 set -euo pipefail
@@ -20,6 +20,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   rm -rf out/demo-prefs
   mkdir -p out/demo
   cd out/demo
-  exec "../../$game" --headless --script ../../assets/demo/demo.play --prefs ../../out/demo-prefs "$@"
+  exec "../../$game" --headless --script ../../assets/demo/tour.play --prefs ../../out/demo-prefs "$@"
 fi
 exec "$game" "$@"

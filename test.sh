@@ -18,7 +18,8 @@ if [ "$preset" = default ] && [ -z "${CW_SKIP_WEB:-}" ]; then
   tools/web_test.sh
 fi
 
-# The robustness runs (random input through the menus, damaged scene files
+# The robustness runs (random input through the menus, the monkey over every
+# scene, damaged scene files
 # and images, extreme values set at run time, hostile prefs files, options and
 # script names, URLs, descriptors left to the URL opener, ad loads without
 # fill, random input through the shop) once more under AddressSanitizer + UBSan.
@@ -27,5 +28,5 @@ if [ "$preset" = default ] && [ -z "${CW_SKIP_SANITIZED:-}" ]; then
   cmake --preset asan -G Ninja >/dev/null
   cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests core_tests ads_tests render_tests shop_tests
   ctest --preset asan -j "$(nproc)" --timeout 600 \
-    -R 'Robustness|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|SavedCounters|HostileOptions|ScriptParser\.Errors|AppServices\.(Refuses|TheOpener)|LogFile|LoadBackoff|DamagedImages|RuntimeLimits'
+    -R 'Robustness|Monkey|DamagedContent|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|SavedCounters|HostileOptions|ScriptParser\.Errors|AppServices\.(Refuses|TheOpener)|LogFile|LoadBackoff|DamagedImages|RuntimeLimits'
 fi

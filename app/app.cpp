@@ -13,8 +13,11 @@ eng::Log::Echo terminalEcho(const Options& opts) {
   return opts.headless || opts.verbose ? eng::Log::Echo::All : eng::Log::Echo::Problems;
 }
 
-int runGame(const Options& opts) {
+int runGame(const Options& opts) { return runGame(opts, {}); }
+
+int runGame(const Options& opts, InputFeed feed) {
   GameSession session(opts);
+  session.setInputFeed(std::move(feed));
   if (session.start())
     session.loopEnded(opts.headless ? runHeadless(session.engine(), opts) : runWindowed(session.engine(), opts));
   return session.finish();

@@ -82,6 +82,8 @@ bool GameSession::startEngine() {
   if (!opts_.script.empty()) {
     driver_ = std::make_unique<ScriptDriver>(*engine_, std::move(script_));
     interaction_->setInputSource([this] { driver_->tick(); });
+  } else if (feed_) {
+    interaction_->setInputSource([this] { feed_(*engine_); });
   }
   // Presentation comes before the first scene so images rasterise and music
   // starts on the real target.

@@ -2,6 +2,7 @@
 // One run of the game from its options: start() makes everything up to the
 // first scene, a loop (blocking on the desktop, handed to the browser there)
 // runs frames, finish() hears the script's verdict and puts it all away.
+#include <functional>
 #include <memory>
 
 #include "app/options.h"
@@ -25,6 +26,9 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
+  // Another input source than a play script (the random-input runs), called
+  // in frame step 1 of every frame; set before start(). A script wins.
+  void setInputFeed(std::function<void(eng::Engine&)> feed) { feed_ = std::move(feed); }
   // False when the start failed; finish() then gives the status.
   bool start();
   eng::Engine& engine() { return *engine_; }
@@ -50,6 +54,7 @@ class GameSession {
   std::unique_ptr<eng::Engine> engine_;
   std::unique_ptr<eng::Interaction> interaction_;
   std::unique_ptr<ScriptDriver> driver_;
+  std::function<void(eng::Engine&)> feed_;
   std::unique_ptr<eng::RenderSystem> render_;
 };
 

@@ -106,7 +106,12 @@ void CollisionScript::beltCase(CollisionScript&, GameObject& mold) {
 
   // Optional: the belt case goes on without its hint or container.
   if (eng::findObject("pointer_5")) game::hideHint("pointer_5");
-  if (GameObject* count = eng::findObject("moldCount")) mold.setParent(count);
+  // The lab counts the molds in "moldCount"; without it the scene would wait
+  // for ever without a word, so say so (once per mold) and go on.
+  if (GameObject* count = eng::findObject("moldCount"))
+    mold.setParent(count);
+  else
+    eng::logError("missing object \"moldCount\": the mold on the belt is not counted");
   auto& sprite = game::spriteOf(mold);
   sprite.sortingOrder = 27;
 
@@ -148,7 +153,11 @@ void CollisionScript::weld() {
   GameObject& crack = gameObject();
   game::retireDropTarget(crack);
   if (crack.childCount() > 0) game::spriteOf(crack.child(0)).color = eng::Color{1, 1, 1, 0};
-  if (GameObject* cracks = eng::findObject("cracks")) crack.setParent(cracks);  // optional container
+  // The lab counts the healed cracks in "cracks"; without it, say so.
+  if (GameObject* cracks = eng::findObject("cracks"))
+    crack.setParent(cracks);
+  else
+    eng::logError("missing object \"cracks\": the healed crack is not counted");
   stopFlare();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/render/sprite.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/tap_button.h"
-#include "game/scenes/production/production_reset.h"
 
 namespace {
 // Above every scene's art, below the banner (30000) and full-screen ads.
@@ -60,9 +59,10 @@ void LeaveQuestion::open(eng::GameObject& question) {
   eng::logInfo("leave question shown");
 }
 
-void LeaveQuestion::leaveYes() {
-  game::productionReset(game::ResetVersion::MainMenu);
-  eng::loadScene(game::kSceneMainMenu);
-}
+// The menu's start resets the production. Resetting here would pull the
+// molds and the pack count from under the scene still running to the end of
+// this frame (a tween finishing in it found "pack0", the colouring scene no
+// molds).
+void LeaveQuestion::leaveYes() { eng::loadScene(game::kSceneMainMenu); }
 
 void LeaveQuestion::leaveNo() { gameObject().setActive(false); }

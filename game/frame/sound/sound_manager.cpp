@@ -2,10 +2,17 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/error.h"
 #include "engine/core/random.h"
 #include "game/frame/sound/sound_settings.h"
 
 eng::Ref<SoundManager> SoundManager::instance;
+
+SoundManager& SoundManager::current() {
+  SoundManager* sm = instance.get();
+  if (!sm) throw eng::MissingObject("missing object \"SoundManager\" (no sound manager in the scene)");
+  return *sm;
+}
 
 void SoundManager::describe(eng::ClassBuilder<SoundManager>& b) {
   b.field("whistle", &SoundManager::whistle)

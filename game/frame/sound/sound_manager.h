@@ -25,6 +25,8 @@ class SoundManager : public eng::Behaviour<SoundManager> {
   // A handle, so code in a scene without a manager gets the engine's
   // missing-object error instead of touching freed memory.
   static eng::Ref<SoundManager> instance;
+  // The instance, or the engine's missing-object error saying which is missing.
+  static SoundManager& current();
 
   eng::Ref<eng::AudioSource> effectSource;
   eng::Ref<eng::AudioSource> loopSource;

@@ -64,7 +64,7 @@ void setAlpha(GameObject& o, float a) { game::spriteOf(o).color = eng::Color{1, 
 
 void moveLidAway(GameObject& lid) { eng::fluent::localMove(lid, kLidAway, 0.5f).delay(0.1f).ease(eng::Ease::Linear); }
 
-SoundManager& sound() { return *SoundManager::instance; }
+SoundManager& sound() { return SoundManager::current(); }
 
 }  // namespace
 

@@ -66,7 +66,7 @@ void s1_Lipstick::describe(eng::ClassBuilder<s1_Lipstick>& b) {
 
 int s1_Lipstick::product() { return game::GameManager::Instance().selBtn; }
 
-SoundManager& s1_Lipstick::sound() { return *SoundManager::instance; }
+SoundManager& s1_Lipstick::sound() { return SoundManager::current(); }
 
 GameObject& s1_Lipstick::actualMold() const { return product() == game::kNailPolish ? *actualMold2 : *actualMold1; }
 

@@ -79,7 +79,7 @@ void s2_MoldColors::describe(eng::ClassBuilder<s2_MoldColors>& b) {
 
 int s2_MoldColors::product() { return game::GameManager::Instance().selBtn; }
 
-SoundManager& s2_MoldColors::sound() { return *SoundManager::instance; }
+SoundManager& s2_MoldColors::sound() { return SoundManager::current(); }
 
 bool s2_MoldColors::bottles() { return product() == game::kNailPolish; }
 

@@ -21,7 +21,7 @@ constexpr glm::vec3 kBoxPlace = {2.76f, -0.65f, 0};
 constexpr glm::vec3 kPackOffered = {-4.28f, -1.37f, 0};
 constexpr const char* kClosedBox = "s2_MoldColors/Kits/Placing in Boxes/closedbox";
 
-SoundManager& sound() { return *SoundManager::instance; }
+SoundManager& sound() { return SoundManager::current(); }
 
 }  // namespace
 

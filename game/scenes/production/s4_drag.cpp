@@ -39,7 +39,7 @@ void s4_drag::putBackSteps() {
   resumeTweens();
   setSortingOrder(kPutBackOrder);
   setChildOrders(sort_ord, sort_ord);
-  SoundManager::instance->playRandomSound();
+  SoundManager::current().playRandomSound();
   goHome();
   setTrigger(false);
   game::hideHint(slotHint());

@@ -49,7 +49,7 @@ void s4_Fridge::describe(eng::ClassBuilder<s4_Fridge>& b) {
       .message("next", &s4_Fridge::next);
 }
 
-SoundManager& s4_Fridge::sound() { return *SoundManager::instance; }
+SoundManager& s4_Fridge::sound() { return SoundManager::current(); }
 
 void s4_Fridge::start() {
   game::GameManager::Instance().moldInFridge = 0;

@@ -157,7 +157,11 @@ TEST_F(Targets, BeltHeightByProductAndWhatItIgnores) {
     EXPECT_NEAR(mold.transform().localPosition().y, c.y, 1e-4f) << c.sprite;
     EXPECT_NEAR(mold.transform().localPosition().x, 0.3f, 1e-4f) << c.sprite;
     EXPECT_EQ(log.contains("error: belt"), c.error) << log.all();
-    EXPECT_EQ(log.count("error"), c.error ? 1u : 0u) << "no hint, container or task: still no error\n" << log.all();
+    // No hint or task is fine; without "moldCount" the lab could never count
+    // the molds, so that one is said, naming it.
+    const bool isMold = c.tag == "molds";
+    EXPECT_EQ(log.count("error: missing object \"moldCount\""), isMold ? 1u : 0u) << log.all();
+    EXPECT_EQ(log.count("error"), (c.error ? 1u : 0u) + (isMold ? 1u : 0u)) << log.all();
     EXPECT_EQ(log.count("crack1*******"), 1u);
     engine.destroy(belt);
     engine.destroy(mold);

@@ -65,7 +65,9 @@ TEST_F(HomeFixture, InAProductionSceneTheQuestionComesFirstNoGoesBackToPlay) {
   EXPECT_EQ(s1_Lipstick::moldNumber, (std::vector<int>{3, 5, 7})) << "no: nothing of the production is lost";
 }
 
-TEST_F(HomeFixture, YesLeavesForTheMenuWithTheProductionReset) {
+// The reset is the menu's start (main menu tests); until then the scene being
+// left keeps its molds and product, for whatever it still runs in its last frame.
+TEST_F(HomeFixture, YesLeavesForTheMenuAndLeavesTheResetToIt) {
   start(game::kSceneMixingLab);
   s1_Lipstick::moldNumber = {3, 5, 7};
   game::GameManager::Instance().selBtn = game::kBlushOn;
@@ -76,8 +78,8 @@ TEST_F(HomeFixture, YesLeavesForTheMenuWithTheProductionReset) {
   pointerTap("leaveYes");
   frame();
   EXPECT_EQ(scene(), game::kSceneMainMenu);
-  EXPECT_TRUE(s1_Lipstick::moldNumber.empty());
-  EXPECT_EQ(game::GameManager::Instance().selBtn, 0);
+  EXPECT_EQ(s1_Lipstick::moldNumber, (std::vector<int>{3, 5, 7}));
+  EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
 }
 
 TEST_F(HomeFixture, BeforeTheProductionHomeGoesStraightToTheMenu) {
