@@ -18,7 +18,7 @@ run() {
   cat "$tmp/t"
 }
 times=()
-for _ in $(seq 10); do times+=("$(run 0 | cut -d' ' -f1)"); done
+for _ in $(seq 10); do times+=("$(run 0.001 | cut -d' ' -f1)"); done
 sorted=$(printf '%s\n' "${times[@]}" | sort -n)
 echo "start to first frame (and exit): median $(echo "$sorted" | sed -n 5p) s, worst $(echo "$sorted" | tail -1) s over 10 runs"
 read -r _ kb < <(run "$secs")
