@@ -1,5 +1,5 @@
 // The browser build in a real headless chromium: play scripts passed in the
-// page's address, run through the page's own mouse events (the demo among
+// page's address, run through the page's own mouse events (the whole mixing lab among
 // them); the main menu's colours against the desktop's screenshot of the
 // same frame; saved progress surviving a reload; a touch; the canvas on
 // resized pages. Prints one line per check, then the figures.
@@ -115,9 +115,11 @@ try {
         `files ${kept.join(' ')} | ` + lines.slice(-6).join(' | '));
 
   await clearSavedProgress(page);
-  // The demo, every scene so far, with the mouse as on the desktop.
-  const demo = await play(page, '/demo/demo.play', lines);
-  check(demo === 0, 'the demo plays through', lines.filter((l) => l.startsWith('script:')).concat(lines.slice(-4)).join(' | '));
+  // A returning player from the main menu through the whole mixing lab, with
+  // the mouse as on the desktop (the demo tour of every scene runs at the
+  // real clock for minutes; CW_WEB_E2E=1 plays every road).
+  const lab = await play(page, '/tests/e2e/lab_lipstick.play', lines, 240);
+  check(lab === 0, 'the menus and the mixing lab play through', lines.filter((l) => l.startsWith('script:')).concat(lines.slice(-4)).join(' | '));
 
   // A finger, not the mouse: the first question's "no" button, tapped on the
   // touch screen until the answer is saved.
