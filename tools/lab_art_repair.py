@@ -151,8 +151,8 @@ def _flanges(k):
 
 
 def part(k):
-    # 120 x 120 px pipe pieces; the outline "part"k"a" is the same shape as
-    # a light dashed silhouette on the same canvas.
+    # 120 x 120 px pipe pieces; the well k is the same shape as a light
+    # dashed silhouette on the same canvas.
     c = [CORAL, MINT, BUTTER, PINK][k - 1]
     body = '<path d="%s" fill="url(#g)" %s/>\n' % (_part_d(k), OUT)
     body += ''.join('<path d="%s" fill="url(#g)" %s/>\n' % (d, OUT) for d in _flanges(k))
@@ -160,12 +160,12 @@ def part(k):
         60 - PIPE / 2 + 9) if k != 1 else \
         '<path d="M%g 24 V60" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>\n' % (
             60 - PIPE / 2 + 9)
-    svg(GAME + "part%d" % k, 120, 120, body, vgrad("g", lighter(c, 0.45), c))
+    svg(GAME + "pipe_piece%d" % k, 120, 120, body, vgrad("g", lighter(c, 0.45), c))
     dash = ('fill="#ffffff" fill-opacity="0.45" stroke="#ffffff" stroke-width="6" stroke-dasharray="14 10" '
             'stroke-linecap="round" stroke-linejoin="round"')
     body = '<path d="%s" %s/>\n' % (_part_d(k), dash)
     body += ''.join('<path d="%s" fill="#ffffff" fill-opacity="0.45"/>\n' % d for d in _flanges(k))
-    svg(GAME + "part%da" % k, 120, 120, body)
+    svg(GAME + "pipe_well%d" % k, 120, 120, body)
 
 
 # ---- buttons ----------------------------------------------------------------

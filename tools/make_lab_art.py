@@ -125,8 +125,8 @@ Scene art under s1_Lipstick/Lab/ (P = lipstick, blush, eyeshadow, nailpolish):
       (-0.61, -0.56); minigame/weld_flame 0.6 x 0.9 its child 0 flame,
       root at the top: put it at local (-0.61, -1.0) with "Flame" (collider
       about 0.6 x 0.8) at the same place.
-  minigame/part1 .. part4   1.2 x 1.2 pipe pieces; part1a .. part4a the
-      same shapes as light dashed outlines on the same canvas.
+  minigame/pipe_piece1 .. pipe_piece4   1.2 x 1.2 pipe pieces; pipe_well1 ..
+      pipe_well4 the same shapes as light dashed outlines on the same canvas.
   ui/start 1.6 x 1.6 round mint "Start" (play sign in a swirl), ui/next
       1.7 x 1.7 round butter arrow button.
   particles/drop 0.48 x 0.64, bubble 0.64, sparkle 0.64, star 0.64,
