@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/headless_game.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -39,46 +41,11 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-const std::string kAssets = std::string(CW_SOURCE_DIR) + "/assets";
+using bench_support::kAssets;
+using bench_support::kFrame;
 
-struct Bottling {
-  eng::Prefs prefs;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
-  std::unique_ptr<eng::RenderSystem> render;
-  std::string error;
+struct Bottling : bench_support::HeadlessGame {
 
-  Bottling() {
-    eng::Log::get().setEcho(false);
-    eng::Prefs::setCurrent(&prefs);
-    eng::setAudioFolder(kAssets + "/audio");
-    eng::setAudioBackend(std::make_unique<eng::RecordingAudio>());
-    eng::ImageCache::get().setRoot(kAssets);
-    eng::Screen::setSize(1440, 960);
-    eng::registerBuiltinComponents();
-    game::registerGame();
-    engine = std::make_unique<eng::Engine>();
-    eng::installTweens(*engine);
-    eng::ads::install(*engine, {});
-    interaction = eng::installInteraction(*engine);
-    render = std::make_unique<eng::RenderSystem>(*engine, eng::RenderSystem::Target::Offscreen);
-    eng::installAdvance(*engine);
-    eng::installAudio(*engine);
-    if (!render->ok()) error = render->error();
-    if (error.empty()) eng::installScenes(*engine, kAssets + "/scenes", error);
-  }
-  ~Bottling() {
-    interaction.reset();
-    render.reset();
-    engine.reset();
-    eng::setAudioBackend(nullptr);
-    eng::Prefs::setCurrent(nullptr);
-  }
-
-  void run(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) engine->frame(kFrame);
-  }
   glm::vec2 screenOf(const std::string& name) {
     auto& o = *eng::find(name);
     auto* box = o.getComponent<eng::BoxCollider>();
@@ -145,10 +112,6 @@ struct Bottling {
     return error.empty();
   }
 
-  void drawFrame() {
-    render->drawNow(false);
-    SDL_RenderFlush(render->renderer()->sdl());  // the software renderer draws here
-  }
 
   glm::vec2 held{0};
   bool wiggle = false;

@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/headless_game.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -33,47 +35,12 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-const std::string kAssets = std::string(CW_SOURCE_DIR) + "/assets";
+using bench_support::kAssets;
+using bench_support::kFrame;
 
 // The game's engine with everything a headless run installs.
-struct Colouring {
-  eng::Prefs prefs;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
-  std::unique_ptr<eng::RenderSystem> render;
-  std::string error;
+struct Colouring : bench_support::HeadlessGame {
 
-  Colouring() {
-    eng::Log::get().setEcho(false);
-    eng::Prefs::setCurrent(&prefs);
-    eng::setAudioFolder(kAssets + "/audio");
-    eng::setAudioBackend(std::make_unique<eng::RecordingAudio>());
-    eng::ImageCache::get().setRoot(kAssets);
-    eng::Screen::setSize(1440, 960);
-    eng::registerBuiltinComponents();
-    game::registerGame();
-    engine = std::make_unique<eng::Engine>();
-    eng::installTweens(*engine);
-    eng::ads::install(*engine, {});
-    interaction = eng::installInteraction(*engine);
-    render = std::make_unique<eng::RenderSystem>(*engine, eng::RenderSystem::Target::Offscreen);
-    eng::installAdvance(*engine);
-    eng::installAudio(*engine);
-    if (!render->ok()) error = render->error();
-    if (error.empty()) eng::installScenes(*engine, kAssets + "/scenes", error);
-  }
-  ~Colouring() {
-    interaction.reset();
-    render.reset();
-    engine.reset();
-    eng::setAudioBackend(nullptr);
-    eng::Prefs::setCurrent(nullptr);
-  }
-
-  void run(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) engine->frame(kFrame);
-  }
   // Lipstick with molds 7, 2, 5; the first mold has slid in and colour 2 is
   // chosen; SECONDS later.
   bool toColourChosen(double seconds) {
@@ -98,10 +65,6 @@ struct Colouring {
   // The colour pours into the mold, its particles falling.
   bool toPouring() { return toColourChosen(1.5); }
 
-  void drawFrame() {
-    render->drawNow(false);
-    SDL_RenderFlush(render->renderer()->sdl());  // the software renderer draws here
-  }
 };
 
 // The chain from the carriage's move to the set-down lasts about 7 s of game

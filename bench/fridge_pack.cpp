@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/headless_game.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -36,53 +38,16 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-const std::string kAssets = std::string(CW_SOURCE_DIR) + "/assets";
+using bench_support::kAssets;
+using bench_support::kFrame;
 
 // The game's engine with everything a headless run installs.
-struct Line {
-  eng::Prefs prefs;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
-  std::unique_ptr<eng::RenderSystem> render;
-  std::string error;
-
-  Line() {
-    eng::Log::get().setEcho(false);
-    eng::Prefs::setCurrent(&prefs);
-    eng::setAudioFolder(kAssets + "/audio");
-    eng::setAudioBackend(std::make_unique<eng::RecordingAudio>());
-    eng::ImageCache::get().setRoot(kAssets);
-    eng::Screen::setSize(1440, 960);
-    eng::registerBuiltinComponents();
-    game::registerGame();
-    engine = std::make_unique<eng::Engine>();
-    eng::installTweens(*engine);
-    eng::ads::install(*engine, {});
-    interaction = eng::installInteraction(*engine);
-    render = std::make_unique<eng::RenderSystem>(*engine, eng::RenderSystem::Target::Offscreen);
-    eng::installAdvance(*engine);
-    eng::installAudio(*engine);
-    if (!render->ok()) error = render->error();
-    if (error.empty()) eng::installScenes(*engine, kAssets + "/scenes", error);
-    game::GameManager::Instance().selBtn = game::kLipstick;
-    s1_Lipstick::moldNumber = {2, 5, 9};
-  }
-  ~Line() {
-    interaction.reset();
-    render.reset();
-    engine.reset();
-    eng::setAudioBackend(nullptr);
-    eng::Prefs::setCurrent(nullptr);
-  }
+struct Line : bench_support::HeadlessGame {
 
   bool enter(int scene) {
     if (engine->scenes().loadNow(scene)) return true;
     error = "scene " + std::to_string(scene) + " did not load";
     return false;
-  }
-  void run(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) engine->frame(kFrame);
   }
   void send(const char* object, const char* operation) { eng::sendMessage(*eng::find(object), operation); }
 
@@ -112,10 +77,6 @@ struct Line {
   }
   bool to(int moment) { return moment == 0 ? toFreezing() : toBoxShut(); }
 
-  void drawFrame() {
-    render->drawNow(false);
-    SDL_RenderFlush(render->renderer()->sdl());  // the software renderer draws here
-  }
 };
 
 // arg 0: the fridge, 1: the packing line.

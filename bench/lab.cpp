@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/headless_game.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -31,43 +33,11 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-const std::string kAssets = std::string(CW_SOURCE_DIR) + "/assets";
+using bench_support::kAssets;
+using bench_support::kFrame;
 
 // The game's engine with everything a headless run installs.
-struct Lab {
-  eng::Prefs prefs;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
-  std::unique_ptr<eng::RenderSystem> render;
-  std::string error;
-
-  Lab() {
-    eng::Log::get().setEcho(false);
-    eng::Prefs::setCurrent(&prefs);
-    eng::setAudioFolder(kAssets + "/audio");
-    eng::setAudioBackend(std::make_unique<eng::RecordingAudio>());
-    eng::ImageCache::get().setRoot(kAssets);
-    eng::Screen::setSize(1440, 960);
-    eng::registerBuiltinComponents();
-  game::registerGame();
-    engine = std::make_unique<eng::Engine>();
-    eng::installTweens(*engine);
-    eng::ads::install(*engine, {});
-    interaction = eng::installInteraction(*engine);
-    render = std::make_unique<eng::RenderSystem>(*engine, eng::RenderSystem::Target::Offscreen);
-    eng::installAdvance(*engine);
-    eng::installAudio(*engine);
-    if (!render->ok()) error = render->error();
-    if (error.empty()) eng::installScenes(*engine, kAssets + "/scenes", error);
-  }
-  ~Lab() {
-    interaction.reset();
-    render.reset();
-    engine.reset();
-    eng::setAudioBackend(nullptr);
-    eng::Prefs::setCurrent(nullptr);
-  }
+struct Lab : bench_support::HeadlessGame {
 
   bool enter(int product) {
     game::GameManager::Instance().selBtn = product;
@@ -76,9 +46,6 @@ struct Lab {
       return false;
     }
     return true;
-  }
-  void run(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) engine->frame(kFrame);
   }
   void send(const char* operation) { eng::sendMessage(*eng::find("s1_Lipstick"), operation); }
 
@@ -103,10 +70,6 @@ struct Lab {
     return true;
   }
 
-  void drawFrame() {
-    render->drawNow(false);
-    SDL_RenderFlush(render->renderer()->sdl());  // the software renderer draws here
-  }
 };
 
 void BM_LabLoadFromFile(benchmark::State& state) {
