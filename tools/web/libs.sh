@@ -17,26 +17,102 @@ CW_WEB_PREFIX="$CW_WEB_CACHE/prefix"
 # Debian's own module folder for acorn.
 export NODE_PATH="/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}"
 
-# A deb-src entry for the release and mirror the machine already uses.
+# The apt source files that are in force under an apt folder (sources.list
+# and sources.list.d/*.list and *.sources; a disabled copy does not count).
+# Prints only files that exist, so a missing one never fails a look-up.
+cw_apt_source_files() {
+  local dir="$1" f
+  [ -f "$dir/sources.list" ] && echo "$dir/sources.list"
+  for f in "$dir"/sources.list.d/*.list "$dir"/sources.list.d/*.sources; do
+    [ -f "$f" ] && echo "$f"
+  done
+  return 0
+}
+
+# Prints "MIRROR SUITE" of the first binary entry that is not the security
+# archive, in either format; prints nothing when there is none.
+cw_apt_main_entry() {
+  local dir="$1" f
+  cw_apt_source_files "$dir" | while IFS= read -r f; do
+    case "$f" in
+    *.sources)
+      # deb822: stanzas separated by blank lines.
+      awk 'BEGIN { RS = ""; FS = "\n" }
+        {
+          types = ""; uris = ""; suites = ""; on = 1
+          for (i = 1; i <= NF; i++) {
+            if ($i ~ /^Types:/) types = $i
+            else if ($i ~ /^URIs:/) { uris = $i; sub(/^URIs:[ \t]*/, "", uris) }
+            else if ($i ~ /^Suites:/) { suites = $i; sub(/^Suites:[ \t]*/, "", suites) }
+            else if ($i ~ /^Enabled:[ \t]*no/) on = 0
+          }
+          if (on && types ~ /[ \t]deb([ \t]|$)/ && uris !~ /security/) {
+            split(uris, u, /[ \t]+/); split(suites, s, /[ \t]+/)
+            print u[1], s[1]; exit
+          }
+        }' "$f"
+      ;;
+    *)
+      awk '$1 == "deb" {
+          i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+          if ($i !~ /security/) { print $i, $(i + 1); exit }
+        }' "$f"
+      ;;
+    esac
+  done | head -n 1
+  return 0
+}
+
+# True when a deb-src entry is already in force under the apt folder.
+cw_apt_has_deb_src() {
+  local dir="$1" f
+  while IFS= read -r f; do
+    grep -qE '^[[:space:]]*(Types:.*deb-src|deb-src[[:space:]])' "$f" && return 0
+  done < <(cw_apt_source_files "$dir")
+  return 1
+}
+
+# cw_web_add_deb_src [APT_DIR]: adds a deb-src entry for the release and
+# mirror the machine already uses (default /etc/apt). Says what it did or
+# what failed; for the real folder it then updates apt's lists.
 cw_web_add_deb_src() {
-  grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/ && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "No deb-src entry. As root add one for your release, then run apt-get update."
+  local dir="${1:-/etc/apt}"
+  if cw_apt_has_deb_src "$dir"; then
+    return 0
+  fi
+  if [ ! -d "$dir/sources.list.d" ] || [ ! -w "$dir/sources.list.d" ]; then
+    echo "No deb-src entry, and $dir/sources.list.d cannot be written here."
+    echo "As root add a deb-src entry for your release, run apt-get update, then run this again."
     return 1
   fi
-  local codename mirror
-  codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-  mirror="$(grep -rhs '^URIs:\|^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
-    /etc/apt/sources.list.d/*.list 2>/dev/null | grep -o 'http[^ ]*debian' | grep -v security | head -1)"
-  mirror="${mirror:-http://deb.debian.org/debian}"
-  cat >/etc/apt/sources.list.d/cosmetics-workshop-src.sources <<SRC
+  local entry mirror suite
+  entry="$(cw_apt_main_entry "$dir")"
+  mirror="${entry%% *}"
+  suite="${entry#* }"
+  if [ -z "$entry" ]; then
+    mirror=http://deb.debian.org/debian
+    suite="$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")"
+    echo "No Debian entry found under $dir; using $mirror"
+  fi
+  if [ -z "$suite" ] || [ "$suite" = "$mirror" ]; then
+    echo "Could not tell the Debian release (no suite under $dir, no VERSION_CODENAME in /etc/os-release)."
+    echo "Add a deb-src entry for your release by hand, run apt-get update, then run this again."
+    return 1
+  fi
+  local out="$dir/sources.list.d/cosmetics-workshop-src.sources"
+  echo "Adding a deb-src entry for $suite from $mirror to $out"
+  cat >"$out" <<SRC || { echo "Could not write $out"; return 1; }
 Types: deb-src
 URIs: $mirror
-Suites: $codename
+Suites: $suite
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
-  apt-get update -qq
+  [ "$dir" = /etc/apt ] || return 0
+  apt-get update -qq || {
+    echo "apt-get update failed after adding $out; check the network and that file, then run this again."
+    return 1
+  }
 }
 
 cw_web_stamp() {
