@@ -34,11 +34,31 @@ struct ScriptTarget {
 };
 
 enum class ScriptOp {
-  Wait, WaitLog, WaitScene, WaitActive, WaitReady,
-  Tap, Hold, Drag, Press, MoveTo, Release,
-  Key, HoldKey, TypeTextOf, TapEachChild, Shot,
+  Wait,
+  WaitLog,
+  WaitScene,
+  WaitActive,
+  WaitReady,
+  Tap,
+  Hold,
+  Drag,
+  Press,
+  MoveTo,
+  Release,
+  Key,
+  HoldKey,
+  TypeTextOf,
+  TapEachChild,
+  Shot,
   // checks, last: the driver tells them apart by order
-  ExpectLog, ExpectNoLog, ExpectScene, ExpectActive, ExpectInactive, ExpectPref, ExpectSprite, ExpectColour,
+  ExpectLog,
+  ExpectNoLog,
+  ExpectScene,
+  ExpectActive,
+  ExpectInactive,
+  ExpectPref,
+  ExpectSprite,
+  ExpectColour,
   ExpectText,
 };
 
@@ -49,11 +69,12 @@ struct ScriptCommand {
   ScriptTarget a, b;
   double seconds = 0.0;  // wait, hold, hold-key, over
   double timeout = 60.0;
-  std::string text;      // log text, object name, file, pref key
-  std::string pattern;   // type-text-of ({c} a character, {w} a word); the sprite of expect-sprite; the text of expect-text
-  std::string align;     // drag / move-to ... aligning "NAME"
-  int number = 0;        // scene, pref value
-  bool absent = false;   // expect-pref ... absent
+  std::string text;  // log text, object name, file, pref key
+  std::string
+      pattern;  // type-text-of ({c} a character, {w} a word); the sprite of expect-sprite; the text of expect-text
+  std::string align;       // drag / move-to ... aligning "NAME"
+  int number = 0;          // scene, pref value
+  bool absent = false;     // expect-pref ... absent
   glm::vec4 colour{0.0f};  // expect-colour: red, green, blue, alpha (0..1)
   bool hasAlpha = false;   // expect-colour with an alpha to check
 };
@@ -138,7 +159,7 @@ class ScriptDriver {
   bool held_ = false;
   bool hasPointer_ = false;
   glm::vec2 pointerWorld_{0.0f};
-  std::string heldName_;  // the object the held press aimed at; empty for a point
+  std::string heldName_;      // the object the held press aimed at; empty for a point
   glm::vec2 alignAim_{0.0f};  // aligning: where the aligned object must end
 };
 

@@ -137,8 +137,9 @@ void ScriptDriver::runEnded(bool timeLimit, double maxSeconds) {
     state_ = State::Passed;
     return;
   }
-  fail(script_.commands[index_], timeLimit ? "the run reached --max-seconds " + fmt(maxSeconds) + " before this command finished"
-                                           : "the game quit before this command finished");
+  fail(script_.commands[index_],
+       timeLimit ? "the run reached --max-seconds " + fmt(maxSeconds) + " before this command finished"
+                 : "the game quit before this command finished");
 }
 
 void ScriptDriver::fail(const ScriptCommand& c, const std::string& what) {
@@ -160,7 +161,9 @@ bool ScriptDriver::findLogSince(std::size_t from, const std::string& text, std::
 
 ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
   switch (c.op) {
-    case ScriptOp::Wait: until_ = t0_ + c.seconds; break;
+    case ScriptOp::Wait:
+      until_ = t0_ + c.seconds;
+      break;
     case ScriptOp::WaitLog:
       until_ = t0_ + c.timeout;
       // Lines since the previous command began, but not one an earlier
@@ -169,7 +172,9 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       break;
     case ScriptOp::WaitScene:
     case ScriptOp::WaitActive:
-    case ScriptOp::WaitReady: until_ = t0_ + c.timeout; break;
+    case ScriptOp::WaitReady:
+      until_ = t0_ + c.timeout;
+      break;
     case ScriptOp::TypeTextOf: {
       std::string why;
       eng::GameObject* o = resolveScriptName(c.text, why);
@@ -223,8 +228,8 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
     }
     case ScriptOp::ExpectScene:
       if (engine_.scenes().current() == c.number) return Step::Done;
-      message_ = "expected scene " + std::to_string(c.number) + ", found scene " +
-                 std::to_string(engine_.scenes().current());
+      message_ =
+          "expected scene " + std::to_string(c.number) + ", found scene " + std::to_string(engine_.scenes().current());
       return Step::Fail;
     case ScriptOp::ExpectActive: {
       std::string why;
@@ -273,7 +278,10 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       eng::GameObject* o = resolveScriptName(c.text, why);
       auto* s = o && o->activeInHierarchy() ? o->getComponent<eng::SpriteRenderer>() : nullptr;
       if (s && colourMatches(s->color, c.colour, c.hasAlpha)) return Step::Done;
-      std::string found = !o ? why : !o->activeInHierarchy() ? "it inactive" : !s ? "no sprite on it" : showColour(s->color);
+      std::string found = !o                        ? why
+                          : !o->activeInHierarchy() ? "it inactive"
+                          : !s                      ? "no sprite on it"
+                                                    : showColour(s->color);
       message_ = "expected \"" + c.text + "\" tinted " +
                  showColour({c.colour.r, c.colour.g, c.colour.b, c.colour.a}, c.hasAlpha) + ", found " + found;
       return Step::Fail;
@@ -286,14 +294,16 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
                  (has ? "= " + std::to_string(p.getInt(c.text)) : "it absent");
       return Step::Fail;
     }
-    default: break;
+    default:
+      break;
   }
   return step(c);
 }
 
 ScriptDriver::Step ScriptDriver::step(const ScriptCommand& c) {
   switch (c.op) {
-    case ScriptOp::Wait: return now() + kEps >= until_ ? Step::Done : Step::Wait;
+    case ScriptOp::Wait:
+      return now() + kEps >= until_ ? Step::Done : Step::Wait;
     case ScriptOp::WaitLog: {
       std::size_t at;
       if (findLogSince(scan_, c.text, at)) {
@@ -316,13 +326,15 @@ ScriptDriver::Step ScriptDriver::step(const ScriptCommand& c) {
       message_ = "\"" + c.text + "\" not active within " + fmt(c.timeout) + " s (" + (o ? "it is inactive" : why) + ")";
       break;
     }
-    case ScriptOp::WaitReady: return readyStep(c);
+    case ScriptOp::WaitReady:
+      return readyStep(c);
     case ScriptOp::Tap:
     case ScriptOp::Hold:
     case ScriptOp::Drag:
     case ScriptOp::Press:
     case ScriptOp::MoveTo:
-    case ScriptOp::Release: return pointerStep(c);
+    case ScriptOp::Release:
+      return pointerStep(c);
     case ScriptOp::Key:
       if (phase_ == 0) {
         feedKey(true);
@@ -350,9 +362,12 @@ ScriptDriver::Step ScriptDriver::step(const ScriptCommand& c) {
         return Step::Wait;
       }
       return Step::Done;
-    case ScriptOp::TypeTextOf: return typeStep(c);
-    case ScriptOp::TapEachChild: return eachChildStep();
-    default: return Step::Done;
+    case ScriptOp::TypeTextOf:
+      return typeStep(c);
+    case ScriptOp::TapEachChild:
+      return eachChildStep();
+    default:
+      return Step::Done;
   }
   return now() + kEps >= until_ ? Step::Fail : Step::Wait;
 }
@@ -469,7 +484,8 @@ ScriptDriver::Step ScriptDriver::pointerStep(const ScriptCommand& c) {
     return std::pair<glm::vec2, bool>{a + (b - a) * static_cast<float>(f), f + kEps >= 1.0};
   };
   switch (c.op) {
-    case ScriptOp::Tap: return tapStep(c.a);
+    case ScriptOp::Tap:
+      return tapStep(c.a);
     case ScriptOp::Hold:
       if (phase_ == 0) {
         const Step r = tapStep(c.a);  // phase 0 of a tap is the press
@@ -557,7 +573,8 @@ ScriptDriver::Step ScriptDriver::pointerStep(const ScriptCommand& c) {
         return Step::Wait;
       }
       return Step::Done;
-    default: return Step::Done;
+    default:
+      return Step::Done;
   }
 }
 

@@ -93,8 +93,7 @@ class Reader {
   const Token* peek() const { return atEnd() ? nullptr : &toks_[pos_]; }
 
   std::string quoted(const char* what) {
-    if (atEnd() || !toks_[pos_].quoted)
-      throw ParseError{cmd_ + " needs " + what + " in double quotes" + found()};
+    if (atEnd() || !toks_[pos_].quoted) throw ParseError{cmd_ + " needs " + what + " in double quotes" + found()};
     return toks_[pos_++].text;
   }
   double seconds(const char* what) {

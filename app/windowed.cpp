@@ -51,8 +51,10 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
       const bool nowHidden = hiddenBy(ev, hidden);
       if (nowHidden != hidden) {
         hidden = nowHidden;
-        if (hidden) eng::audio().pauseAll();
-        else eng::audio().resumeAll();
+        if (hidden)
+          eng::audio().pauseAll();
+        else
+          eng::audio().resumeAll();
         last = std::chrono::steady_clock::now();  // the time away does not count
       }
       eng::Input::get().feedSdlEvent(ev);

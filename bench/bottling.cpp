@@ -45,7 +45,6 @@ using bench_support::kAssets;
 using bench_support::kFrame;
 
 struct Bottling : bench_support::HeadlessGame {
-
   glm::vec2 screenOf(const std::string& name) {
     auto& o = *eng::find(name);
     auto* box = o.getComponent<eng::BoxCollider>();
@@ -111,7 +110,6 @@ struct Bottling : bench_support::HeadlessGame {
     if (eng::find("next")->transform().localScale().x < 0.5f) error = "the end was not reached";
     return error.empty();
   }
-
 
   glm::vec2 held{0};
   bool wiggle = false;

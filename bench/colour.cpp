@@ -40,7 +40,6 @@ using bench_support::kFrame;
 
 // The game's engine with everything a headless run installs.
 struct Colouring : bench_support::HeadlessGame {
-
   // Lipstick with molds 7, 2, 5; the first mold has slid in and colour 2 is
   // chosen; SECONDS later.
   bool toColourChosen(double seconds) {
@@ -64,7 +63,6 @@ struct Colouring : bench_support::HeadlessGame {
   }
   // The colour pours into the mold, its particles falling.
   bool toPouring() { return toColourChosen(1.5); }
-
 };
 
 // The chain from the carriage's move to the set-down lasts about 7 s of game

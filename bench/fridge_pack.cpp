@@ -43,7 +43,6 @@ using bench_support::kFrame;
 
 // The game's engine with everything a headless run installs.
 struct Line : bench_support::HeadlessGame {
-
   bool enter(int scene) {
     if (engine->scenes().loadNow(scene)) return true;
     error = "scene " + std::to_string(scene) + " did not load";
@@ -76,7 +75,6 @@ struct Line : bench_support::HeadlessGame {
     return false;
   }
   bool to(int moment) { return moment == 0 ? toFreezing() : toBoxShut(); }
-
 };
 
 // arg 0: the fridge, 1: the packing line.

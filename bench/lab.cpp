@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 
-#include "game/register_game.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -30,6 +29,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_manager.h"
+#include "game/register_game.h"
 
 namespace {
 
@@ -38,7 +38,6 @@ using bench_support::kFrame;
 
 // The game's engine with everything a headless run installs.
 struct Lab : bench_support::HeadlessGame {
-
   bool enter(int product) {
     game::GameManager::Instance().selBtn = product;
     if (!engine->scenes().loadNow(game::kSceneMixingLab)) {
@@ -69,7 +68,6 @@ struct Lab : bench_support::HeadlessGame {
     run(1.5);  // the popup has arrived over the machine, the choice is open
     return true;
   }
-
 };
 
 void BM_LabLoadFromFile(benchmark::State& state) {

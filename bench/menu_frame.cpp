@@ -65,7 +65,13 @@ void BM_MainMenuFrame(benchmark::State& state) {
 }
 // 1200 x 800: the art's own scale; 1185 x 790: 1.3 % off the image cache's
 // nearest scale step, where images are stretched unless made at screen size.
-BENCHMARK(BM_MainMenuFrame)->Args({1200, 800})->Args({1185, 790})->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainMenuFrame)
+    ->Args({1200, 800})
+    ->Args({1185, 790})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -41,8 +41,8 @@ std::string sceneWith300Sprites(bool heavy) {
     t += ",\n{\"name\": \"s" + std::to_string(i) + "\", \"position\": [" + std::to_string(x(rng)) + ", " +
          std::to_string(y(rng)) + ", 0], \"rotation\": [0, 0, " + std::to_string(turned ? rot(rng) : 0.0f) +
          "], \"scale\": [" + std::to_string(k) + ", " + std::to_string(k) +
-         ", 1], \"components\": [{\"type\": \"Sprite\", \"sprite\": \"" + sprite + "\", \"sortingOrder\": " +
-         std::to_string(i % 7) + "}]}";
+         ", 1], \"components\": [{\"type\": \"Sprite\", \"sprite\": \"" + sprite +
+         "\", \"sortingOrder\": " + std::to_string(i % 7) + "}]}";
   }
   return t + "]}";
 }
@@ -74,7 +74,13 @@ void BM_Render300Sprites(benchmark::State& state) {
   state.counters["batches"] = render.renderer()->lastBatchCount();
   state.counters["baked"] = static_cast<double>(eng::ImageCache::get().bakedCount());
 }
-BENCHMARK(BM_Render300Sprites)->ArgName("heavy")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_Render300Sprites)
+    ->ArgName("heavy")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
 }  // namespace

@@ -27,7 +27,8 @@ const fs::path& assets() {
       const int w = 120 + (i % 5) * 30, h = 120 + (i % 7) * 20;
       std::ofstream(r / "Resources" / "b" / ("item" + std::to_string(i) + ".svg"))
           << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\">"
-          << "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#ffffff\"/>"
+          << "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
+             "stop-color=\"#ffffff\"/>"
           << "<stop offset=\"1\" stop-color=\"" << fills[i % 6] << "\"/></linearGradient></defs>"
           << "<rect x=\"5\" y=\"5\" width=\"" << w - 10 << "\" height=\"" << h - 10 << "\" rx=\"" << 10 + i % 30
           << "\" fill=\"url(#g)\" stroke=\"#4a2c5a\" stroke-width=\"6\"/>"
@@ -40,7 +41,8 @@ const fs::path& assets() {
 }
 
 std::string scene() {
-  std::string t = R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})";
+  std::string t =
+      R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})";
   for (int i = 0; i < 100; ++i)
     t += ",{\"name\": \"i" + std::to_string(i) + "\", \"position\": [" + std::to_string((i % 10) - 4.5) + ", " +
          std::to_string((i / 10) * 0.6 - 2.7) + ", 0], \"components\": [{\"type\": \"Sprite\", \"sprite\": \"b/item" +

@@ -4,8 +4,8 @@
 #include "game/frame/register_frame.h"
 #include "game/menus/register_menus.h"
 #include "game/scenes/production/register_production.h"
-#include "game/scenes/shop/register_shop.h"
 #include "game/scenes/shop/register_checkout.h"
+#include "game/scenes/shop/register_shop.h"
 
 namespace game {
 

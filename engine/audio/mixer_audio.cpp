@@ -68,7 +68,9 @@ class MixerAudio : public AudioBackend {
     if (it != chunks_.end()) return it->second;
     const std::string f = clipFile(clip);
     Mix_Chunk* c = f.empty() ? nullptr : Mix_LoadWAV(f.c_str());
-    if (!c) logError("audio clip \"" + clip + "\" not found in " + audioFolder() + (f.empty() ? "" : std::string(": ") + Mix_GetError()));
+    if (!c)
+      logError("audio clip \"" + clip + "\" not found in " + audioFolder() +
+               (f.empty() ? "" : std::string(": ") + Mix_GetError()));
     chunks_[clip] = c;
     return c;
   }

@@ -20,27 +20,86 @@ namespace eng {
 class Component;
 
 enum class FieldType {
-  Bool, Int, Float, String, Vec2, Vec3, Color, Object,
-  IntList, FloatList, StringList, Vec2List, Vec3List, ColorList, ObjectList,
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec2,
+  Vec3,
+  Color,
+  Object,
+  IntList,
+  FloatList,
+  StringList,
+  Vec2List,
+  Vec3List,
+  ColorList,
+  ObjectList,
 };
 const char* fieldTypeName(FieldType t);
 
-template <class M> struct FieldTypeOf;
-template <> struct FieldTypeOf<bool> { static constexpr FieldType value = FieldType::Bool; };
-template <> struct FieldTypeOf<int> { static constexpr FieldType value = FieldType::Int; };
-template <> struct FieldTypeOf<float> { static constexpr FieldType value = FieldType::Float; };
-template <> struct FieldTypeOf<std::string> { static constexpr FieldType value = FieldType::String; };
-template <> struct FieldTypeOf<glm::vec2> { static constexpr FieldType value = FieldType::Vec2; };
-template <> struct FieldTypeOf<glm::vec3> { static constexpr FieldType value = FieldType::Vec3; };
-template <> struct FieldTypeOf<Color> { static constexpr FieldType value = FieldType::Color; };
-template <> struct FieldTypeOf<ObjectRef> { static constexpr FieldType value = FieldType::Object; };
-template <> struct FieldTypeOf<std::vector<int>> { static constexpr FieldType value = FieldType::IntList; };
-template <> struct FieldTypeOf<std::vector<float>> { static constexpr FieldType value = FieldType::FloatList; };
-template <> struct FieldTypeOf<std::vector<std::string>> { static constexpr FieldType value = FieldType::StringList; };
-template <> struct FieldTypeOf<std::vector<glm::vec2>> { static constexpr FieldType value = FieldType::Vec2List; };
-template <> struct FieldTypeOf<std::vector<glm::vec3>> { static constexpr FieldType value = FieldType::Vec3List; };
-template <> struct FieldTypeOf<std::vector<Color>> { static constexpr FieldType value = FieldType::ColorList; };
-template <> struct FieldTypeOf<std::vector<ObjectRef>> { static constexpr FieldType value = FieldType::ObjectList; };
+template <class M>
+struct FieldTypeOf;
+template <>
+struct FieldTypeOf<bool> {
+  static constexpr FieldType value = FieldType::Bool;
+};
+template <>
+struct FieldTypeOf<int> {
+  static constexpr FieldType value = FieldType::Int;
+};
+template <>
+struct FieldTypeOf<float> {
+  static constexpr FieldType value = FieldType::Float;
+};
+template <>
+struct FieldTypeOf<std::string> {
+  static constexpr FieldType value = FieldType::String;
+};
+template <>
+struct FieldTypeOf<glm::vec2> {
+  static constexpr FieldType value = FieldType::Vec2;
+};
+template <>
+struct FieldTypeOf<glm::vec3> {
+  static constexpr FieldType value = FieldType::Vec3;
+};
+template <>
+struct FieldTypeOf<Color> {
+  static constexpr FieldType value = FieldType::Color;
+};
+template <>
+struct FieldTypeOf<ObjectRef> {
+  static constexpr FieldType value = FieldType::Object;
+};
+template <>
+struct FieldTypeOf<std::vector<int>> {
+  static constexpr FieldType value = FieldType::IntList;
+};
+template <>
+struct FieldTypeOf<std::vector<float>> {
+  static constexpr FieldType value = FieldType::FloatList;
+};
+template <>
+struct FieldTypeOf<std::vector<std::string>> {
+  static constexpr FieldType value = FieldType::StringList;
+};
+template <>
+struct FieldTypeOf<std::vector<glm::vec2>> {
+  static constexpr FieldType value = FieldType::Vec2List;
+};
+template <>
+struct FieldTypeOf<std::vector<glm::vec3>> {
+  static constexpr FieldType value = FieldType::Vec3List;
+};
+template <>
+struct FieldTypeOf<std::vector<Color>> {
+  static constexpr FieldType value = FieldType::ColorList;
+};
+template <>
+struct FieldTypeOf<std::vector<ObjectRef>> {
+  static constexpr FieldType value = FieldType::ObjectList;
+};
 
 // The range a number must lie in for a field whose value drives work or
 // memory (a count, a rate, a size). Every number of a vector or list field is
@@ -77,11 +136,13 @@ struct ClassInfo {
   std::vector<MessageInfo> messages;
 
   const FieldInfo* findField(std::string_view n) const {
-    for (auto& f : fields) if (f.name == n) return &f;
+    for (auto& f : fields)
+      if (f.name == n) return &f;
     return nullptr;
   }
   const MessageInfo* findMessage(std::string_view n) const {
-    for (auto& m : messages) if (m.name == n) return &m;
+    for (auto& m : messages)
+      if (m.name == n) return &m;
     return nullptr;
   }
 };
@@ -108,9 +169,8 @@ class ClassBuilder {
   }
   template <class C>
   ClassBuilder& message(std::string name, void (C::*fn)(int)) {
-    info_.messages.push_back({std::move(name), MessageInfo::Param::Int, [fn](Component& c, const MessageArg& a) {
-                                (static_cast<T&>(c).*fn)(std::get<int>(a));
-                              }});
+    info_.messages.push_back({std::move(name), MessageInfo::Param::Int,
+                              [fn](Component& c, const MessageArg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a)); }});
     return *this;
   }
   template <class C>
@@ -126,7 +186,9 @@ class ClassBuilder {
 };
 
 template <class T>
-concept Describable = requires(ClassBuilder<T>& b) { T::describe(b); };
+concept Describable = requires(ClassBuilder<T>& b) {
+  T::describe(b);
+};
 
 // The one ClassInfo of T, built on first use from T::kTypeName and T::describe.
 template <class T>

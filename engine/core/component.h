@@ -53,7 +53,8 @@ class Component {
   bool isActiveAndEnabled() const { return live_ && !destroying_; }
   bool isDestroying() const { return destroying_; }
 
-  template <class T> T* getComponent() const;
+  template <class T>
+  T* getComponent() const;
 
   // Starts a sequence owned by this component; it runs now up to its first wait.
   void startSequence(Sequence seq);

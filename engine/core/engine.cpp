@@ -292,10 +292,18 @@ void Engine::runSequences() {
     if (s.startFrame >= time_.frameCount) continue;  // never in the frame it began waiting
     bool ready = false;
     switch (s.kind) {
-      case WaitKind::GameTime: ready = time_.time + kTimeEpsilon >= s.until; break;
-      case WaitKind::RealTime: ready = time_.realtime + kTimeEpsilon >= s.until; break;
-      case WaitKind::NextFrame: ready = true; break;
-      case WaitKind::None: ready = false; break;
+      case WaitKind::GameTime:
+        ready = time_.time + kTimeEpsilon >= s.until;
+        break;
+      case WaitKind::RealTime:
+        ready = time_.realtime + kTimeEpsilon >= s.until;
+        break;
+      case WaitKind::NextFrame:
+        ready = true;
+        break;
+      case WaitKind::None:
+        ready = false;
+        break;
     }
     if (ready) resume(s);
   }

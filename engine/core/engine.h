@@ -185,7 +185,7 @@ class Engine {
   std::vector<std::uint32_t> freeComps_;
   std::vector<GameObject*> rootList_;
   std::vector<Component*> components_;  // update order; nulls compacted each frame
-  std::vector<SlotId> toStart_;  // handles: a component may go before it starts
+  std::vector<SlotId> toStart_;         // handles: a component may go before it starts
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   struct NameHash {

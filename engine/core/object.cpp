@@ -92,8 +92,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     if (parentUnrotated)
       transform_.setLocalEulerAngles(worldEuler);  // keeps unreduced angles
     else
-      transform_.setLocalEulerAngles(
-          Transform::eulerFromQuat(glm::inverse(parent_->transform_.rotation()) * worldRot));
+      transform_.setLocalEulerAngles(Transform::eulerFromQuat(glm::inverse(parent_->transform_.rotation()) * worldRot));
     glm::vec3 s = worldScale;
     for (int i = 0; i < 3; ++i) s[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
     transform_.setLocalScale(s);

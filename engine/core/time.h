@@ -6,10 +6,10 @@
 namespace eng {
 
 struct Time {
-  double deltaTime = 0.0;         // game seconds this frame (0 while paused)
-  double time = 0.0;              // game seconds since start
-  double unscaledDeltaTime = 0.0; // real seconds this frame
-  double realtime = 0.0;          // real seconds since start
+  double deltaTime = 0.0;          // game seconds this frame (0 while paused)
+  double time = 0.0;               // game seconds since start
+  double unscaledDeltaTime = 0.0;  // real seconds this frame
+  double realtime = 0.0;           // real seconds since start
   std::uint64_t frameCount = 0;
   bool paused = false;
 

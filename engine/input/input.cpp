@@ -39,7 +39,8 @@ void Input::feedSdlEvent(const SDL_Event& ev) {
         key(Key::Back, ev.type == SDL_KEYDOWN);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -97,7 +98,8 @@ void Input::beginFrame() {
   pendingButtons_.clear();
 
   // Ended touches live one frame; the others become stationary unless moved.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches_) t.phase = TouchPhase::Stationary;
   for (auto& p : pendingTouches_) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == p.fingerId; });
@@ -106,8 +108,10 @@ void Input::beginFrame() {
       continue;
     }
     it->position = p.position;
-    if (it->phase != TouchPhase::Began) it->phase = p.phase;
-    else if (p.phase == TouchPhase::Ended) it->phase = TouchPhase::Ended;  // began and ended at once
+    if (it->phase != TouchPhase::Began)
+      it->phase = p.phase;
+    else if (p.phase == TouchPhase::Ended)
+      it->phase = TouchPhase::Ended;  // began and ended at once
   }
   pendingTouches_.clear();
 
@@ -126,7 +130,9 @@ void Input::setMultiTouchEnabled(bool on) {
     return;
   }
   if (soleFinger_ != kNoFinger) return;
-  long long keep = primaryFinger_ != kNoFinger ? primaryFinger_ : !touches_.empty() ? touches_.front().fingerId : kNoFinger;
+  long long keep = primaryFinger_ != kNoFinger ? primaryFinger_
+                   : !touches_.empty()         ? touches_.front().fingerId
+                                               : kNoFinger;
   std::erase_if(touches_, [&](const Touch& t) { return t.fingerId != keep; });
   std::erase_if(pendingTouches_, [&](const Touch& t) { return t.fingerId != keep; });
   if (keep != kNoFinger && !touches_.empty()) soleFinger_ = keep;

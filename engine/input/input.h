@@ -49,7 +49,7 @@ class Input {
   long long pointerFinger() const { return pointerFinger_; }
   bool buttonDown() const { return buttonDownThisFrame_; }  // went down this frame
   bool buttonHeld() const { return buttonHeld_; }
-  bool buttonUp() const { return buttonUpThisFrame_; }      // went up this frame
+  bool buttonUp() const { return buttonUpThisFrame_; }  // went up this frame
   const std::vector<Touch>& touches() const { return touches_; }
   bool keyDown(Key k) const { return !keysHeldBack_ && keyDown_[static_cast<int>(k)]; }
   bool keyHeld(Key k) const { return !keysHeldBack_ && keyHeld_[static_cast<int>(k)]; }

@@ -108,8 +108,8 @@ void PointerRouter::routeTouches() {
   for (std::size_t i = 0; i < presses_.size(); ++i) {
     const Press& p = presses_[i];
     if (p.ended || (pointerActive_ && p.id == pointerId_)) continue;
-    const bool tracked = std::any_of(in.touches().begin(), in.touches().end(),
-                                     [&](const Touch& t) { return t.fingerId == p.id; });
+    const bool tracked =
+        std::any_of(in.touches().begin(), in.touches().end(), [&](const Touch& t) { return t.fingerId == p.id; });
     if (!tracked) end(p.id, p.position);
   }
 }

@@ -31,7 +31,9 @@ class BoxCollider : public Behaviour<BoxCollider> {
  public:
   static constexpr std::string_view kTypeName = "BoxCollider";
   static void describe(ClassBuilder<BoxCollider>& b) {
-    b.field("center", &BoxCollider::center).field("size", &BoxCollider::size).field("isTrigger", &BoxCollider::isTrigger);
+    b.field("center", &BoxCollider::center)
+        .field("size", &BoxCollider::size)
+        .field("isTrigger", &BoxCollider::isTrigger);
   }
   ~BoxCollider() override;
 

@@ -332,9 +332,15 @@ void PhysicsWorld::deliver(Event ev, SlotId colliderId, BoxCollider& other) {
     if (!c || !o || !objRef.alive() || !c->isActiveAndEnabled()) continue;
     engine_.guard(&obj, op, [&] {
       switch (ev) {
-        case Event::Enter: c->onTriggerEnter(*o); break;
-        case Event::Stay: c->onTriggerStay(*o); break;
-        case Event::Exit: c->onTriggerExit(*o); break;
+        case Event::Enter:
+          c->onTriggerEnter(*o);
+          break;
+        case Event::Stay:
+          c->onTriggerStay(*o);
+          break;
+        case Event::Exit:
+          c->onTriggerExit(*o);
+          break;
       }
     });
   }

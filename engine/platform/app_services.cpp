@@ -6,12 +6,12 @@
 #if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
 #include <SDL.h>
 #elif defined(__unix__) || defined(__APPLE__)
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace eng {

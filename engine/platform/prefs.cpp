@@ -200,7 +200,9 @@ bool Prefs::save() {
 #ifdef __EMSCRIPTEN__
     // In the browser the folder is in memory: the page copies the renamed
     // file, whole, to the browser's storage.
-    EM_ASM({ if (Module.cwPersist) Module.cwPersist(); });
+    EM_ASM({
+      if (Module.cwPersist) Module.cwPersist();
+    });
 #endif
   }
   if (!ok && saveOk_) Log::get().error("prefs not saved to " + path_ + ": " + std::strerror(errno));

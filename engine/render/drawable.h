@@ -38,10 +38,10 @@ class Advancer {
 struct ImageLayout {
   enum class Mode { Simple, Sliced, Tiled };
   Mode mode = Mode::Simple;
-  glm::vec2 size{1.0f};         // drawn size
-  glm::vec2 pivot{0.5f};        // 0..1 from the bottom left
-  glm::vec4 border{0.0f};       // sliced: left, bottom, right, top
-  glm::vec2 tile{1.0f};         // tiled: the image's natural size
+  glm::vec2 size{1.0f};    // drawn size
+  glm::vec2 pivot{0.5f};   // 0..1 from the bottom left
+  glm::vec4 border{0.0f};  // sliced: left, bottom, right, top
+  glm::vec2 tile{1.0f};    // tiled: the image's natural size
   bool flipX = false, flipY = false;
 };
 

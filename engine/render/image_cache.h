@@ -29,7 +29,7 @@ struct Image {
   // The cache scale an SVG was rasterised for; negative for PNGs, which do
   // not depend on it. Rounding makes `scale` differ from it.
   float madeFor = -1;
-  std::uint64_t usedIn = 0;  // the use period it was last asked for in
+  std::uint64_t usedIn = 0;    // the use period it was last asked for in
   int pixelW = 0, pixelH = 0;  // the size of its pixels, made or still to be made
   // An SVG that is one plain rectangle over its whole canvas: drawn as a fill
   // of this colour, never rasterised unless it is turned.

@@ -50,21 +50,21 @@ class ParticleSystem : public Behaviour<ParticleSystem, Drawable>, public Advanc
 
   bool playOnAwake = false;
   bool loop = true;
-  float duration = 1.0f;     // seconds of emission per cycle
-  float rate = 10.0f;        // particles per second
-  int burst = 0;             // particles at once on play
-  float lifetime = 1.0f;     // seconds
-  float speed = 2.0f;        // world units per second
-  float direction = 90.0f;   // degrees, 0 = right, 90 = up
-  float spread = 30.0f;      // degrees around direction
-  glm::vec2 gravity{0.0f};   // world units per second squared
-  glm::vec2 area{0.0f};      // emission box around the position
-  float startSize = 0.2f;    // world units
+  float duration = 1.0f;    // seconds of emission per cycle
+  float rate = 10.0f;       // particles per second
+  int burst = 0;            // particles at once on play
+  float lifetime = 1.0f;    // seconds
+  float speed = 2.0f;       // world units per second
+  float direction = 90.0f;  // degrees, 0 = right, 90 = up
+  float spread = 30.0f;     // degrees around direction
+  glm::vec2 gravity{0.0f};  // world units per second squared
+  glm::vec2 area{0.0f};     // emission box around the position
+  float startSize = 0.2f;   // world units
   float endSize = 0.2f;
   Color startColor = Color::white();
   bool fade = true;
-  float spin = 0.0f;         // degrees per second, random sign
-  std::string texture;       // resource path; empty: a soft dot
+  float spin = 0.0f;    // degrees per second, random sign
+  std::string texture;  // resource path; empty: a soft dot
   int sortingOrder = 0;
   int maxParticles = 300;
 

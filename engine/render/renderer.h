@@ -76,10 +76,10 @@ class Renderer : public DrawContext {
   glm::vec3 camPos_{0.0f};
   float viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0, halfW_ = 1, halfH_ = 1;
 
-  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;       // by image serial
-  std::unordered_map<std::uint64_t, std::uint64_t> lastDrawn_;     // image serial -> frames_
-  std::uint64_t frames_ = 0;                                       // frames drawn
-  std::unordered_map<SDL_Texture*, OpaqueArea> opaque_;            // of image textures
+  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;    // by image serial
+  std::unordered_map<std::uint64_t, std::uint64_t> lastDrawn_;  // image serial -> frames_
+  std::uint64_t frames_ = 0;                                    // frames drawn
+  std::unordered_map<SDL_Texture*, OpaqueArea> opaque_;         // of image textures
   // Has drawn a frame to present: later textures get their opaque insides
   // looked for (renderers that draw only screenshots never do).
   bool presented_ = false;

@@ -30,15 +30,15 @@ class SpriteRenderer : public Behaviour<SpriteRenderer, Drawable> {
         .field("collection", &SpriteRenderer::collection);
   }
 
-  std::string sprite;              // resource path without extension
+  std::string sprite;  // resource path without extension
   Color color = Color::white();
   int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;
-  std::string drawMode = "simple";  // "simple", "sliced" or "tiled"
-  glm::vec2 size{1.0f, 1.0f};      // drawn size in world units (sliced / tiled)
-  glm::vec2 pivot{0.5f, 0.5f};     // 0..1 of the image, from the bottom left
-  std::vector<float> border;       // sliced borders in image pixels: left, bottom, right, top
+  std::string drawMode = "simple";      // "simple", "sliced" or "tiled"
+  glm::vec2 size{1.0f, 1.0f};           // drawn size in world units (sliced / tiled)
+  glm::vec2 pivot{0.5f, 0.5f};          // 0..1 of the image, from the bottom left
+  std::vector<float> border;            // sliced borders in image pixels: left, bottom, right, top
   std::vector<std::string> collection;  // resource paths of the named frames
 
   // The sprite's name: the base name of its resource path ("mold3").

@@ -11,9 +11,9 @@
 #include "engine/core/registry.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
-#include "engine/ui/register.h"
 #include "engine/scene_file/json_precheck.h"
 #include "engine/scene_file/scene_values.h"
+#include "engine/ui/register.h"
 
 namespace eng {
 

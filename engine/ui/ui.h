@@ -25,7 +25,8 @@ class Canvas : public Behaviour<Canvas> {
  public:
   static constexpr std::string_view kTypeName = "Canvas";
   static void describe(ClassBuilder<Canvas>& b) {
-    b.field("referenceSize", &Canvas::referenceSize, Bounds::above(0, 100000)).field("sortingOrder", &Canvas::sortingOrder);
+    b.field("referenceSize", &Canvas::referenceSize, Bounds::above(0, 100000))
+        .field("sortingOrder", &Canvas::sortingOrder);
   }
   glm::vec2 referenceSize{1200.0f, 800.0f};
   int sortingOrder = 0;

@@ -4,9 +4,9 @@
 // The pointer router gives it the presses on its object. Press takes the
 // offset between the object and the finger, converted to the world at depth
 // screenPoint.z (0) with the main camera; every frame while held (moved or
-// not) the object goes to finger + offset with z = 0; release ends it. Each step raises its event last. The variants add their scene steps
-// through the virtual hooks of DragFrame and build them from the usual pick-up
-// and put-back pieces of SceneDrag.
+// not) the object goes to finger + offset with z = 0; release ends it. Each step raises its event last. The variants
+// add their scene steps through the virtual hooks of DragFrame and build them from the usual pick-up and put-back
+// pieces of SceneDrag.
 //
 // Assumes an orthographic main camera; without one the steps do nothing (the
 // pointer router delivers no press then anyway).

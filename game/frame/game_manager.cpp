@@ -23,11 +23,16 @@ void packingNextUnlockAndLoad() {
 bool productAvailable(int product) {
   auto& prefs = eng::Prefs::get();
   switch (product) {
-    case kLipstick: return true;
-    case kBlushOn: return prefs.getInt(AppConstants::CHECK_LEVEL_2_LOCKED) == 0;
-    case kEyeshadow: return prefs.getInt(AppConstants::CHECK_LEVEL_3_LOCKED) == 1;
-    case kNailPolish: return prefs.getInt(AppConstants::CHECK_LEVEL_4_LOCKED) == 1;
-    default: return false;
+    case kLipstick:
+      return true;
+    case kBlushOn:
+      return prefs.getInt(AppConstants::CHECK_LEVEL_2_LOCKED) == 0;
+    case kEyeshadow:
+      return prefs.getInt(AppConstants::CHECK_LEVEL_3_LOCKED) == 1;
+    case kNailPolish:
+      return prefs.getInt(AppConstants::CHECK_LEVEL_4_LOCKED) == 1;
+    default:
+      return false;
   }
 }
 

@@ -151,7 +151,9 @@ TEST_P(DamagedContent, TheRoadNeverCrashesAndNamesWhatIsBroken) {
       // A file the road does not show logs nothing; one it shows, one line.
       EXPECT_EQ(r.status, 0) << "the road stopped: " << r.firstError;
       EXPECT_LE(r.errors, 1) << r.firstError;
-      if (r.errors == 1) EXPECT_TRUE(r.named) << r.firstError;
+      if (r.errors == 1) {
+        EXPECT_TRUE(r.named) << r.firstError;
+      }
     }
   }
   fs::remove_all(scratch);

@@ -17,10 +17,8 @@ TEST(FramePacer, AFrameLastsOneRefreshPeriodUnknownRatesCountAsSixty) {
   const Case cases[] = {
       {0, 5, 11667},   // unknown: 60 per second
       {-1, 0, 16667},  // nonsense reads as unknown
-      {60, 5, 11667},
-      {144, 2, 4944},
-      {60, 16, 667},
-      {60, 17, 0},  // a slow frame: no sleep, the next one starts at once
+      {60, 5, 11667}, {144, 2, 4944},
+      {60, 16, 667},  {60, 17, 0},  // a slow frame: no sleep, the next one starts at once
       {60, 40, 0},
   };
   const auto t0 = FramePacer::Clock::time_point{} + std::chrono::hours(1);

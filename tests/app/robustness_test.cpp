@@ -141,7 +141,8 @@ std::string labScript(unsigned seed, int product) {
   if (product == 2) {
     s += "wait-ready \"weldmachine\" timeout 8\n" + n.dragAndLetGo("weldmachine", -4.5f, 4.5f, 1);
     s += "press \"weldmachine\"\n";
-    for (int c = 1; c <= 4; ++c) s += "move-to \"crack" + std::to_string(c) + "\" aligning \"Flame\" over 0.4\nwait 3.2\n";
+    for (int c = 1; c <= 4; ++c)
+      s += "move-to \"crack" + std::to_string(c) + "\" aligning \"Flame\" over 0.4\nwait 3.2\n";
     s += "release\nwait-ready \"part1\" timeout 6\n";
     for (int p = 1; p <= 4; ++p) {
       const std::string part = "part" + std::to_string(p);
@@ -256,9 +257,10 @@ TEST_F(Robustness, RandomInputWithTheParentCornerNeverPassesTheGate) {
     pages += count("open url:");
     panels += count("parent panel shown");
   }
-  std::printf("random input, 12 runs: gate shown %d (%d for an ad's learn more), failed %d, closed %d, passed %d; "
-              "parent panel %d; ad clicks reported %d; pages opened %d\n",
-              shown, forAds, failed, closed, passed, panels, adClicks, pages);
+  std::printf(
+      "random input, 12 runs: gate shown %d (%d for an ad's learn more), failed %d, closed %d, passed %d; "
+      "parent panel %d; ad clicks reported %d; pages opened %d\n",
+      shown, forAds, failed, closed, passed, panels, adClicks, pages);
   EXPECT_GT(shown, 0) << "the input never met the gate";
   EXPECT_EQ(passed, 0);
   EXPECT_EQ(panels, 0);
@@ -281,9 +283,10 @@ TEST_F(Robustness, RandomInputThroughTheLabLogsNoErrors) {
     expectNoErrors(r);
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.logged("scene completed")) << "the noise kept the lab from its end";
-    EXPECT_EQ(std::count_if(r.log.begin(), r.log.end(),
-                            [](const std::string& l) { return l.find("mold filled with mixture") != std::string::npos; }),
-              3);
+    EXPECT_EQ(
+        std::count_if(r.log.begin(), r.log.end(),
+                      [](const std::string& l) { return l.find("mold filled with mixture") != std::string::npos; }),
+        3);
   }
 }
 

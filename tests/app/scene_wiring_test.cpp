@@ -10,7 +10,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "game/register_game.h"
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
@@ -22,8 +21,9 @@
 #include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
-#include "tests/support/recorded_audio.h"
 #include "game/menus/home_button.h"
+#include "game/register_game.h"
+#include "tests/support/recorded_audio.h"
 
 namespace {
 

@@ -69,13 +69,23 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(c.colour.a, 0);
 
   const std::pair<const char*, ScriptOp> ops[] = {
-      {"wait 1", ScriptOp::Wait}, {"wait-active \"A\"", ScriptOp::WaitActive}, {"tap 0,0", ScriptOp::Tap},
-      {"hold \"A\" 2", ScriptOp::Hold}, {"press \"A\"", ScriptOp::Press}, {"release", ScriptOp::Release},
-      {"key back", ScriptOp::Key}, {"shot \"a.png\"", ScriptOp::Shot}, {"expect-log \"x\"", ScriptOp::ExpectLog},
-      {"expect-no-log \"x\"", ScriptOp::ExpectNoLog}, {"expect-scene 0", ScriptOp::ExpectScene},
-      {"expect-active \"A\"", ScriptOp::ExpectActive}, {"expect-inactive \"A\"", ScriptOp::ExpectInactive},
-      {"wait-ready \"A\"", ScriptOp::WaitReady}, {"expect-sprite \"A\" \"s\"", ScriptOp::ExpectSprite},
-      {"tap-each-child \"A\"", ScriptOp::TapEachChild}, {"expect-text \"A\" \"7+\"", ScriptOp::ExpectText},
+      {"wait 1", ScriptOp::Wait},
+      {"wait-active \"A\"", ScriptOp::WaitActive},
+      {"tap 0,0", ScriptOp::Tap},
+      {"hold \"A\" 2", ScriptOp::Hold},
+      {"press \"A\"", ScriptOp::Press},
+      {"release", ScriptOp::Release},
+      {"key back", ScriptOp::Key},
+      {"shot \"a.png\"", ScriptOp::Shot},
+      {"expect-log \"x\"", ScriptOp::ExpectLog},
+      {"expect-no-log \"x\"", ScriptOp::ExpectNoLog},
+      {"expect-scene 0", ScriptOp::ExpectScene},
+      {"expect-active \"A\"", ScriptOp::ExpectActive},
+      {"expect-inactive \"A\"", ScriptOp::ExpectInactive},
+      {"wait-ready \"A\"", ScriptOp::WaitReady},
+      {"expect-sprite \"A\" \"s\"", ScriptOp::ExpectSprite},
+      {"tap-each-child \"A\"", ScriptOp::TapEachChild},
+      {"expect-text \"A\" \"7+\"", ScriptOp::ExpectText},
       {"expect-colour \"A\" 0 0 0", ScriptOp::ExpectColour},
   };
   for (auto& [line, op] : ops) EXPECT_EQ(parseOne(line).op, op) << line;
@@ -96,7 +106,8 @@ TEST(ScriptParser, ErrorsNameTheLine) {
       {"release now", "unexpected \"now\" after release"},
       {"type-text-of \"p\" with \"btn\"", "a pattern holding {c}"},
       {"wait-log \"x\" timeout 0", "timeout above 0"},
-      {"drag \"A\" to \"B\" aligning Flame", "drag needs the name of the object to align in double quotes, found \"Flame\""},
+      {"drag \"A\" to \"B\" aligning Flame",
+       "drag needs the name of the object to align in double quotes, found \"Flame\""},
       {"drag \"A\" to \"B\" aligning \"\"", "drag needs a non-empty object name after aligning"},
       {"drag \"A\" to \"B\" over 1 aligning \"F\"", "unexpected \"aligning\" after drag"},
       {"move-to \"B\" aligning", "move-to needs the name of the object to align in double quotes, found the end"},
@@ -226,8 +237,10 @@ TEST_F(Runner, AFailingCommandStopsTheRunWithItsLine) {
   };
   const Case cases[] = {
       {"wait 0.1\nexpect-scene 1\nwait 100\n", "script:2: expect-scene 1: expected scene 1, found scene 0"},
-      {"tap \"Button\"\nexpect-pref \"taps\" 2\n", "script:2: expect-pref \"taps\" 2: expected \"taps\" = 2, found = 1"},
-      {"wait-log \"never\" timeout 0.5\n", "script:1: wait-log \"never\" timeout 0.5: no log line containing \"never\" within 0.5 s"},
+      {"tap \"Button\"\nexpect-pref \"taps\" 2\n",
+       "script:2: expect-pref \"taps\" 2: expected \"taps\" = 2, found = 1"},
+      {"wait-log \"never\" timeout 0.5\n",
+       "script:1: wait-log \"never\" timeout 0.5: no log line containing \"never\" within 0.5 s"},
       {"tap \"Nobody\"\n", "script:1: tap \"Nobody\": there is no active object \"Nobody\""},
       {"tap \"Keys#5\"\n", "\"Keys\" has 2 children, so no child 5"},
       {"tap \"Hidden\"\n", "there is no active object \"Hidden\""},
@@ -251,7 +264,9 @@ TEST_F(Runner, WaitLogCountsEachLineOnce) {
   EXPECT_EQ(run("tap \"Button\"\nwait-log \"probe Button down\"\nwait-log \"probe Button down\" timeout 0.5\n"), 1);
   EXPECT_TRUE(logged("script:3:"));
   log.clear();
-  EXPECT_EQ(run("tap \"Button\"\nwait-log \"probe Button down\"\ntap \"Button\"\nwait-log \"probe Button down\" timeout 0.5\n"), 0);
+  EXPECT_EQ(run("tap \"Button\"\nwait-log \"probe Button down\"\ntap \"Button\"\nwait-log \"probe Button down\" "
+                "timeout 0.5\n"),
+            0);
 }
 
 // The readiness room (fixture scene 2): the welder's flame sits off its grip,
@@ -268,9 +283,9 @@ TEST_F(Runner, AligningPutsTheNamedDescendantOnTheTarget) {
                 20, kReadyRoom),
             0);
   // Without aligning the grip lands on the crack and the flame misses it.
-  EXPECT_EQ(run("drag \"Welder\" to \"Crack\" over 0.3\nwait-log \"probe Crack enter Flame\" timeout 0.5\n", 20,
-                kReadyRoom),
-            1);
+  EXPECT_EQ(
+      run("drag \"Welder\" to \"Crack\" over 0.3\nwait-log \"probe Crack enter Flame\" timeout 0.5\n", 20, kReadyRoom),
+      1);
 }
 
 TEST_F(Runner, WaitReadyWaitsForWhatATapWouldReachAndSaysWhatIsMissing) {
@@ -279,27 +294,32 @@ TEST_F(Runner, WaitReadyWaitsForWhatATapWouldReachAndSaysWhatIsMissing) {
                 "wait-ready \"uiOk\" timeout 0.1\nwait-ready \"Welder\" timeout 0.1\n",
                 20, kReadyRoom),
             0);
-  expectFailures(kReadyRoom, {
-      {"wait-ready \"Flat\" timeout 0.3\n",
-       "wait-ready \"Flat\" timeout 0.3: \"Flat\" not ready within 0.3 s (it is drawn at zero size (its scale is 0))"},
-      {"wait-ready \"Off\" timeout 0.2\n", "(its tap button is disabled)"},
-      {"wait-ready \"Far\" timeout 0.2\n", "(its centre (20, 0) is outside the camera's view)"},
-      {"wait-ready \"Plain\" timeout 0.2\n", "(it has no tap button, canvas button or drag component)"},
-      {"wait-ready \"Hidden\" timeout 0.2\n", "(a press at its centre (3.5, -2.2) goes to \"Lid\")"},
-      {"wait-ready \"uiOff\" timeout 0.2\n", "(its canvas button is not interactable)"},
-      {"wait-ready \"Nobody\" timeout 0.2\n", "(there is no active object \"Nobody\")"},
-  });
+  expectFailures(kReadyRoom,
+                 {
+                     {"wait-ready \"Flat\" timeout 0.3\n",
+                      "wait-ready \"Flat\" timeout 0.3: \"Flat\" not ready within 0.3 s (it is drawn at zero size (its "
+                      "scale is 0))"},
+                     {"wait-ready \"Off\" timeout 0.2\n", "(its tap button is disabled)"},
+                     {"wait-ready \"Far\" timeout 0.2\n", "(its centre (20, 0) is outside the camera's view)"},
+                     {"wait-ready \"Plain\" timeout 0.2\n", "(it has no tap button, canvas button or drag component)"},
+                     {"wait-ready \"Hidden\" timeout 0.2\n", "(a press at its centre (3.5, -2.2) goes to \"Lid\")"},
+                     {"wait-ready \"uiOff\" timeout 0.2\n", "(its canvas button is not interactable)"},
+                     {"wait-ready \"Nobody\" timeout 0.2\n", "(there is no active object \"Nobody\")"},
+                 });
 }
 
 TEST_F(Runner, ExpectSpriteAndAligningFailuresSayExpectedAndFound) {
   EXPECT_EQ(run("expect-sprite \"Sign\" \"mold3\"\n", 5, kReadyRoom), 0);
-  expectFailures(kReadyRoom, {
-      {"expect-sprite \"Sign\" \"mold5\"\n",
-       "expect-sprite \"Sign\" \"mold5\": expected \"Sign\" showing sprite \"mold5\", found \"mold3\""},
-      {"expect-sprite \"Crack\" \"mold3\"\n", "found no sprite on it"},
-      {"drag \"Welder\" to \"Crack\" aligning \"Sign\"\n", "\"Sign\" is neither \"Welder\" nor one of its descendants"},
-      {"move-to \"Crack\" aligning \"Flame\"\n", "aligning needs the pointer pressed on the object (press first)"},
-  });
+  expectFailures(
+      kReadyRoom,
+      {
+          {"expect-sprite \"Sign\" \"mold5\"\n",
+           "expect-sprite \"Sign\" \"mold5\": expected \"Sign\" showing sprite \"mold5\", found \"mold3\""},
+          {"expect-sprite \"Crack\" \"mold3\"\n", "found no sprite on it"},
+          {"drag \"Welder\" to \"Crack\" aligning \"Sign\"\n",
+           "\"Sign\" is neither \"Welder\" nor one of its descendants"},
+          {"move-to \"Crack\" aligning \"Flame\"\n", "aligning needs the pointer pressed on the object (press first)"},
+      });
 }
 
 TEST_F(Runner, TapEachChildReachesEveryCardOfAStackAndExpectTextReadsWorldAndCanvasTexts) {
@@ -309,24 +329,27 @@ TEST_F(Runner, TapEachChildReachesEveryCardOfAStackAndExpectTextReadsWorldAndCan
                 5, kReadyRoom),
             0);
   expectFailures(kReadyRoom, {
-      {"expect-text \"Label\" \"= 37\"\n",
-       "expect-text \"Label\" \"= 37\": expected \"Label\" showing a text containing \"= 37\", found \"Total = 36\""},
-      {"expect-text \"Sign\" \"3\"\n", "found no text on it"},
-      {"tap-each-child \"Label\"\n", "\"Label\" has no children to tap"},
-      {"tap-each-child \"Nobody\"\n", "there is no active object \"Nobody\""},
-  });
+                                 {"expect-text \"Label\" \"= 37\"\n",
+                                  "expect-text \"Label\" \"= 37\": expected \"Label\" showing a text containing \"= "
+                                  "37\", found \"Total = 36\""},
+                                 {"expect-text \"Sign\" \"3\"\n", "found no text on it"},
+                                 {"tap-each-child \"Label\"\n", "\"Label\" has no children to tap"},
+                                 {"tap-each-child \"Nobody\"\n", "there is no active object \"Nobody\""},
+                             });
 }
 
 // "Sign" is tinted (1, 0.3, 0.7) at alpha 0.5; a channel within 0.01 matches.
 TEST_F(Runner, ExpectColourComparesTheTintWithinOneHundredth) {
   EXPECT_EQ(run("expect-colour \"Sign\" 1 0.3 0.7\nexpect-colour \"Sign\" 1 0.305 0.7 0.5\n", 5, kReadyRoom), 0);
-  expectFailures(kReadyRoom, {
-      {"expect-colour \"Sign\" 1 0.32 0.7\n",
-       "expect-colour \"Sign\" 1 0.32 0.7: expected \"Sign\" tinted (1, 0.32, 0.7), found (1, 0.3, 0.7, 0.5)"},
-      {"expect-colour \"Sign\" 1 0.3 0.7 1\n", "tinted (1, 0.3, 0.7, 1), found (1, 0.3, 0.7, 0.5)"},
-      {"expect-colour \"Lid\" 1 1 1\n", "found no sprite on it"},
-      {"expect-colour \"Nobody\" 1 1 1\n", "there is no active object \"Nobody\""},
-  });
+  expectFailures(
+      kReadyRoom,
+      {
+          {"expect-colour \"Sign\" 1 0.32 0.7\n",
+           "expect-colour \"Sign\" 1 0.32 0.7: expected \"Sign\" tinted (1, 0.32, 0.7), found (1, 0.3, 0.7, 0.5)"},
+          {"expect-colour \"Sign\" 1 0.3 0.7 1\n", "tinted (1, 0.3, 0.7, 1), found (1, 0.3, 0.7, 0.5)"},
+          {"expect-colour \"Lid\" 1 1 1\n", "found no sprite on it"},
+          {"expect-colour \"Nobody\" 1 1 1\n", "there is no active object \"Nobody\""},
+      });
 }
 
 TEST_F(Runner, ABadScriptOrOptionIsStatusTwo) {

@@ -8,8 +8,8 @@ namespace {
 
 void expectNear(const glm::vec3& got, const glm::vec3& want) {
   EXPECT_TRUE(glm::all(glm::epsilonEqual(got, want, 1e-4f)))
-      << "got (" << got.x << ", " << got.y << ", " << got.z << "), want (" << want.x << ", " << want.y << ", "
-      << want.z << ")";
+      << "got (" << got.x << ", " << got.y << ", " << got.z << "), want (" << want.x << ", " << want.y << ", " << want.z
+      << ")";
 }
 
 TEST(Find, SkipsInactiveObjectsAndFindsTheNextOfTheSameName) {

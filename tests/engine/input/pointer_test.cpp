@@ -72,7 +72,7 @@ TEST_F(Pointer, OnlyComponentsThatGotThePressHearTheRestWhileTheyLive) {
   Input::get().pointerButton(true, px(0, 0));
   frame();
   Counter& late = obj.addComponent<Counter>();  // added while held
-  engine.destroy(second);                        // removed mid-drag
+  engine.destroy(second);                       // removed mid-drag
   frame();
   first.setEnabled(false);
   frame();

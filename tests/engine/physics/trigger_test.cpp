@@ -51,8 +51,8 @@ TEST_F(Triggers, PairCountsOnlyWithATriggerAndARigidBody) {
     bool triggerA, bodyA, triggerB, bodyB, counts;
   };
   const Case cases[] = {
-      {true, true, false, false, true},   {true, false, false, true, true},  {false, true, true, false, true},
-      {true, true, true, true, true},     {false, true, false, true, false}, {true, false, true, false, false},
+      {true, true, false, false, true},    {true, false, false, true, true},  {false, true, true, false, true},
+      {true, true, true, true, true},      {false, true, false, true, false}, {true, false, true, false, false},
       {false, false, false, false, false},
   };
   for (const Case& c : cases) {
@@ -95,7 +95,8 @@ TEST_F(Triggers, ExitWhenThePairStopsCounting) {
       {"collider disabled", [](GameObject& t, GameObject&) { t.getComponent<BoxCollider>()->setEnabled(false); }},
       {"object deactivated", [](GameObject&, GameObject& m) { m.setActive(false); }},
       {"trigger flag off", [](GameObject& t, GameObject&) { t.getComponent<BoxCollider>()->isTrigger = false; }},
-      {"rigid body destroyed", [this](GameObject& t, GameObject&) { engine.destroy(*t.getComponent<eng::Rigidbody>()); }},
+      {"rigid body destroyed",
+       [this](GameObject& t, GameObject&) { engine.destroy(*t.getComponent<eng::Rigidbody>()); }},
   };
   for (const Case& c : cases) {
     auto& target = box("Target", {0, 0, 0}, true, true);
@@ -106,8 +107,9 @@ TEST_F(Triggers, ExitWhenThePairStopsCounting) {
     world.step();
     Events got = take();
     // The deactivated object's own components are not live, so only the target hears it.
-    const Events expected = std::string(c.what) == "object deactivated" ? Events{"Target exit Mover"}
-                                                                         : Events{"Target exit Mover", "Mover exit Target"};
+    const Events expected = std::string(c.what) == "object deactivated"
+                                ? Events{"Target exit Mover"}
+                                : Events{"Target exit Mover", "Mover exit Target"};
     EXPECT_EQ(got, expected) << c.what;
     world.step();
     EXPECT_TRUE(take().empty()) << c.what;
@@ -200,7 +202,9 @@ TEST_F(Triggers, AFailingHandlerIsContained) {
   const int l = eng::Log::get().addListener([&](const std::string& s) { errors.push_back(s); });
   auto& target = box("Target", {0, 0, 0}, true, true);
   box("Mover", {0.5f, 0, 0}, false, false);
-  target.getComponent<Recorder>()->onEvent = [](const char*, BoxCollider&) { throw eng::MissingObject("missing object \"x\""); };
+  target.getComponent<Recorder>()->onEvent = [](const char*, BoxCollider&) {
+    throw eng::MissingObject("missing object \"x\"");
+  };
   world.step();
   eng::Log::get().removeListener(l);
   EXPECT_EQ(take(), (Events{"Target enter Mover", "Mover enter Target"}));

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 using eng::AppServices;
 
 struct LogCapture {
-  LogCapture() { id = eng::Log::get().addListener([this](const std::string& l) { lines.push_back(l); }); }
+  LogCapture() {
+    id = eng::Log::get().addListener([this](const std::string& l) { lines.push_back(l); });
+  }
   ~LogCapture() { eng::Log::get().removeListener(id); }
   std::vector<std::string> lines;
   int id;
@@ -116,8 +118,8 @@ TEST(AppServices, TheOpenerInheritsNoDescriptorOfTheGame) {
   fs::create_directories(dir);
   const fs::path opener = dir / "opener";
   const std::string fds = (dir / "fds").string();
-  std::ofstream(opener) << "#!/bin/sh\nfor f in /proc/$$/fd/*; do readlink \"$f\"; done > \"" << fds
-                        << ".tmp\"\nmv \"" << fds << ".tmp\" \"" << fds << "\"\n";
+  std::ofstream(opener) << "#!/bin/sh\nfor f in /proc/$$/fd/*; do readlink \"$f\"; done > \"" << fds << ".tmp\"\nmv \""
+                        << fds << ".tmp\" \"" << fds << "\"\n";
   fs::permissions(opener, fs::perms::owner_all);
   const std::string logFile = (dir / "game.log").string();
   const std::string plain = (dir / "plain").string();

@@ -12,7 +12,6 @@ namespace {
 
 using test::RenderFixture;
 
-
 class Presentation : public RenderFixture {
  protected:
   int lit(int x0, int y0, int x1, int y1) {

@@ -67,8 +67,9 @@ TEST_F(FontCoverage, EverySceneTextCanBeDrawn) {
   ASSERT_FALSE(texts.empty());
   for (const auto& [file, text] : texts)
     for (char32_t cp : codePoints(text))
-      if (cp != '\n')
+      if (cp != '\n') {
         EXPECT_TRUE(has(cp)) << file << ": U+" << std::hex << static_cast<unsigned>(cp) << " of \"" << text << "\"";
+      }
 }
 
 TEST_F(FontCoverage, CodeTextsCanBeDrawn) {

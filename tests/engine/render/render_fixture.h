@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
+#include <SDL_image.h>
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
-#include <SDL_image.h>
 #include "engine/scene_file/scene_file.h"
 
 namespace test {
@@ -26,8 +26,8 @@ struct Rgba {
 };
 
 inline std::string svgRect(int w, int h, const std::string& body) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-         std::to_string(h) + "\">" + body + "</svg>";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+         "\">" + body + "</svg>";
 }
 
 class RenderFixture : public ::testing::Test {
@@ -95,9 +95,7 @@ class RenderFixture : public ::testing::Test {
     return {p[0], p[1], p[2], p[3]};
   }
   // The pixel under a world point.
-  Rgba at(float wx, float wy) const {
-    return px(static_cast<int>(240 + wx * 50), static_cast<int>(160 - wy * 50));
-  }
+  Rgba at(float wx, float wy) const { return px(static_cast<int>(240 + wx * 50), static_cast<int>(160 - wy * 50)); }
   bool logged(const std::string& part) const {
     for (auto& l : log_)
       if (l.find(part) != std::string::npos) return true;
@@ -118,12 +116,12 @@ class RenderFixture : public ::testing::Test {
   int logId_ = 0;
 };
 
-#define EXPECT_RGB_NEAR(p, R, G, B)       \
-  do {                                    \
-    const auto q_ = (p);                  \
-    EXPECT_NEAR(q_.r, R, 6) << "red";     \
-    EXPECT_NEAR(q_.g, G, 6) << "green";   \
-    EXPECT_NEAR(q_.b, B, 6) << "blue";    \
+#define EXPECT_RGB_NEAR(p, R, G, B)     \
+  do {                                  \
+    const auto q_ = (p);                \
+    EXPECT_NEAR(q_.r, R, 6) << "red";   \
+    EXPECT_NEAR(q_.g, G, 6) << "green"; \
+    EXPECT_NEAR(q_.b, B, 6) << "blue";  \
   } while (0)
 
 }  // namespace test

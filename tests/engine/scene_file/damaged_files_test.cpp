@@ -37,10 +37,18 @@ TEST(DamagedSceneFiles, RandomMutationsAreRefusedOrLoadedNeverHalfBuilt) {
     for (int k = 0; k < edits && !s.empty(); ++k) {
       const std::size_t at = rng() % s.size();
       switch (rng() % 4) {
-        case 0: s[at] = junk[rng() % junk.size()]; break;
-        case 1: s.erase(at, 1 + rng() % 8); break;
-        case 2: s.insert(at, 1, junk[rng() % junk.size()]); break;
-        case 3: s.resize(at); break;
+        case 0:
+          s[at] = junk[rng() % junk.size()];
+          break;
+        case 1:
+          s.erase(at, 1 + rng() % 8);
+          break;
+        case 2:
+          s.insert(at, 1, junk[rng() % junk.size()]);
+          break;
+        case 3:
+          s.resize(at);
+          break;
       }
     }
     std::string err;

@@ -70,7 +70,9 @@ TEST_F(UnlockRule, EachCountWritesItsKeyOrNothing) {
     GameManager::Instance().selUnlockCount = count;
     game::packingNextUnlockAndLoad();
     EXPECT_EQ(prefs.values().size(), key ? 1u : 0u) << count;
-    if (key) EXPECT_EQ(prefs.getInt(key), 1) << count;
+    if (key) {
+      EXPECT_EQ(prefs.getInt(key), 1) << count;
+    }
   }
 }
 

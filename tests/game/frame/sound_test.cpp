@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/platform/prefs.h"
 #include "engine/scene_file/scene_file.h"
 #include "game/frame/register_frame.h"
 #include "game/frame/scene_helpers.h"
@@ -15,7 +16,6 @@
 #include "game/frame/sound/sound_controller.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/sound/sound_settings.h"
-#include "engine/platform/prefs.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
 

@@ -32,8 +32,8 @@ const fs::path kResources = fs::path(CW_SOURCE_DIR) / "assets" / "Resources";
 struct Product {
   int n;
   const char* stirring;
-  bool oil;        // a third liquid layer
-  bool dropper;    // the third ingredient is the dropper "item3front"
+  bool oil;      // a third liquid layer
+  bool dropper;  // the third ingredient is the dropper "item3front"
 };
 constexpr Product kProducts[] = {
     {1, "lipstickmix", false, false},
@@ -67,7 +67,7 @@ TEST_F(LabContract, TheControllerIsLinkedToEachProductsGroupsRacksAndMolds) {
   s1_Lipstick& c = lab();
   for (int n = 1; n <= 4; ++n) {
     const std::string k = std::to_string(n);
-    for (const std::string field : {"items_selection" + k, "items" + k + "_particles", "bowl" + k}) {
+    for (const std::string& field : {"items_selection" + k, "items" + k + "_particles", "bowl" + k}) {
       GameObject* linked = objectField(c, field);
       ASSERT_NE(linked, nullptr) << field;
       EXPECT_EQ(linked->name(), field);
@@ -95,8 +95,8 @@ TEST_F(LabContract, TheControllerIsLinkedToEachProductsGroupsRacksAndMolds) {
 TEST_F(LabContract, TheSoundManagerHoldsEveryClipTheLabPlays) {
   auto& sm = component<SoundManager>(obj("SoundManager"));
   const fs::path audio = fs::path(CW_SOURCE_DIR) / "assets" / "audio";
-  for (const std::string* clip : {&sm.whistle, &sm.mixSound, &sm.onConveyorSound, &sm.bowlingSound,
-                                  &sm.drippingSound, &sm.sparkSound, &sm.saltSound, &sm.beltSound}) {
+  for (const std::string* clip : {&sm.whistle, &sm.mixSound, &sm.onConveyorSound, &sm.bowlingSound, &sm.drippingSound,
+                                  &sm.sparkSound, &sm.saltSound, &sm.beltSound}) {
     EXPECT_FALSE(clip->empty());
     EXPECT_TRUE(fs::exists(audio / (*clip + ".ogg"))) << *clip;
   }
@@ -126,7 +126,9 @@ TEST_F(LabContract, EveryProductSetHoldsItsOwnObjectsUnderTheSharedNames) {
     expectLevel(in(bowl, "greeninbowl"));
     if (p.oil) expectLevel(in(bowl, "oilinbowl"));
     for (const char* level : {"cheminbowl", "greeninbowl", "oilinbowl"})
-      if (GameObject* l = findIn(bowl, level)) EXPECT_FLOAT_EQ(sprite(*l).size.y, 0.0f) << level << " starts empty";
+      if (GameObject* l = findIn(bowl, level)) {
+        EXPECT_FLOAT_EQ(sprite(*l).size.y, 0.0f) << level << " starts empty";
+      }
     EXPECT_FLOAT_EQ(alpha(in(bowl, "finalmixture")), 0.0f) << "the cross-fade counts its 34 steps from 0";
     GameObject& stir = in(bowl, p.stirring);
     EXPECT_FLOAT_EQ(alpha(stir), 0.0f);
@@ -135,7 +137,9 @@ TEST_F(LabContract, EveryProductSetHoldsItsOwnObjectsUnderTheSharedNames) {
     ASSERT_NE(anim.findClip(anim.clip), nullptr);
     EXPECT_GT(anim.findClip(anim.clip)->frames.size(), 1u);
     for (const Product& other : kProducts)
-      if (other.n != p.n) EXPECT_EQ(findIn(bowl, other.stirring), nullptr) << other.stirring;
+      if (other.n != p.n) {
+        EXPECT_EQ(findIn(bowl, other.stirring), nullptr) << other.stirring;
+      }
   }
   // What only one product has, in its own set.
   in(in(obj("items_selection1"), "item3"), "butter");
@@ -163,9 +167,9 @@ TEST_F(LabContract, ButtonsHintsAndTheMachine) {
     const char* operation;
     int number;
   };
-  for (const Binding& b : {Binding{"Start", "tapStart", 0}, Binding{"valve1", "tapValve", 1},
-                           Binding{"valve2", "tapValve", 2}, Binding{"valve3", "tapValve", 3},
-                           Binding{"valve4", "tapValve", 4}, Binding{"next", "next", 0}}) {
+  for (const Binding& b :
+       {Binding{"Start", "tapStart", 0}, Binding{"valve1", "tapValve", 1}, Binding{"valve2", "tapValve", 2},
+        Binding{"valve3", "tapValve", 3}, Binding{"valve4", "tapValve", 4}, Binding{"next", "next", 0}}) {
     SCOPED_TRACE(b.name);
     auto& tap = component<TapButton>(obj(b.name));
     EXPECT_EQ(tap.TouchUp, b.operation);

@@ -1,6 +1,5 @@
 #include "tests/game/production/lab_file.h"
 
-#include "game/register_game.h"
 #include "engine/core/class_info.h"
 #include "engine/input/input.h"
 #include "engine/platform/ads/ads_sdk.h"
@@ -11,6 +10,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_manager.h"
+#include "game/register_game.h"
 
 namespace lab_file_test {
 

@@ -71,8 +71,8 @@ TEST_F(LabLayout, IngredientsWaitInViewAndArePouredOverTheBowl) {
     int product;
     glm::vec3 at;  // where the drag places a container, in its group
   };
-  for (const Pour& p : {Pour{1, {2.03f, 1.9f, 0}}, Pour{2, {2.03f, 2.07f, 0}}, Pour{3, {2.03f, 2.07f, 0}},
-                        Pour{4, {1.6f, 2.17f, 0}}}) {
+  for (const Pour& p :
+       {Pour{1, {2.03f, 1.9f, 0}}, Pour{2, {2.03f, 2.07f, 0}}, Pour{3, {2.03f, 2.07f, 0}}, Pour{4, {1.6f, 2.17f, 0}}}) {
     SCOPED_TRACE("product " + std::to_string(p.product));
     GameObject& group = obj("items_selection" + std::to_string(p.product));
     for (int k = 1; k <= 3; ++k) {
@@ -120,7 +120,8 @@ TEST_F(LabLayout, TheRepairGameLandsOverTheBowlWithItsTargetsInReach) {
     EXPECT_LE(c.centre().y + grip.y, kBannerBottom);
     expectTouchable(obj("part" + n), kLeftView, 1.0f);
     // The outline marks the middle of its well: the part is aimed there.
-    EXPECT_EQ(glm::vec2(obj("part" + n + "a").transform().position()), glm::vec2(obj("slot" + n).transform().position()));
+    EXPECT_EQ(glm::vec2(obj("part" + n + "a").transform().position()),
+              glm::vec2(obj("slot" + n).transform().position()));
     const glm::vec3 goal = obj("part" + n + "a").transform().position();
     EXPECT_TRUE((Box{glm::vec2(goal), glm::vec2(goal)}.inside(kLeftView)));
     EXPECT_FALSE(collider(obj("part" + n), 1.0f).overlaps({glm::vec2(goal) - 0.5f, glm::vec2(goal) + 0.5f}))
@@ -156,8 +157,8 @@ TEST_F(LabLayout, TheMachineAndTheMoldPopupSitInTheRightHalf) {
     GameObject& mold = obj(name);
     const glm::vec2 half = art(mold) * 0.5f;
     for (float x : {3.76f, 7.9f}) {
-      const glm::vec3 at = mold.parent() ? mold.parent()->transform().transformPoint({x, -1.9f, 0})
-                                         : glm::vec3(x, -1.9f, 0);
+      const glm::vec3 at =
+          mold.parent() ? mold.parent()->transform().transformPoint({x, -1.9f, 0}) : glm::vec3(x, -1.9f, 0);
       EXPECT_TRUE((Box{glm::vec2(at) - half, glm::vec2(at) + half}.inside(kRightView))) << name << " at " << x;
     }
     EXPECT_GT(12.0f - half.x, kRightView.hi.x) << name << " leaves the view";
@@ -191,14 +192,16 @@ TEST_F(LabLayout, HomeSitsInAFreeCornerOfBothHalves) {
     const glm::vec2 grip = glm::vec2(obj("weldmachine").transform().position() - obj("Flame").transform().position());
     const Box welder = collider(obj("weldmachine"));
     const glm::vec2 half = welder.size() * 0.5f;
-    left.push_back({"welder on crack" + std::to_string(k), {crack.centre() + grip - half, crack.centre() + grip + half}});
+    left.push_back(
+        {"welder on crack" + std::to_string(k), {crack.centre() + grip - half, crack.centre() + grip + half}});
   }
   obj("next").transform().setLocalScale({1, 1, 1});
   moveTo("Popup", {5.5f, 0, 0});
   // (The belt's bay is dropped on, never pressed: home may cover its corner.)
   for (const char* n : {"valve2", "valve3", "valve4", "next"}) right.push_back({n, collider(obj(n))});
   for (const char* rack : {"rack1", "rack2"})
-    for (int i = 1; i <= 9; ++i) right.push_back({std::string(rack) + " mold", collider(in(obj(rack), "mold" + std::to_string(i)))});
+    for (int i = 1; i <= 9; ++i)
+      right.push_back({std::string(rack) + " mold", collider(in(obj(rack), "mold" + std::to_string(i)))});
   for (auto& [name, box] : left) EXPECT_FALSE(fromView(box, -4.8f).overlaps(homeBox)) << name << " under home";
   for (auto& [name, box] : right) EXPECT_FALSE(fromView(box, 4.8f).overlaps(homeBox)) << name << " under home";
 }
@@ -213,10 +216,10 @@ TEST_F(LabLayout, EveryPouredLayerEndsInsideItsBowlOnTheLayerBelow) {
     float limit, width;
   };
   const Layer layers[] = {
-      {1, "cheminbowl", 0.25f, 1.28f}, {1, "greeninbowl", 0.16f, 0.84f},
-      {2, "cheminbowl", 0.37f, 1.28f}, {2, "greeninbowl", 0.39f, 1.51f}, {2, "oilinbowl", 0.18f, 0.83f},
-      {3, "cheminbowl", 0.347f, 0.9f}, {3, "greeninbowl", 0.4f, 1.51f}, {3, "oilinbowl", 0.2f, 0.83f},
-      {4, "cheminbowl", 0.41f, 1.63f}, {4, "greeninbowl", 0.2f, 0.53f}, {4, "oilinbowl", 0.15f, 0.4f},
+      {1, "cheminbowl", 0.25f, 1.28f},  {1, "greeninbowl", 0.16f, 0.84f}, {2, "cheminbowl", 0.37f, 1.28f},
+      {2, "greeninbowl", 0.39f, 1.51f}, {2, "oilinbowl", 0.18f, 0.83f},   {3, "cheminbowl", 0.347f, 0.9f},
+      {3, "greeninbowl", 0.4f, 1.51f},  {3, "oilinbowl", 0.2f, 0.83f},    {4, "cheminbowl", 0.41f, 1.63f},
+      {4, "greeninbowl", 0.2f, 0.53f},  {4, "oilinbowl", 0.15f, 0.4f},
   };
   constexpr float kFloor = -1.04f, kRim = 0.1f, kStep = 0.1f / 60;  // one frame past the limit
   float top = kFloor;
@@ -240,7 +243,7 @@ TEST_F(LabLayout, EnteringTheLabShowsOnlyTheChosenProduct) {
     enter(p);
     for (int other = 1; other <= 4; ++other) {
       const std::string n = std::to_string(other);
-      for (const std::string group : {"items_selection" + n, "items" + n + "_particles", "bowl" + n})
+      for (const std::string& group : {"items_selection" + n, "items" + n + "_particles", "bowl" + n})
         EXPECT_EQ(obj(group).activeSelf(), other == p) << group;
     }
     GameObject* item = eng::findObject("item1");

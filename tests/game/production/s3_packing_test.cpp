@@ -57,7 +57,9 @@ TEST_F(Packing, StartShowsTheProductsBoxSlidesItInAndOffersTheFirstPack) {
     for (int p = 1; p <= 4; ++p) {
       GameObject* box = eng::findObject("box" + std::to_string(p));
       EXPECT_EQ(box != nullptr, p == c.box) << p;
-      if (box) EXPECT_FALSE(box->getComponent<TapButton>()->enabled());
+      if (box) {
+        EXPECT_FALSE(box->getComponent<TapButton>()->enabled());
+      }
     }
     EXPECT_EQ(kitPack(), 0);
     ASSERT_TRUE(runUntil([&] { return kitPack() == 1; }, 1));

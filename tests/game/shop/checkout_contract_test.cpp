@@ -164,7 +164,9 @@ TEST_F(CheckoutContract, CalculatorKeysBindingsStartStatesAndSizes) {
     auto& b = component<eng::UIButton>(k.name);
     EXPECT_EQ(b.target.get(), &obj("s7_Final"));
     EXPECT_EQ(b.message, k.message);
-    if (!k.argument.empty()) EXPECT_EQ(b.argument, k.argument);
+    if (!k.argument.empty()) {
+      EXPECT_EQ(b.argument, k.argument);
+    }
     EXPECT_EQ(b.interactable, k.interactable);
     EXPECT_EQ(obj(k.name).parent(), &obj("Canvas"));
     const Box box = keyBox(k.name);
