@@ -34,6 +34,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/register_game.h"
 #include "game/scenes/production/s1_lipstick.h"
 #include "game/scenes/production/s2_mold_colors.h"
@@ -69,10 +70,10 @@ struct Bottling : bench_support::HeadlessGame {
   }
   // The first bottle, the wide one, capped and then held halfway to the box.
   bool toBottleHeld() {
-    game::GameManager::Instance().selBtn = game::kNailPolish;
-    s1_Lipstick::moldNumber = {3, 8, 1};
-    s2_MoldColors::colorSel = {{0.2f, 0.3f, 0.9f, 1}, {1, 0.3f, 0.7f, 1}, {0.9f, 0.9f, 0.3f, 1}};
-    s5_Nailpolish::bottleCheck = 0;
+    game::Order::instance().product = game::kNailPolish;
+    game::Order::instance().molds = {3, 8, 1};
+    game::Order::instance().colours = {{0.2f, 0.3f, 0.9f, 1}, {1, 0.3f, 0.7f, 1}, {0.9f, 0.9f, 0.3f, 1}};
+    game::Order::instance().bottle = 0;
     if (!engine->scenes().loadNow(game::kSceneNailPolish)) {
       error = "scene 6 did not load";
       return false;

@@ -32,6 +32,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
+#include "game/frame/order.h"
 #include "game/register_game.h"
 #include "game/scenes/shop/s6_shop.h"
 #include "game/scenes/shop/s7_bag_case.h"
@@ -65,7 +66,7 @@ struct Checkout {
     for (double t = 0; t < seconds; t += kFrame) engine.frame(kFrame);
   }
   bool load() {
-    s6_Shop::itemNmbr = {1, 4, 7, 10, 12};
+    game::Order::instance().cart = {1, 4, 7, 10, 12};
     return engine.scenes().loadNow(8);
   }
   // From the scene start to every note tapped once.

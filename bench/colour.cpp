@@ -30,6 +30,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/register_game.h"
 #include "game/scenes/production/s1_lipstick.h"
 
@@ -43,8 +44,8 @@ struct Colouring : bench_support::HeadlessGame {
   // Lipstick with molds 7, 2, 5; the first mold has slid in and colour 2 is
   // chosen; SECONDS later.
   bool toColourChosen(double seconds) {
-    game::GameManager::Instance().selBtn = game::kLipstick;
-    s1_Lipstick::moldNumber = {7, 2, 5};
+    game::Order::instance().product = game::kLipstick;
+    game::Order::instance().molds = {7, 2, 5};
     if (!engine->scenes().loadNow(game::kSceneMoldColoring)) {
       error = "scene 3 did not load";
       return false;

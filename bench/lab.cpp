@@ -29,6 +29,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/register_game.h"
 
 namespace {
@@ -39,7 +40,7 @@ using bench_support::kFrame;
 // The game's engine with everything a headless run installs.
 struct Lab : bench_support::HeadlessGame {
   bool enter(int product) {
-    game::GameManager::Instance().selBtn = product;
+    game::Order::instance().product = product;
     if (!engine->scenes().loadNow(game::kSceneMixingLab)) {
       error = "scene 2 did not load";
       return false;
@@ -73,7 +74,7 @@ struct Lab : bench_support::HeadlessGame {
 void BM_LabLoadFromFile(benchmark::State& state) {
   Lab lab;
   if (!lab.error.empty()) return state.SkipWithError(lab.error.c_str());
-  game::GameManager::Instance().selBtn = game::kEyeshadow;
+  game::Order::instance().product = game::kEyeshadow;
   const std::string path = kAssets + "/scenes/2_mixing.json";
   // The first load rasterises every sprite; a later visit finds them cached.
   std::string err;
@@ -90,7 +91,7 @@ BENCHMARK(BM_LabLoadFromFile)->Unit(benchmark::kMillisecond);
 void BM_LabFirstVisitToFirstPicture(benchmark::State& state) {
   Lab lab;
   if (!lab.error.empty()) return state.SkipWithError(lab.error.c_str());
-  game::GameManager::Instance().selBtn = game::kBlushOn;
+  game::Order::instance().product = game::kBlushOn;
   const std::string path = kAssets + "/scenes/2_mixing.json";
   std::string err;
   for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 
 using eng::GameObject;
@@ -34,8 +35,7 @@ const Block kBlocks[CollisionScript::kBlockCount] = {
     // 2 packing: the kit box
     {[](const GameObject& o) { return named(o, "boxCol"); }, rearm},
     // 3 fridge: the slot of the next mold
-    {[](const GameObject& o) { return named(o, "col" + std::to_string(game::GameManager::Instance().moldInFridge)); },
-     nothing},
+    {[](const GameObject& o) { return named(o, "col" + std::to_string(game::Order::instance().fridgeSlot)); }, nothing},
     // 4 nail polish: a bottle waiting for its cap
     {[](const GameObject& o) { return o.compareTag("caps"); }, logCrack},
     // 5 nail polish: the box
@@ -119,10 +119,7 @@ void CollisionScript::beltCase(CollisionScript&, GameObject& mold) {
   const std::string spriteName = sprite.spriteName();
   if (spriteName.size() > 4 && std::isdigit(static_cast<unsigned char>(spriteName[4]))) {
     const int n = spriteName[4] - '0';
-    if (moldNumber)
-      moldNumber->push_back(n);
-    else
-      eng::Log::get().error("belt: mold " + std::to_string(n) + " accepted but no mold list is bound");
+    game::Order::instance().molds.push_back(n);
   } else {
     eng::Log::get().error("belt: sprite \"" + spriteName + "\" of \"" + mold.name() + "\" has no mold digit");
   }
@@ -130,7 +127,7 @@ void CollisionScript::beltCase(CollisionScript&, GameObject& mold) {
   game::playEffect("onConveyorSound");
   if (auto* task = eng::requireIfPresent<eng::ParticleSystem>("task")) task->play();  // optional feedback
 
-  const float y = game::GameManager::Instance().selBtn == game::kNailPolish ? -1.1f : -1.36f;
+  const float y = game::Order::instance().product == game::kNailPolish ? -1.1f : -1.36f;
   mold.transform().setLocalPosition({mold.transform().localPosition().x, y, 0.0f});
   eng::fluent::localMove(mold, {5.11f, y, 0.0f}, 2.0f).delay(0.3f).ease(eng::Ease::Linear);
 }
@@ -162,5 +159,5 @@ void CollisionScript::weld() {
 }
 
 void CollisionScript::onTriggerExit(eng::BoxCollider&) {
-  if (game::GameManager::Instance().selBtn != game::kNailPolish) stopFlare();
+  if (game::Order::instance().product != game::kNailPolish) stopFlare();
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/frame/order.h"
 
 namespace eng {
 class GameObject;
@@ -36,8 +37,6 @@ class CollisionScript : public eng::Behaviour<CollisionScript> {
   // Once-flag of several cases' feedback; some blocks set it again first.
   bool check = true;
   bool check2 = true;
-  // The shop's last item number as text (the shop case writes and reads it).
-  static inline std::string number;
 
   // A block's case: called when the host matched the block's own key, after
   // its preamble; it tests the entering object and does nothing on no match.
@@ -48,7 +47,7 @@ class CollisionScript : public eng::Behaviour<CollisionScript> {
   static void resetEntryCases();  // block 1 the belt, the others empty
 
   // Where the belt appends the number of each accepted mold; the mixing lab's
-  // owner binds s1_Lipstick::moldNumber here.
+  // owner binds game::Order::instance().molds here.
   static inline std::vector<int>* moldNumber = nullptr;
 
   // Block 1: a mold (tag "molds") dropped on the belt "beltCol".

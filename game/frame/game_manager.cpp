@@ -2,18 +2,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/prefs.h"
+#include "game/frame/order.h"
 
 namespace game {
-
-GameManager& GameManager::Instance() {
-  static GameManager* instance = new GameManager();  // lives until the process ends
-  return *instance;
-}
 
 int sceneAfterMoldColoring(int selBtn) { return selBtn == kNailPolish ? kSceneNailPolish : kSceneFridge; }
 
 void packingNextUnlockAndLoad() {
-  const int count = GameManager::Instance().selUnlockCount;
+  const int count = game::Order::instance().productsPacked;
   auto& prefs = eng::Prefs::get();
   if (count == 1) prefs.setInt(AppConstants::CHECK_LEVEL_3_LOCKED, 1);
   if (count == 2 || count == 3) prefs.setInt(AppConstants::CHECK_LEVEL_4_LOCKED, 1);

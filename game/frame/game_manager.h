@@ -1,6 +1,6 @@
 #pragma once
-// What outlives a scene: the one GameManager, the persisted keys, the scene
-// indices and the unlock rule.
+// The rules every scene shares: the scene indices, the products, the
+// persisted keys and the unlock rule.
 #include <cstdint>
 #include <string_view>
 
@@ -19,23 +19,8 @@ enum SceneIndex : int {
   kSceneCheckout = 8,
 };
 
-// Products as kept in GameManager::selBtn.
+// Products as kept in Order::product.
 enum Product : int { kProductNone = 0, kLipstick = 1, kBlushOn = 2, kEyeshadow = 3, kNailPolish = 4 };
-
-class GameManager {
- public:
-  // The single instance, created with the initial values on first use.
-  static GameManager& Instance();
-
-  std::int32_t currentaddnumber = 0;
-  std::int32_t kitPack = 0;
-  std::int32_t selBtn = 0;
-  std::int32_t moldInFridge = 0;
-  std::int32_t selUnlockCount = 0;
-
- private:
-  GameManager() = default;
-};
 
 struct AppConstants {
   static constexpr std::string_view CHECK_LEVEL_1_LOCKED = "LEVEL_1_LOCKED";

@@ -7,8 +7,8 @@
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/loading_bar.h"
+#include "game/frame/order.h"
 #include "game/menus/menu_helpers.h"
-#include "game/scenes/production/s5_nailpolish.h"
 
 namespace {
 void playEffect(std::string_view name) { eng::require<eng::ParticleSystem>(name).play(); }
@@ -33,10 +33,10 @@ void Sel::start() {
   F1Counter = 0;
   F2Counter = 0;
   game::setMainCameraAspect();
-  s5_Nailpolish::bottleCheck = 0;
+  game::Order::instance().bottle = 0;
   backCheck = false;
   game::LoadingBar::begin(isOk, Obj);
-  game::GameManager::Instance().selBtn = game::kLipstick;
+  game::Order::instance().product = game::kLipstick;
 
   // The locks are rebuilt from the saved keys at every start. Blush-on is open
   // while its key is 0 (never written); eyeshadow and nail polish once theirs is 1.
@@ -69,7 +69,7 @@ void Sel::update() {
 }
 
 void Sel::tapSel(int num) {
-  game::GameManager::Instance().selBtn = num;
+  game::Order::instance().product = num;
   if (auto* ads = game::adManager()) ads->HideBanner();
   eng::loadScene(game::kSceneMixingLab);
 }

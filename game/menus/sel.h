@@ -15,8 +15,6 @@ class Sel : public eng::Behaviour<Sel> {
 
   std::int32_t F1Counter = 0;  // reset at start; nothing reads them
   std::int32_t F2Counter = 0;
-  // Reset by the main menu; nothing reads it.
-  static inline std::int32_t selUnlockCount = 0;
   bool isOk = false;       // loading bar overlay running
   eng::ObjectRef Obj;      // the overlay's cover
   bool backCheck = false;  // the back key is allowed

@@ -17,7 +17,6 @@
 namespace game {
 
 void registerProduction() {
-  CollisionScript::moldNumber = &s1_Lipstick::moldNumber;
   CollisionScript::setEntryCase(2, &packingBoxCase);
   CollisionScript::setEntryCase(3, &fridgeSlotCase);
   CollisionScript::setEntryCase(4, &s5_Nailpolish::cappingCase);

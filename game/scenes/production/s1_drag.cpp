@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/scenes/production/s1_lipstick.h"
@@ -42,7 +43,7 @@ constexpr Placement kPlacement[] = {
 constexpr glm::vec3 kLidAway = {0, -10, 1};
 constexpr glm::vec3 kDropperPlace = {4.21f, 2.04f, 0};
 
-int product() { return game::GameManager::Instance().selBtn; }
+int product() { return game::Order::instance().product; }
 
 std::string hintParticle() { return "p" + std::to_string(s1_Lipstick::itemCounter); }
 

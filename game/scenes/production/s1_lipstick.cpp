@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/scenes/production/s1_drag.h"
@@ -64,7 +65,7 @@ void s1_Lipstick::describe(eng::ClassBuilder<s1_Lipstick>& b) {
       .message("next", &s1_Lipstick::next);
 }
 
-int s1_Lipstick::product() { return game::GameManager::Instance().selBtn; }
+int s1_Lipstick::product() { return game::Order::instance().product; }
 
 SoundManager& s1_Lipstick::sound() { return SoundManager::current(); }
 
@@ -78,11 +79,8 @@ void s1_Lipstick::start() {
 
   // Every table of the lab is indexed by the product; a lab entered without
   // one (started on its own) runs the lipstick lab.
-  auto& gm = game::GameManager::Instance();
-  if (gm.selBtn < game::kLipstick || gm.selBtn > game::kNailPolish) {
+  if (game::Order::instance().ensureProduct(game::kNailPolish))
     eng::logInfo("no product chosen: the lab runs lipstick");
-    gm.selBtn = game::kLipstick;
-  }
   game::setResourceSprite(*eng::find("bg"), "backgrounds/bg", product());
   showProductSet(product());
 

@@ -36,8 +36,6 @@ class s1_Lipstick : public eng::Behaviour<s1_Lipstick> {
   // Number of the ingredient on offer: 1..3 while pouring, 4 when all are in
   // (nail polish ends at 3). Zero again at every scene start.
   static inline int itemCounter = 0;
-  // Numbers (1..9) of the chosen molds, in the order they reached the belt.
-  static inline std::vector<int> moldNumber;
 
   eng::ObjectRef checkItems;  // the container being poured
   eng::ObjectRef obj1;        // lipstick: the first ingredient's pouring picture

@@ -10,6 +10,7 @@
 #include "game/frame/collision_script.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/scenes/production/s1_drag.h"
@@ -71,13 +72,13 @@ void s1_Lipstick::showMoldsToFill() {
     endScene();
     return;
   }
-  if (arrayIndexCount >= static_cast<int>(moldNumber.size())) {
+  if (arrayIndexCount >= static_cast<int>(game::Order::instance().molds.size())) {
     // The belt could not read a mold's number; finish with what was filled.
     eng::logError("mold " + std::to_string(arrayIndexCount + 1) + " has no number on the list");
     endScene();
     return;
   }
-  const int n = moldNumber[static_cast<std::size_t>(arrayIndexCount)];
+  const int n = game::Order::instance().molds[static_cast<std::size_t>(arrayIndexCount)];
   const MoldLook& look = product() == game::kNailPolish ? kBottles : kMolds;
   GameObject& mold = actualMold();
   game::setResourceSprite(mold, look.mold, n);

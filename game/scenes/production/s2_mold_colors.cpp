@@ -10,6 +10,7 @@
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/loading_bar.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/scenes/production/s1_lipstick.h"
@@ -77,14 +78,14 @@ void s2_MoldColors::describe(eng::ClassBuilder<s2_MoldColors>& b) {
       .message("shownext", &s2_MoldColors::shownext);
 }
 
-int s2_MoldColors::product() { return game::GameManager::Instance().selBtn; }
+int s2_MoldColors::product() { return game::Order::instance().product; }
 
 SoundManager& s2_MoldColors::sound() { return SoundManager::current(); }
 
 bool s2_MoldColors::bottles() { return product() == game::kNailPolish; }
 
 int s2_MoldColors::moldNo() const {
-  return s1_Lipstick::moldNumber[static_cast<std::size_t>(std::min(arrayIndexCount, 2))];
+  return game::Order::instance().molds[static_cast<std::size_t>(std::min(arrayIndexCount, 2))];
 }
 
 void s2_MoldColors::start() { sceneStart(); }
@@ -102,16 +103,11 @@ void s2_MoldColors::update() {
 // The scene tables are indexed by product and mold; a scene entered on its
 // own (without the lab) runs lipstick with molds it picks itself.
 void s2_MoldColors::ensureMoldList() {
-  auto& gm = game::GameManager::Instance();
-  if (gm.selBtn < game::kLipstick || gm.selBtn > game::kNailPolish) {
-    eng::logInfo("no product chosen: the scene runs lipstick");
-    gm.selBtn = game::kLipstick;
-  }
-  auto& molds = s1_Lipstick::moldNumber;
-  if (molds.size() >= 3) return;
-  eng::logError("the mold list holds " + std::to_string(molds.size()) + " molds: made up to three");
-  for (int n = 1; molds.size() < 3; ++n)
-    if (std::find(molds.begin(), molds.end(), n) == molds.end()) molds.push_back(n);
+  auto& order = game::Order::instance();
+  if (order.ensureProduct(game::kNailPolish)) eng::logInfo("no product chosen: the scene runs lipstick");
+  const std::size_t had = order.molds.size();
+  if (order.ensureThreeMolds())
+    eng::logError("the mold list holds " + std::to_string(had) + " molds: made up to three");
 }
 
 void s2_MoldColors::sceneStart() {
@@ -121,7 +117,7 @@ void s2_MoldColors::sceneStart() {
     game::LoadingBar::begin(isOk, Obj);
   }
   ensureMoldList();
-  if (arrayIndexCount == 0) colorSel.clear();
+  if (arrayIndexCount == 0) game::Order::instance().colours.clear();
   if (!bottles()) {
     const eng::ObjectRef* kits[3] = {&lipstickKit1, &lipstickKit2, &lipstickKit3};
     (*kits[product() - 1])->setActive(true);
@@ -199,14 +195,14 @@ void s2_MoldColors::tapBtn(int num) {
     game::setTapButtonEnabled("Button" + n, false);
     game::hideHint("pointer_" + n);
   }
-  btnSelected = num;
+  game::Order::instance().lastColourButton = num;
   auto& par = eng::require<eng::ParticleSystem>("moldPar");
   par.sortingOrder = bottles() ? 4 : 8;
   const eng::Color c = kColors[num - 1];
   par.startColor = c;
   game::spriteOf(*eng::find("colorMold")).color = {c.r, c.g, c.b, 0};
-  bottleColor = c;
-  colorSel.push_back(c);
+  game::Order::instance().lastColour = c;
+  game::Order::instance().colours.push_back(c);
   par.play();
   moldColorFill();
 }

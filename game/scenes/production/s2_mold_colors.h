@@ -42,6 +42,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/frame/order.h"
 
 class SoundManager;
 
@@ -50,15 +51,7 @@ class s2_MoldColors : public eng::Behaviour<s2_MoldColors> {
   static constexpr std::string_view kTypeName = "s2_MoldColors";
   static void describe(eng::ClassBuilder<s2_MoldColors>& b);
 
-  // The colour last chosen, opaque.
-  static inline eng::Color bottleColor{0, 0, 0, 0};
-  // Number (1..6) of the colour button last pressed.
-  static inline std::int32_t btnSelected = 0;
-  // One colour per coloured mold, in mold order; emptied when the scene
-  // starts with its first mold.
-  static inline std::vector<eng::Color> colorSel;
-
-  // Index into s1_Lipstick::moldNumber of the mold being coloured; 3 after
+  // Index into game::Order::instance().molds of the mold being coloured; 3 after
   // the last, 0 again when the scene is left.
   int arrayIndexCount = 0;
   eng::ObjectRef lipstickKit1, lipstickKit2, lipstickKit3;

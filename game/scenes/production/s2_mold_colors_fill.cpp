@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/scenes/production/s2_mold_colors.h"
@@ -62,7 +63,7 @@ eng::Sequence s2_MoldColors::moldColorFillSteps() {
   }
   const BottleFill& fill = tall(*mix) ? kTallBottle : kBottle;
   color->transform().setLocalPosition(fill.at);
-  game::spriteOf(*color).color = bottleColor;
+  game::spriteOf(*color).color = game::Order::instance().lastColour;
   for (;;) {
     const float h = game::drawnSize(*color).y;
     if (h > fill.limit) break;

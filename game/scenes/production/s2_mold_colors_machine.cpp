@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/scenes/production/s2_mold_colors.h"
@@ -117,7 +118,7 @@ void s2_MoldColors::moldPlaced() {
         .ease(eng::Ease::Linear)
         .onComplete(this, &s2_MoldColors::showKitPack);
     if (arrayIndexCount == 2) {
-      setColor("shape3", bottleColor);
+      setColor("shape3", game::Order::instance().lastColour);
       setColor("moldShape3", eng::Color::clear());
       setColor("colorMold", eng::Color::clear());
     }
@@ -135,7 +136,7 @@ void s2_MoldColors::moldPlaced() {
   game::hitBurst();
   setColor("colorMold", eng::Color::clear());
   setColor("moldMix", eng::Color::white());
-  setColor("shape" + slot, bottleColor);
+  setColor("shape" + slot, game::Order::instance().lastColour);
   setColor("moldShape" + slot, eng::Color::clear());
   resetMachine();
   eng::fluent::localMove(*eng::find("Main Camera"), {-4.8f, 0, -10}, 2)

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/production/s3_packing.h"
 
@@ -35,7 +36,7 @@ void feedback(CollisionScript& self) {
 }  // namespace
 
 void packingBoxCase(CollisionScript& self, GameObject& pack) {
-  const int k = GameManager::Instance().kitPack;
+  const int k = game::Order::instance().kitInBox;
   if (pack.name() != "pack" + std::to_string(k)) return;
   auto& engine = eng::Engine::current();
   removeComponentNamed(pack, "s3_drag");

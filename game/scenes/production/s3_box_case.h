@@ -1,7 +1,7 @@
 #pragma once
 // The kit box's drop-target case (block 2 of CollisionScript), run when
 // something enters "boxCol". Only the current pack "pack" +
-// GameManager::kitPack is accepted: its drag, pulse and collider go, its
+// Order::kitPack is accepted: its drag, pulse and collider go, its
 // picture in the box shows, the feedback plays (block 2 re-arms check at
 // every entry) and it is put away under "kits"; then the controller offers
 // the next pack. The box stays live until the controller retires it.

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/scenes/production/s1_lipstick.h"
@@ -39,7 +40,7 @@ void s3_Packing::describe(eng::ClassBuilder<s3_Packing>& b) {
       .message("next", &s3_Packing::next);
 }
 
-int s3_Packing::product() { return game::GameManager::Instance().selBtn; }
+int s3_Packing::product() { return game::Order::instance().product; }
 
 GameObject& s3_Packing::box(int p) const {
   const eng::ObjectRef* boxes[4] = {&box1, &box2, &box3, &box4};
@@ -47,19 +48,16 @@ GameObject& s3_Packing::box(int p) const {
 }
 
 GameObject& s3_Packing::currentPack() const {
-  return *eng::find("pack" + std::to_string(game::GameManager::Instance().kitPack));
+  return *eng::find("pack" + std::to_string(game::Order::instance().kitInBox));
 }
 
 void s3_Packing::start() {
   game::setMainCameraAspect();
-  auto& gm = game::GameManager::Instance();
-  gm.kitPack = 0;
+  auto& gm = game::Order::instance();
+  gm.kitInBox = 0;
   // Packing runs for products 1 to 3 only; the tables and names are indexed
   // by it, so a line entered without one (started on its own) packs lipstick.
-  if (gm.selBtn < game::kLipstick || gm.selBtn > game::kEyeshadow) {
-    eng::logInfo("no product to pack: the line packs lipstick");
-    gm.selBtn = game::kLipstick;
-  }
+  if (gm.ensureProduct(game::kEyeshadow)) eng::logInfo("no product to pack: the line packs lipstick");
   for (int p = 1; p <= 4; ++p) game::setTapButtonEnabled(box(p), false);
   for (int p = 1; p <= 4; ++p) box(p).setActive(p == product());
   GameObject& shown = box(product());
@@ -76,7 +74,7 @@ void s3_Packing::update() {
 }
 
 void s3_Packing::kitPackIn() {
-  const int k = ++game::GameManager::Instance().kitPack;
+  const int k = ++game::Order::instance().kitInBox;
   if (k >= 4) {
     boxFull();
     return;
@@ -112,8 +110,8 @@ void s3_Packing::tapBox() {
   if (boxClosed_) return;
   boxClosed_ = true;
   // The product counts before any feedback, which scene data could break.
-  game::GameManager::Instance().selUnlockCount += 1;
-  s1_Lipstick::moldNumber.clear();
+  game::Order::instance().productsPacked += 1;
+  game::Order::instance().molds.clear();
   GameObject& shown = box(product());
   game::setTapButtonEnabled(shown, false);
   game::spriteOf(shown).color = eng::Color{1, 1, 1, 0};

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kPutBackOrder = 11;
 
-std::string slotHint() { return "pointer_" + std::to_string(game::GameManager::Instance().moldInFridge); }
+std::string slotHint() { return "pointer_" + std::to_string(game::Order::instance().fridgeSlot); }
 
 }  // namespace
 

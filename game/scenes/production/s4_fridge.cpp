@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -52,7 +53,7 @@ void s4_Fridge::describe(eng::ClassBuilder<s4_Fridge>& b) {
 SoundManager& s4_Fridge::sound() { return SoundManager::current(); }
 
 void s4_Fridge::start() {
-  game::GameManager::Instance().moldInFridge = 0;
+  game::Order::instance().fridgeSlot = 0;
   game::showHint("pointer1");
   game::setMainCameraAspect();
   actualMold1->setActive(true);
@@ -82,7 +83,7 @@ void s4_Fridge::tapLid() {
 }
 
 int s4_Fridge::moldAt(int i) const {
-  const auto& list = s1_Lipstick::moldNumber;
+  const auto& list = game::Order::instance().molds;
   if (i < static_cast<int>(list.size())) {
     const int n = list[static_cast<std::size_t>(i)];
     if (n >= 1 && n <= 9) return n;
@@ -92,7 +93,7 @@ int s4_Fridge::moldAt(int i) const {
 }
 
 void s4_Fridge::showMold() {
-  const int m = ++game::GameManager::Instance().moldInFridge;
+  const int m = ++game::Order::instance().fridgeSlot;
   if (m >= 4) {
     readyToClose();
     return;
@@ -125,7 +126,7 @@ void s4_Fridge::dragMold() {
   game::lineOff();
   sound().StopLoop();
   game::stopGears();
-  const int m = game::GameManager::Instance().moldInFridge;
+  const int m = game::Order::instance().fridgeSlot;
   eng::require<eng::BoxCollider>(numbered("col", m)).setEnabled(true);
   GameObject& mold = *actualMold1;
   giveCollider(mold);

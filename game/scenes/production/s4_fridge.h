@@ -2,7 +2,7 @@
 // The fridge: the lid opens with a tap, the three molds of the product come
 // along the line one after the other and each is dragged into its own slot,
 // then a second tap closes the lid and ice forms over the molds. The current
-// slot is GameManager::moldInFridge (1..3 while a mold is offered, 4 once the
+// slot is Order::moldInFridge (1..3 while a mold is offered, 4 once the
 // third is in); the slot's drop target (s4_slot_case) accepts the mold and
 // calls nextMold. Each stage is started by a tween's completion, a timed
 // sequence or a tap.
@@ -27,6 +27,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/frame/order.h"
 
 class SoundManager;
 
@@ -35,7 +36,7 @@ class s4_Fridge : public eng::Behaviour<s4_Fridge> {
   static constexpr std::string_view kTypeName = "s4_Fridge";
   static void describe(eng::ClassBuilder<s4_Fridge>& b);
 
-  // Index in s1_Lipstick::moldNumber of the next mold to offer (3 after the
+  // Index in game::Order::instance().molds of the next mold to offer (3 after the
   // third); back to 0 when the scene is left.
   int arrayIndexCount = 0;
   eng::ObjectRef actualMold1;  // the mold the player drags ("actualMold")

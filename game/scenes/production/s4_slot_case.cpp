@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/production/s4_fridge.h"
 
@@ -45,7 +46,7 @@ void acceptMold(CollisionScript& self, GameObject& mold, int m) {
 }  // namespace
 
 void fridgeSlotCase(CollisionScript& self, GameObject& entering) {
-  if (entering.compareTag("actualmold")) acceptMold(self, entering, GameManager::Instance().moldInFridge);
+  if (entering.compareTag("actualmold")) acceptMold(self, entering, game::Order::instance().fridgeSlot);
   if (!self.check) return;
   self.check = false;  // first, so a missing effect cannot make it play again
   cheerUp();

@@ -11,6 +11,7 @@
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/loading_bar.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/production/s1_lipstick.h"
 #include "game/scenes/production/s2_mold_colors.h"
@@ -50,17 +51,20 @@ void s5_Nailpolish::describe(eng::ClassBuilder<s5_Nailpolish>& b) {
       .message("next", &s5_Nailpolish::next);
 }
 
-std::string s5_Nailpolish::numbered(std::string_view stem) { return std::string(stem) + std::to_string(bottleCheck); }
+std::string s5_Nailpolish::numbered(std::string_view stem) {
+  return std::string(stem) + std::to_string(game::Order::instance().bottle);
+}
 
 void s5_Nailpolish::start() {
   game::setMainCameraAspect();
   // Every way in passes a reset; a number left over would name a fourth
   // bottle, so the visit starts from the first one whatever it finds.
-  if (bottleCheck != 0) {
-    eng::logError("bottle number " + std::to_string(bottleCheck) + " left from an earlier visit: starting at 1");
-    bottleCheck = 0;
+  if (game::Order::instance().bottle != 0) {
+    eng::logError("bottle number " + std::to_string(game::Order::instance().bottle) +
+                  " left from an earlier visit: starting at 1");
+    game::Order::instance().bottle = 0;
   }
-  ++bottleCheck;
+  ++game::Order::instance().bottle;
   game::LoadingBar::begin(isOk, Obj);
   for (int i = 1; i <= 3; ++i) fillHome_[i - 1] = bottle(i).child(0).transform().localPosition();
   setUp();
@@ -79,7 +83,7 @@ void s5_Nailpolish::Start1() {
     eng::logError("Start1: the three bottles are set up already");
     return;
   }
-  ++bottleCheck;
+  ++game::Order::instance().bottle;
   setUp();
 }
 
@@ -100,8 +104,8 @@ void s5_Nailpolish::setUp() {
 // earlier scenes left short (a scene entered on its own) is reported and the
 // bottle keeps a shape of its own number or the scene's colour.
 void s5_Nailpolish::dressBottle(int k) {
-  const auto& molds = s1_Lipstick::moldNumber;
-  const auto& colours = s2_MoldColors::colorSel;
+  const auto& molds = game::Order::instance().molds;
+  const auto& colours = game::Order::instance().colours;
   const auto i = static_cast<std::size_t>(k);
   int shape = k + 1;
   if (i < molds.size())
@@ -203,6 +207,6 @@ void s5_Nailpolish::nextbtn() {
 
 void s5_Nailpolish::next() {
   arrayIndexCount = 0;
-  bottleCheck = 0;
+  game::Order::instance().bottle = 0;
   eng::loadScene(game::kSceneShop);
 }

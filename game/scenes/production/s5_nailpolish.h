@@ -57,8 +57,6 @@ class s5_Nailpolish : public eng::Behaviour<s5_Nailpolish> {
   // Bottles set up so far in this visit (0..3); during a set-up, the index of
   // that bottle's entries in the lab's mold list and the chosen colours.
   std::int32_t arrayIndexCount = 0;
-  // The current bottle number N (1..3), 0 outside the scene.
-  static inline std::int32_t bottleCheck = 0;
   // The loading bar overlay.
   bool isOk = false;
   eng::ObjectRef Obj;

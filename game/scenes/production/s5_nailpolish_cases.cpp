@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/production/s5_drag.h"
 #include "game/scenes/production/s5_nailpolish.h"
@@ -90,8 +91,8 @@ void s5_Nailpolish::boxingCase(CollisionScript& self, GameObject& b) {
     self.check = false;
   }
   b.setParent(&*eng::find("Packs"));
-  if (bottleCheck >= 1 && bottleCheck <= 3) {
-    const BoxSlot& slot = kSlots[bottleCheck - 1];
+  if (game::Order::instance().bottle >= 1 && game::Order::instance().bottle <= 3) {
+    const BoxSlot& slot = kSlots[game::Order::instance().bottle - 1];
     game::spriteOf(b).sortingOrder = slot.bottle;
     game::spriteOf(b.child(0)).sortingOrder = slot.fill;
     game::spriteOf(b.child(1)).sortingOrder = slot.front;

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/ui.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/shop/s6_shop.h"
 #include "game/scenes/shop/s7_final.h"
@@ -40,7 +41,7 @@ void ReceiptLines::update() {
 void ReceiptLines::write() {
   written_ = true;
   auto& checkout = *controller->getComponent<s7_Final>();
-  const auto& items = s6_Shop::itemNmbr;
+  const auto& items = game::Order::instance().cart;
   for (std::size_t i = 0; i < pictures.size() && i < prices.size(); ++i) {
     if (i < items.size() && pictures[i])
       game::setResourceSprite(*pictures[i], "8 Cosmetics Shop/AllItems/item", items[i]);

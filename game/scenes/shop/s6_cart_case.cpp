@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/shop/s6_drag.h"
 #include "game/scenes/shop/s6_shop.h"
@@ -66,8 +67,8 @@ void shopCartCase(CollisionScript& self, GameObject& product) {
   if (auto* box = product.getComponent<eng::BoxCollider>()) engine.destroy(*box);
   spriteOf(product).sortingOrder = kInCartOrder;
 
-  CollisionScript::number = number;
-  s6_Shop::itemNmbr.push_back(std::stoi(number));
+  game::Order::instance().lastCartItem = number;
+  game::Order::instance().cart.push_back(std::stoi(number));
   eng::logInfo(number);
   feedback(self);
 

@@ -13,6 +13,7 @@
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/loading_bar.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/tap_button.h"
 #include "game/scenes/shop/s6_drag.h"
@@ -178,10 +179,10 @@ void s6_Shop::next() {}
 void s6_Shop::nextUp() { eng::loadScene(game::kSceneCheckout); }
 
 void s6_Shop::showRateUs() {
-  auto& gm = game::GameManager::Instance();
+  auto& gm = game::Order::instance();
   auto& prefs = eng::Prefs::get();
-  ++gm.currentaddnumber;
-  prefs.setInt(game::keys::rateUsCheck, gm.currentaddnumber);
+  ++gm.rateOffers;
+  prefs.setInt(game::keys::rateUsCheck, gm.rateOffers);
   if (!eng::AppServices::get().networkReachable()) {
     eng::logInfo("Error. Check internet connection!");
     rateUsBox->setActive(false);
@@ -190,7 +191,7 @@ void s6_Shop::showRateUs() {
     return;
   }
   if (prefs.getInt(game::keys::rateUsCheck) % 2 != 0) {
-    eng::logInfo(std::to_string(gm.currentaddnumber));
+    eng::logInfo(std::to_string(gm.rateOffers));
     game::setTapButtonEnabled(*nextButton, false);
     rateUsBox->setActive(true);
   } else {

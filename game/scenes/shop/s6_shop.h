@@ -46,9 +46,6 @@ class s6_Shop : public eng::Behaviour<s6_Shop> {
   eng::ObjectRef character;
   float speed = 2.0f;
   bool cartItems = false;
-  // The numbers of the products in the cart, in drop order; emptied only by
-  // the production reset.
-  static inline std::vector<int> itemNmbr;
   eng::ObjectRef rateUsBox;
   eng::ObjectRef nextButton;
   bool isOk = false;

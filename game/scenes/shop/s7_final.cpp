@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "game/frame/loading_bar.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/shop/s6_shop.h"
 #include "game/scenes/shop/s7_drag.h"
@@ -89,7 +90,7 @@ void s7_Final::update() {
 void s7_Final::present() {
   // A checkout entered with fewer than five products (started on its own)
   // shows the first item for the missing ones rather than reading past the list.
-  const auto& items = s6_Shop::itemNmbr;
+  const auto& items = game::Order::instance().cart;
   const int n = arrayIndexCount < static_cast<int>(items.size()) ? items[arrayIndexCount] : 1;
   GameObject& item = *eng::find("item");
   arrived_ = false;

@@ -10,9 +10,9 @@
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/tap_button.h"
-#include "game/scenes/production/production_reset.h"
 #include "game/scenes/shop/s7_final.h"
 
 using eng::GameObject;
@@ -146,7 +146,7 @@ void s7_Final::Btns() {
 void s7_Final::leave(int scene) {
   if (left_) return;  // both buttons in one frame would load twice
   left_ = true;
-  game::productionReset(game::ResetVersion::Checkout);
+  game::Order::instance().reset(game::Order::From::Checkout);
   if (MobAdsNetwork::instance) MobAdsNetwork::instance->showBanner();
   eng::loadScene(scene);
 }

@@ -13,6 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/drag.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/register_frame.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/production/s1_lipstick.h"
@@ -43,17 +44,15 @@ class Targets : public ::testing::Test {
     cam.transform().setPosition({0, 0, -10});
     cam.addComponent<eng::Camera>();
     game::setSoundCues({.playEffect = [this](std::string_view c) { effects.emplace_back(c); }, .playCheerUp = {}});
-    CollisionScript::moldNumber = &s1_Lipstick::moldNumber;
-    s1_Lipstick::moldNumber.clear();
-    game::GameManager::Instance().selBtn = game::kLipstick;
+    game::Order::instance().molds.clear();
+    game::Order::instance().product = game::kLipstick;
   }
   void TearDown() override {
     game::setSoundCues({});
-    CollisionScript::moldNumber = nullptr;
     CollisionScript::resetEntryCases();
-    s1_Lipstick::moldNumber.clear();
-    auto& gm = game::GameManager::Instance();
-    gm.selBtn = gm.moldInFridge = gm.kitPack = 0;
+    game::Order::instance().molds.clear();
+    auto& gm = game::Order::instance();
+    gm.product = gm.fridgeSlot = gm.kitInBox = 0;
     Input::get().reset();
   }
 
@@ -103,7 +102,7 @@ TEST_F(Targets, AMoldDraggedOntoTheBeltIsAcceptedByItsSpriteDigit) {
   Input::get().pointerMoved(px(3.4f, -2));  // mold centre lands at (3.2, -2)
   frame();
   frame();  // the physics step of this frame sees the overlap
-  ASSERT_EQ(s1_Lipstick::moldNumber, std::vector<int>{7});
+  ASSERT_EQ(game::Order::instance().molds, std::vector<int>{7});
   Input::get().pointerButton(false, px(3.4f, -2));
   frame();
 
@@ -145,15 +144,15 @@ TEST_F(Targets, BeltHeightByProductAndWhatItIgnores) {
   };
   for (const Case& c : cases) {
     testing_support::LogCapture log;
-    game::GameManager::Instance().selBtn = c.product;
-    s1_Lipstick::moldNumber.clear();
+    game::Order::instance().product = c.product;
+    game::Order::instance().molds.clear();
     GameObject& belt = target("beltCol");
     GameObject& mold = sprite("m", {0.3f, 0.4f, 0});
     mold.setTag(c.tag);
     game::spriteOf(mold).sprite = c.sprite;
     mold.addComponent<eng::BoxCollider>().isTrigger = true;
     step();
-    EXPECT_EQ(s1_Lipstick::moldNumber, c.numbers) << c.sprite;
+    EXPECT_EQ(game::Order::instance().molds, c.numbers) << c.sprite;
     EXPECT_NEAR(mold.transform().localPosition().y, c.y, 1e-4f) << c.sprite;
     EXPECT_NEAR(mold.transform().localPosition().x, 0.3f, 1e-4f) << c.sprite;
     EXPECT_EQ(log.contains("error: belt"), c.error) << log.all();
@@ -228,7 +227,7 @@ TEST_F(Welding, OnlyTheFlameWelds) {
 
 TEST_F(Welding, LeavingStopsTheSparksExceptWithNailPolish) {
   for (int product = 0; product <= 4; ++product) {
-    game::GameManager::Instance().selBtn = product;
+    game::Order::instance().product = product;
     flame->transform().setPosition({1, 1, 0});
     step();
     step();
@@ -286,7 +285,7 @@ TEST_F(Targets, BlocksRunInOrderAfterTheirHostTestAndPreamble) {
   for (const Case& c : cases) {
     testing_support::LogCapture log;
     calls.clear();
-    game::GameManager::Instance().moldInFridge = c.moldInFridge;
+    game::Order::instance().fridgeSlot = c.moldInFridge;
     GameObject& host = target(c.name);
     host.setTag(c.tag);
     host.getComponent<CollisionScript>()->check = false;

@@ -4,27 +4,24 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/prefs.h"
-#include "game/menus/sel.h"
-#include "game/scenes/production/production_reset.h"
+#include "game/frame/order.h"
 #include "game/scenes/production/s1_lipstick.h"
 #include "game/scenes/production/s5_nailpolish.h"
 #include "game/scenes/shop/s6_shop.h"
 
 namespace {
 
-using game::GameManager;
-
 class UnlockRule : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Prefs::setCurrent(&prefs);
-    game::productionReset(game::ResetVersion::MainMenu);
+    game::Order::instance().reset(game::Order::From::MainMenu);
   }
   void TearDown() override { eng::Prefs::setCurrent(nullptr); }
 
   // One product packed: the box tap counts it, then "next".
   void packOneProduct() {
-    GameManager::Instance().selUnlockCount += 1;
+    game::Order::instance().productsPacked += 1;
     game::packingNextUnlockAndLoad();
     engine.frame(1.0 / 60);
   }
@@ -56,7 +53,7 @@ TEST_F(UnlockRule, FirstPackedProductOpensEyeshadowSecondOpensNailPolish) {
 
 TEST_F(UnlockRule, TheMainMenuRestartsTheCount) {
   packOneProduct();
-  game::productionReset(game::ResetVersion::MainMenu);
+  game::Order::instance().reset(game::Order::From::MainMenu);
   packOneProduct();
   EXPECT_FALSE(prefs.hasKey("LEVEL_4_LOCKED")) << "the count restarted, so only eyeshadow's key is written again";
   EXPECT_EQ(available(), (std::vector<bool>{true, true, true, false}));
@@ -67,7 +64,7 @@ TEST_F(UnlockRule, EachCountWritesItsKeyOrNothing) {
       {0, nullptr}, {1, "LEVEL_3_LOCKED"}, {2, "LEVEL_4_LOCKED"}, {3, "LEVEL_4_LOCKED"}, {4, nullptr}};
   for (auto [count, key] : cases) {
     prefs = eng::Prefs();
-    GameManager::Instance().selUnlockCount = count;
+    game::Order::instance().productsPacked = count;
     game::packingNextUnlockAndLoad();
     EXPECT_EQ(prefs.values().size(), key ? 1u : 0u) << count;
     if (key) {
@@ -81,27 +78,27 @@ TEST(SceneFlow, MoldColoringLeadsToBottlingOnlyForNailPolish) {
   for (auto [product, scene] : cases) EXPECT_EQ(game::sceneAfterMoldColoring(product), scene) << product;
 }
 
-TEST(ProductionReset, BothVersionsClearTheProductAndOnlyTheMenuClearsTheBottle) {
-  for (auto version : {game::ResetVersion::MainMenu, game::ResetVersion::Checkout}) {
-    auto& gm = GameManager::Instance();
-    gm.currentaddnumber = 0;
-    gm.kitPack = 2;
-    gm.selBtn = 4;
-    gm.moldInFridge = 3;
-    gm.selUnlockCount = 2;
-    gm.currentaddnumber = 5;
-    s1_Lipstick::moldNumber = {1, 2, 3};
-    s6_Shop::itemNmbr = {4, 5};
-    s5_Nailpolish::bottleCheck = 3;
-    Sel::selUnlockCount = 1;
-    game::productionReset(version);
-    EXPECT_EQ(gm.kitPack + gm.selBtn + gm.moldInFridge + gm.selUnlockCount, 0);
-    EXPECT_EQ(gm.currentaddnumber, 5) << "not part of the reset";
-    EXPECT_TRUE(s1_Lipstick::moldNumber.empty());
-    EXPECT_TRUE(s6_Shop::itemNmbr.empty());
-    const bool menu = version == game::ResetVersion::MainMenu;
-    EXPECT_EQ(s5_Nailpolish::bottleCheck, menu ? 0 : 3);
-    EXPECT_EQ(Sel::selUnlockCount, menu ? 0 : 1);
+TEST(OrderReset, BothVersionsClearTheProductAndOnlyTheMenuClearsTheBottle) {
+  for (auto version : {game::Order::From::MainMenu, game::Order::From::Checkout}) {
+    auto& gm = game::Order::instance();
+    gm.rateOffers = 0;
+    gm.kitInBox = 2;
+    gm.product = 4;
+    gm.fridgeSlot = 3;
+    gm.productsPacked = 2;
+    gm.rateOffers = 5;
+    game::Order::instance().molds = {1, 2, 3};
+    game::Order::instance().cart = {4, 5};
+    game::Order::instance().bottle = 3;
+    game::Order::instance().colours = {eng::Color{1, 0, 0, 1}};
+    game::Order::instance().reset(version);
+    EXPECT_EQ(gm.kitInBox + gm.product + gm.fridgeSlot + gm.productsPacked, 0);
+    EXPECT_EQ(gm.rateOffers, 5) << "not part of the reset";
+    EXPECT_EQ(gm.colours.size(), 1u) << "not part of the reset";
+    EXPECT_TRUE(game::Order::instance().molds.empty());
+    EXPECT_TRUE(game::Order::instance().cart.empty());
+    const bool menu = version == game::Order::From::MainMenu;
+    EXPECT_EQ(game::Order::instance().bottle, menu ? 0 : 3);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/tap_button.h"
 #include "game/scenes/production/s5_nailpolish.h"
 #include "tests/game/menus/menu_scene.h"
@@ -67,14 +68,14 @@ TEST_F(SelectionScene, LocksFollowTheSavedKeys) {
     EXPECT_EQ(open("lock4", "NailPolish"), c.nailPolish);
     EXPECT_TRUE(log.contains("selection1 unlocked"));
     EXPECT_EQ(log.contains("selection3 unlocked"), c.eyeshadow);
-    EXPECT_EQ(game::GameManager::Instance().selBtn, game::kLipstick);
+    EXPECT_EQ(game::Order::instance().product, game::kLipstick);
   }
 }
 
 TEST_F(SelectionScene, BackKeyWaitsForTheLoadingBar) {
-  s5_Nailpolish::bottleCheck = 3;
+  game::Order::instance().bottle = 3;
   start();
-  EXPECT_EQ(s5_Nailpolish::bottleCheck, 0);
+  EXPECT_EQ(game::Order::instance().bottle, 0);
   EXPECT_TRUE(obj("loadingCover").activeSelf());
   pressBack();
   run(1.0);
@@ -94,7 +95,7 @@ TEST_F(SelectionScene, TappingAProductRecordsItHidesTheBannerAndLoadsTheMixingLa
   start();
   run(4.0);
   tap("Blushon");  // not lipstick: the start already set 1
-  EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
+  EXPECT_EQ(game::Order::instance().product, game::kBlushOn);
   EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
   EXPECT_EQ(engine->scenes().current(), game::kSceneSelection) << "the load waits for the end of the frame";
   frame();
@@ -138,7 +139,7 @@ TEST_F(SelectionScene, ALockedCardAnswersWithAShakeAndTheLockedSound) {
   pointerTap("Blushon");  // open on a first run: no lock answer, the lab opens
   EXPECT_EQ(audio->started(), (std::vector<std::string>{"click"}));
   EXPECT_EQ(engine->scenes().current(), game::kSceneMixingLab) << "the selection's objects are gone with it";
-  EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
+  EXPECT_EQ(game::Order::instance().product, game::kBlushOn);
 }
 
 }  // namespace

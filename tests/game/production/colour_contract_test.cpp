@@ -27,6 +27,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/effects/tween_effects.h"
+#include "game/frame/order.h"
 #include "game/frame/tap_button.h"
 #include "game/register_game.h"
 #include "game/scenes/production/s2_mold_colors.h"
@@ -175,7 +176,7 @@ TEST_F(ColourFile, ColourButtonsShowTheColourATapPours) {
         eng::Color::bytes(std::stoi(hex.substr(1, 2), nullptr, 16), std::stoi(hex.substr(3, 2), nullptr, 16),
                           std::stoi(hex.substr(5, 2), nullptr, 16));
     eng::sendMessage(controller, "tapBtn", i);
-    const eng::Color poured = s2_MoldColors::bottleColor;
+    const eng::Color poured = game::Order::instance().lastColour;
     EXPECT_NEAR(poured.r, shown.r, 1 / 255.0) << hex;
     EXPECT_NEAR(poured.g, shown.g, 1 / 255.0) << hex;
     EXPECT_NEAR(poured.b, shown.b, 1 / 255.0) << hex;
@@ -184,9 +185,9 @@ TEST_F(ColourFile, ColourButtonsShowTheColourATapPours) {
     EXPECT_EQ(hint.color.a, 0) << "hints start hidden";
   }
   // The class-level state outlives this test; leave it as a new run has it.
-  s2_MoldColors::colorSel.clear();
-  s2_MoldColors::bottleColor = {0, 0, 0, 0};
-  s2_MoldColors::btnSelected = 0;
+  game::Order::instance().colours.clear();
+  game::Order::instance().lastColour = {0, 0, 0, 0};
+  game::Order::instance().lastColourButton = 0;
 }
 
 TEST_F(ColourFile, EffectsLineAndTheTwoMolds) {

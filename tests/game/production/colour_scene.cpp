@@ -13,6 +13,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -41,7 +42,7 @@ void ColourScene::SetUp() {
     loaded = path;
     return false;  // refused: the scene stays, as while the next scenes are not built
   });
-  s2_MoldColors::colorSel.clear();
+  game::Order::instance().colours.clear();
   log.lines.clear();
   audio->clearEvents();
   loaded.clear();
@@ -50,14 +51,14 @@ void ColourScene::SetUp() {
 void ColourScene::TearDown() {
   engine.reset();
   eng::Input::get().reset();
-  s1_Lipstick::moldNumber.clear();
-  s2_MoldColors::colorSel.clear();
-  game::GameManager::Instance().selBtn = 0;
+  game::Order::instance().molds.clear();
+  game::Order::instance().colours.clear();
+  game::Order::instance().product = 0;
 }
 
 void ColourScene::begin(int product, std::vector<int> molds) {
-  game::GameManager::Instance().selBtn = product;
-  s1_Lipstick::moldNumber = std::move(molds);
+  game::Order::instance().product = product;
+  game::Order::instance().molds = std::move(molds);
   build();
   frame();
 }
@@ -195,9 +196,9 @@ bool ColourScene::tapEnabled(const std::string& name) { return obj(name).getComp
 void ColourScene::colourMold(int num) {
   const std::string button = "Button" + std::to_string(num);
   ASSERT_TRUE(runUntil([&] { return tapEnabled(button); }, 20)) << button << " never offered";
-  const std::size_t before = s2_MoldColors::colorSel.size();
+  const std::size_t before = game::Order::instance().colours.size();
   tap(button);
-  ASSERT_EQ(s2_MoldColors::colorSel.size(), before + 1);
+  ASSERT_EQ(game::Order::instance().colours.size(), before + 1);
   ASSERT_TRUE(runUntil([&] { return !playing("moldPar"); }, 6)) << "the pour did not end";
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/register_game.h"
 
 namespace lab_file_test {
@@ -36,13 +37,13 @@ void LabFile::SetUp() {
 void LabFile::TearDown() {
   interaction.reset();
   engine.reset();
-  game::GameManager::Instance().selBtn = 0;  // class-level state outlives the test
+  game::Order::instance().product = 0;  // class-level state outlives the test
   eng::Prefs::setCurrent(nullptr);
   eng::Input::get().reset();
 }
 
 void LabFile::enter(int product) {
-  game::GameManager::Instance().selBtn = product;
+  game::Order::instance().product = product;
   ASSERT_TRUE(engine->scenes().loadNow(game::kSceneMixingLab));
   frame();
 }

@@ -15,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -41,7 +42,7 @@ void LabScene::SetUp() {
   eng::installAudio(*engine);
   interaction = eng::installInteraction(*engine);
   eng::installAdvance(*engine);
-  s1_Lipstick::moldNumber.clear();
+  game::Order::instance().molds.clear();
   log.lines.clear();
   audio->clearEvents();
 }
@@ -50,12 +51,12 @@ void LabScene::TearDown() {
   interaction.reset();
   engine.reset();
   eng::Input::get().reset();
-  s1_Lipstick::moldNumber.clear();
-  game::GameManager::Instance().selBtn = 0;
+  game::Order::instance().molds.clear();
+  game::Order::instance().product = 0;
 }
 
 void LabScene::begin(int product) {
-  game::GameManager::Instance().selBtn = product;
+  game::Order::instance().product = product;
   build();
   frame();
 }
@@ -332,7 +333,7 @@ bool LabScene::tapEnabled(const std::string& name) { return obj(name).getCompone
 bool LabScene::hasDrag(const std::string& name) { return obj(name).getComponent<s1_drag>() != nullptr; }
 
 void LabScene::pour(int k) {
-  const bool dropper = k == 3 && game::GameManager::Instance().selBtn == game::kNailPolish;
+  const bool dropper = k == 3 && game::Order::instance().product == game::kNailPolish;
   const std::string name = dropper ? "item3front" : "item" + std::to_string(k);
   ASSERT_TRUE(runUntil([&] { return hasDrag(name); })) << name << " never offered";
   dragTo(name, kBowl);
@@ -366,7 +367,7 @@ void LabScene::weldAndFit() {
 
 void LabScene::mixAndHeat() {
   tap("Start");
-  if (game::GameManager::Instance().selBtn == game::kBlushOn) weldAndFit();
+  if (game::Order::instance().product == game::kBlushOn) weldAndFit();
   for (int v = 1; v <= 3; ++v) {
     const std::string valve = "valve" + std::to_string(v);
     ASSERT_TRUE(runUntil([&] { return tapEnabled(valve); }, 20)) << valve << " never ready";

@@ -4,6 +4,7 @@
 
 #include "engine/platform/prefs.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/scenes/production/s1_lipstick.h"
 #include "tests/game/production/line_scenes.h"
 
@@ -32,7 +33,7 @@ class Road : public LineScenes {
     tap("next");
     frame();
     EXPECT_EQ(loaded, (std::vector<int>{game::kScenePacking, game::kSceneSelection}));
-    EXPECT_TRUE(s1_Lipstick::moldNumber.empty());
+    EXPECT_TRUE(game::Order::instance().molds.empty());
   }
   std::vector<bool> available() {
     std::vector<bool> out;
@@ -53,7 +54,7 @@ TEST_F(Road, EachProductRunsFromTheFridgeToTheSelectionAndOpensEyeshadow) {
     SetUp();
     finishProduct(c.product, c.molds);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(game::GameManager::Instance().selUnlockCount, 1);
+    EXPECT_EQ(game::Order::instance().productsPacked, 1);
     EXPECT_EQ(eng::Prefs(prefsDir.string()).getInt("LEVEL_3_LOCKED"), 1);  // also on the next run
     EXPECT_EQ(available(), (std::vector<bool>{true, true, true, false}));
     EXPECT_TRUE(errors().empty()) << errors().front();
@@ -67,7 +68,7 @@ TEST_F(Road, TheSecondProductOfAVisitOpensNailPolishAndTheThirdWritesItAgain) {
   EXPECT_EQ(available(), (std::vector<bool>{true, true, true, true}));
   prefs->deleteKey("LEVEL_4_LOCKED");  // to see the third product write it
   finishProduct(game::kBlushOn, {7, 8, 9});
-  EXPECT_EQ(game::GameManager::Instance().selUnlockCount, 3);
+  EXPECT_EQ(game::Order::instance().productsPacked, 3);
   eng::Prefs stored(prefsDir.string());
   EXPECT_EQ(stored.getInt("LEVEL_4_LOCKED"), 1);
   EXPECT_EQ(stored.getInt("LEVEL_3_LOCKED"), 1);

@@ -19,6 +19,7 @@
 #include "game/frame/collision_script.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -42,9 +43,9 @@ glm::vec2 toScreen(glm::vec2 world) {
 }
 
 void resetShared() {
-  auto& gm = game::GameManager::Instance();
-  gm.selBtn = gm.kitPack = gm.moldInFridge = gm.selUnlockCount = 0;
-  s1_Lipstick::moldNumber.clear();
+  auto& gm = game::Order::instance();
+  gm.product = gm.kitInBox = gm.fridgeSlot = gm.productsPacked = 0;
+  game::Order::instance().molds.clear();
 }
 }  // namespace
 
@@ -96,14 +97,14 @@ void LineScenes::installLoader() {
 }
 
 void LineScenes::beginFridge(int product, std::vector<int> molds) {
-  game::GameManager::Instance().selBtn = product;
-  s1_Lipstick::moldNumber = std::move(molds);
+  game::Order::instance().product = product;
+  game::Order::instance().molds = std::move(molds);
   buildFridge();
   frame();
 }
 
 void LineScenes::beginPacking(int product) {
-  game::GameManager::Instance().selBtn = product;
+  game::Order::instance().product = product;
   buildPacking();
   frame();
 }
@@ -312,7 +313,7 @@ void LineScenes::packAll() {
     dropPack(k);
     ASSERT_FALSE(HasFatalFailure());
   }
-  const std::string box = "box" + std::to_string(game::GameManager::Instance().selBtn);
+  const std::string box = "box" + std::to_string(game::Order::instance().product);
   ASSERT_TRUE(runUntil([&] { return tapEnabled(box); }, 5)) << box << " never tappable";
   tap(box);
   ASSERT_TRUE(runUntil([&] { return has<LeftArrowEffect>("next"); }, 5));

@@ -16,6 +16,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -53,7 +54,7 @@ void NailScene::SetUp() {
     loaded = path;
     return false;  // refused: the shop is not built yet
   });
-  s5_Nailpolish::bottleCheck = 0;
+  game::Order::instance().bottle = 0;
   log.lines.clear();
   audio->clearEvents();
 }
@@ -62,16 +63,16 @@ void NailScene::TearDown() {
   interaction.reset();
   engine.reset();
   eng::Input::get().reset();
-  s1_Lipstick::moldNumber.clear();
-  s2_MoldColors::colorSel.clear();
-  s5_Nailpolish::bottleCheck = 0;
-  game::GameManager::Instance().selBtn = 0;
+  game::Order::instance().molds.clear();
+  game::Order::instance().colours.clear();
+  game::Order::instance().bottle = 0;
+  game::Order::instance().product = 0;
 }
 
 void NailScene::begin(std::vector<int> molds, std::vector<eng::Color> colours, std::vector<std::string> packSprites) {
-  game::GameManager::Instance().selBtn = game::kNailPolish;
-  s1_Lipstick::moldNumber = std::move(molds);
-  s2_MoldColors::colorSel = std::move(colours);
+  game::Order::instance().product = game::kNailPolish;
+  game::Order::instance().molds = std::move(molds);
+  game::Order::instance().colours = std::move(colours);
   build(packSprites);
   frame();
 }
@@ -229,7 +230,7 @@ void NailScene::capAndBox(int k) {
   run(0.1);
   dragTo("pack" + n, kBox);
   release();
-  ASSERT_TRUE(runUntil([&] { return s5_Nailpolish::bottleCheck == k + 1 || lines("end") > 0; }, 2))
+  ASSERT_TRUE(runUntil([&] { return game::Order::instance().bottle == k + 1 || lines("end") > 0; }, 2))
       << "bottle " << k << " was not boxed";
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "game/frame/collision_script.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/production/s1_drag.h"
 #include "game/scenes/production/s1_lipstick.h"
@@ -44,7 +45,7 @@ TEST_F(Molds, TheChoiceClosesAtTheThirdMoldEvenWithAnotherOneHeld) {
   frame();
 
   EXPECT_TRUE(lab().moldCheck);
-  EXPECT_EQ(s1_Lipstick::moldNumber, (std::vector<int>{7, 2, 5}));
+  EXPECT_EQ(game::Order::instance().molds, (std::vector<int>{7, 2, 5}));
   for (int i = 1; i <= 9; ++i) EXPECT_FALSE(hasDrag("mold" + std::to_string(i))) << i;
   // The held mold is put back as a release would, and the belt hint goes.
   EXPECT_EQ(held.transform().position(), home);
@@ -129,7 +130,7 @@ TEST_F(Molds, MoldsAreFilledInBeltOrderWithTheirOwnSprites) {
 
 TEST_F(Molds, AMoldListShorterThanThreeEndsTheSceneInsteadOfReadingPastIt) {
   openChoice(game::kLipstick);
-  s1_Lipstick::moldNumber = {6};
+  game::Order::instance().molds = {6};
   lab().arrayIndexCount = 1;
   lab().showMoldsToFill();
   EXPECT_TRUE(log.contains("scene completed"));

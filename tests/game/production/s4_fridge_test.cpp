@@ -12,6 +12,7 @@
 #include "game/frame/collision_script.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -25,7 +26,7 @@ using line_test::LineScenes;
 
 constexpr glm::vec3 kOffered = {-0.09f, -1.9f, 0};
 
-int moldInFridge() { return game::GameManager::Instance().moldInFridge; }
+int moldInFridge() { return game::Order::instance().fridgeSlot; }
 
 class Fridge : public LineScenes {
  protected:
@@ -56,7 +57,7 @@ TEST_F(Fridge, SceneStartSetsUpAndAsksTheRatePopupWhichDecidesByItsOwnConditions
     eng::RatePopup::get().setConditions({.minEvents = 3, .minRuns = 2});
     prefs->setInt("ratePopup.events", c.events);
     prefs->setInt("ratePopup.runs", c.runs);
-    game::GameManager::Instance().moldInFridge = 4;  // left over from an earlier visit
+    game::Order::instance().fridgeSlot = 4;  // left over from an earlier visit
     beginFridge(game::kEyeshadow);
     EXPECT_EQ(moldInFridge(), 0);
     EXPECT_EQ(alpha("pointer1"), 1.0f);

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "game/frame/collision_script.h"
 #include "game/frame/effects/tween_effects.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/production/s5_drag.h"
 #include "tests/game/production/nail_scene.h"
@@ -23,7 +24,7 @@ TEST_F(NailScene, ThreeBottlesNumberedFromOneCappedBoxedThenNextLoadsTheShop) {
   const std::vector<int> shapes = {5, 3, 8};
   const std::vector<eng::Color> colours = {kRed, kBlue, kYellow};
   begin(shapes, colours);
-  EXPECT_EQ(s5_Nailpolish::bottleCheck, 1);
+  EXPECT_EQ(game::Order::instance().bottle, 1);
   GameObject& cover = obj("loadingCover");
   EXPECT_TRUE(cover.activeSelf());
 
@@ -31,7 +32,7 @@ TEST_F(NailScene, ThreeBottlesNumberedFromOneCappedBoxedThenNextLoadsTheShop) {
     SCOPED_TRACE("bottle " + std::to_string(k));
     const std::string n = std::to_string(k);
     waitForCap(k);
-    EXPECT_EQ(s5_Nailpolish::bottleCheck, k);
+    EXPECT_EQ(game::Order::instance().bottle, k);
     EXPECT_EQ(nail().arrayIndexCount, k);
     EXPECT_EQ(sprite("pack" + n), "mold" + std::to_string(shapes[k - 1]));
     EXPECT_EQ(sprite("colorMold" + n), "color" + std::to_string(shapes[k - 1]));
@@ -47,7 +48,7 @@ TEST_F(NailScene, ThreeBottlesNumberedFromOneCappedBoxedThenNextLoadsTheShop) {
   EXPECT_FALSE(cover.activeSelf());
   EXPECT_EQ(lines("end"), 1u);
   EXPECT_EQ(log.count("crack2*******"), 3u);
-  EXPECT_EQ(s5_Nailpolish::bottleCheck, 3);  // no fourth set-up
+  EXPECT_EQ(game::Order::instance().bottle, 3);  // no fourth set-up
   EXPECT_EQ(nail().arrayIndexCount, 3);
   EXPECT_TRUE(near(obj("cover").transform().localPosition(), {2.75f, -1.14f, 0}));
   EXPECT_TRUE(near(obj("next").transform().localScale(), {1, 1, 1}));
@@ -59,13 +60,13 @@ TEST_F(NailScene, ThreeBottlesNumberedFromOneCappedBoxedThenNextLoadsTheShop) {
 
   nail().nextBottle();  // a stray completion starts nothing
   run(1.5);
-  EXPECT_EQ(s5_Nailpolish::bottleCheck, 3);
+  EXPECT_EQ(game::Order::instance().bottle, 3);
   EXPECT_EQ(lines("end"), 1u);
 
   eng::sendMessage(obj("s5_Nailpolish"), "next");
   frame();
   EXPECT_EQ(loaded, "s7");
-  EXPECT_EQ(s5_Nailpolish::bottleCheck, 0);
+  EXPECT_EQ(game::Order::instance().bottle, 0);
   EXPECT_EQ(nail().arrayIndexCount, 0);
   // The stray nextBottle, and the refused load of the shop that is not built yet.
   EXPECT_EQ(errors().size(), 2u) << log.all();
@@ -167,7 +168,7 @@ TEST_F(NailScene, ACaseEnteredTwiceAcceptsOnce) {
   s5_Nailpolish::boxingCase(boxHandler, obj("pack1"));
   s5_Nailpolish::boxingCase(boxHandler, obj("pack1"));
   run(1);
-  EXPECT_EQ(s5_Nailpolish::bottleCheck, 2);  // not 3: no bottle skipped
+  EXPECT_EQ(game::Order::instance().bottle, 2);  // not 3: no bottle skipped
   EXPECT_EQ(nail().arrayIndexCount, 2);
   EXPECT_EQ(log.count("crack2*******"), 1u);
   EXPECT_EQ(audio->count(eng::RecordingAudio::Event::Kind::Start, "other"), 2);
@@ -197,7 +198,7 @@ TEST_F(NailScene, ABottleReleasedOutsideTheBoxGoesBack) {
   EXPECT_EQ(order("colorMold1"), 5);
   EXPECT_EQ(order("front1"), 61);
   EXPECT_TRUE(hasDrag("pack1"));
-  EXPECT_EQ(s5_Nailpolish::bottleCheck, 1);
+  EXPECT_EQ(game::Order::instance().bottle, 1);
   EXPECT_EQ(log.count("crack2*******"), 0u);
 }
 
@@ -219,9 +220,9 @@ TEST_F(NailScene, EntryStartsAtBottleOneWhateverItFinds) {
     SCOPED_TRACE(c.leftNumber);
     TearDown();
     SetUp();
-    s5_Nailpolish::bottleCheck = c.leftNumber;
+    game::Order::instance().bottle = c.leftNumber;
     begin(c.shapes, c.colours);
-    EXPECT_EQ(s5_Nailpolish::bottleCheck, 1);
+    EXPECT_EQ(game::Order::instance().bottle, 1);
     EXPECT_EQ(nail().arrayIndexCount, 1);
     EXPECT_EQ(sprite("pack1"), c.shape1);
     EXPECT_EQ(errors().size(), c.errorLines) << log.all();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/tap_button.h"
 #include "game/scenes/shop/s6_shop.h"
 #include "game/scenes/shop/s7_final.h"
@@ -55,8 +56,8 @@ TEST_F(CheckoutRoad, FromTheCounterToTheReceiptAndHome) {
     tap(obj("home"));
     frame();
     EXPECT_EQ(loaded, std::vector<int>{game::kSceneMainMenu});
-    EXPECT_TRUE(s6_Shop::itemNmbr.empty());
-    EXPECT_EQ(game::GameManager::Instance().selBtn, 0);
+    EXPECT_TRUE(game::Order::instance().cart.empty());
+    EXPECT_EQ(game::Order::instance().product, 0);
     EXPECT_TRUE(errors().empty()) << errors().front();
   }
 }

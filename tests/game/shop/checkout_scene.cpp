@@ -25,6 +25,7 @@
 #include "game/frame/collision_script.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -85,16 +86,16 @@ void CheckoutScene::TearDown() {
   interaction.reset();
   engine.reset();
   eng::Input::get().reset();
-  s6_Shop::itemNmbr.clear();
-  game::GameManager::Instance().selBtn = 0;
+  game::Order::instance().cart.clear();
+  game::Order::instance().product = 0;
   eng::Prefs::setCurrent(nullptr);
   prefs.reset();
   std::filesystem::remove_all(prefsDir_);
 }
 
 void CheckoutScene::begin(std::vector<int> items, std::uint64_t seed) {
-  s6_Shop::itemNmbr = std::move(items);
-  game::GameManager::Instance().selBtn = game::kNailPolish;
+  game::Order::instance().cart = std::move(items);
+  game::Order::instance().product = game::kNailPolish;
   eng::Random::get().seed(seed);
   build();
   frame();

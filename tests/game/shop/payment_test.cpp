@@ -7,6 +7,7 @@
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/tap_button.h"
 #include "game/scenes/production/s1_lipstick.h"
@@ -189,27 +190,27 @@ TEST_F(Payment, HomeAndReplayResetTheProductionShowTheBannerAndLeaveOnce) {
     notesOf(5);
     toTheEnd();
     ASSERT_FALSE(HasFatalFailure());
-    auto& gm = game::GameManager::Instance();
-    gm.kitPack = 4;
-    gm.moldInFridge = 4;
-    gm.selUnlockCount = 1;
-    s1_Lipstick::moldNumber = {1, 2, 3};
-    s5_Nailpolish::bottleCheck = 2;
+    auto& gm = game::Order::instance();
+    gm.kitInBox = 4;
+    gm.fridgeSlot = 4;
+    gm.productsPacked = 1;
+    game::Order::instance().molds = {1, 2, 3};
+    game::Order::instance().bottle = 2;
     MobAdsNetwork::instance->initialized = true;
     MobAdsNetwork::instance->statusOfBanner = BannerStatus::Hide;
     tap(obj(c.button));
     eng::sendMessage(obj("s7_Final"), c.button == std::string("home") ? "replay" : "home");  // a second finger
     frame();
     EXPECT_EQ(loaded, std::vector<int>{c.scene});
-    EXPECT_EQ(gm.selBtn, 0);
-    EXPECT_EQ(gm.kitPack, 0);
-    EXPECT_EQ(gm.moldInFridge, 0);
-    EXPECT_EQ(gm.selUnlockCount, 0);
-    EXPECT_TRUE(s1_Lipstick::moldNumber.empty());
-    EXPECT_TRUE(s6_Shop::itemNmbr.empty());
-    EXPECT_EQ(s5_Nailpolish::bottleCheck, 2);  // the checkout's reset leaves it
+    EXPECT_EQ(gm.product, 0);
+    EXPECT_EQ(gm.kitInBox, 0);
+    EXPECT_EQ(gm.fridgeSlot, 0);
+    EXPECT_EQ(gm.productsPacked, 0);
+    EXPECT_TRUE(game::Order::instance().molds.empty());
+    EXPECT_TRUE(game::Order::instance().cart.empty());
+    EXPECT_EQ(game::Order::instance().bottle, 2);  // the checkout's reset leaves it
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Show);
-    s5_Nailpolish::bottleCheck = 0;
+    game::Order::instance().bottle = 0;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/shop/s6_cart_case.h"
 #include "game/scenes/shop/s6_drag.h"
@@ -47,8 +48,8 @@ TEST_F(Cart, TheNumberIsTheTwoDigitsOfTheNameNotTheSprite) {
     SCOPED_TRACE(c.product);
     const std::size_t rack = lines("rack items*******");
     dropInCart(c.product);
-    EXPECT_EQ(CollisionScript::number, c.text);
-    EXPECT_EQ(s6_Shop::itemNmbr, c.list);
+    EXPECT_EQ(game::Order::instance().lastCartItem, c.text);
+    EXPECT_EQ(game::Order::instance().cart, c.list);
     EXPECT_EQ(lines(c.text), 1u);
     EXPECT_EQ(lines("rack items*******"), rack + 1) << "one entry, one line";
   }
@@ -102,7 +103,7 @@ TEST_F(Cart, AHeldProductKeepsPulsingAndGoesBackWithItsSortingOrder) {
   EXPECT_FALSE(cartListens());
   EXPECT_TRUE(has<s6_drag>("item03"));
   EXPECT_EQ(eng::tweenCount(obj("item03")), 1u);
-  EXPECT_TRUE(s6_Shop::itemNmbr.empty());
+  EXPECT_TRUE(game::Order::instance().cart.empty());
   EXPECT_EQ(started("whistle"), 0) << "no sound on pick-up";
 }
 
@@ -126,7 +127,7 @@ TEST_F(Cart, TheCartRefusesWhatItCannotSell) {
   EXPECT_TRUE(has<s6_drag>("item01"));
   EXPECT_NE(box("item01"), nullptr);
   EXPECT_EQ(obj("item01").parent(), &obj("Items"));
-  EXPECT_TRUE(s6_Shop::itemNmbr.empty()) << "the checkout sells five";
+  EXPECT_TRUE(game::Order::instance().cart.empty()) << "the checkout sells five";
   EXPECT_EQ(started("other"), 0);
 }
 

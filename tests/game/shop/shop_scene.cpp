@@ -19,6 +19,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/collision_script.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -41,9 +42,9 @@ glm::vec2 toScreen(glm::vec2 world) {
 }
 
 void resetShared() {
-  s6_Shop::itemNmbr.clear();
-  CollisionScript::number.clear();
-  game::GameManager::Instance().currentaddnumber = 0;
+  game::Order::instance().cart.clear();
+  game::Order::instance().lastCartItem.clear();
+  game::Order::instance().rateOffers = 0;
 }
 
 struct Shelf {
