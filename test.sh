@@ -26,7 +26,7 @@ fi
 if [ "$preset" = default ] && [ -z "${CW_SKIP_SANITIZED:-}" ]; then
   echo "Robustness runs under AddressSanitizer + UBSan"
   cmake --preset asan -G Ninja >/dev/null
-  cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests core_tests ads_tests render_tests shop_tests
+  cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests core_tests ads_tests render_tests scenes_tests
   ctest --preset asan -j "$(nproc)" --timeout 600 \
     -R 'Robustness|Monkey|DamagedContent|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|SavedCounters|HostileOptions|ScriptParser\.Errors|AppServices\.(Refuses|TheOpener)|LogFile|LoadBackoff|DamagedImages|RuntimeLimits'
 fi

@@ -8,7 +8,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 

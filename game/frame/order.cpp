@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 
 namespace game {
 

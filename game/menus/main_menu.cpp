@@ -8,7 +8,7 @@
 #include "engine/render/particles.h"
 #include "engine/tween/fluent_tween.h"
 #include "game/ads/mob_ads_network.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/menus/menu_helpers.h"
 

@@ -4,14 +4,14 @@
 #include "game/frame/effects/slide_effect.h"
 #include "game/frame/order.h"
 #include "game/menus/exit_dialog.h"
-#include "game/scenes/production/s1_lipstick.h"
-#include "game/scenes/production/s2_mold_colors.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
+#include "game/scenes/03_colouring/colouring_line.h"
 
 namespace app::test {
 
 void freshProcessState() {
   game::Order::instance() = game::Order{};
-  s1_Lipstick::itemCounter = 0;
+  MixingLab::itemCounter = 0;
   ExitDialog::exitcheck = false;
   SlideEffect::isSlideEffectDone = true;
 }

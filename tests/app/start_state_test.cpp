@@ -11,11 +11,11 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "game/frame/order.h"
-#include "game/scenes/production/s1_lipstick.h"
-#include "game/scenes/production/s2_mold_colors.h"
-#include "game/scenes/shop/s6_shop.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
+#include "game/scenes/03_colouring/colouring_line.h"
+#include "game/scenes/07_shop/shop_floor.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/drag.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/register_frame.h"
 #include "game/frame/scene_helpers.h"
-#include "game/scenes/production/s1_lipstick.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -25,7 +25,7 @@ using eng::GameObject;
 using eng::Input;
 
 // Stand-ins with the type names the belt removes.
-class s1_drag : public eng::Behaviour<s1_drag, game::SceneDrag> {
+class MixingDrag : public eng::Behaviour<MixingDrag, game::SceneDrag> {
  public:
   static constexpr std::string_view kTypeName = "s1_drag";
   void pickUpSteps() override { usualPickUp("pointer_5"); }
@@ -92,7 +92,7 @@ TEST_F(Targets, AMoldDraggedOntoTheBeltIsAcceptedByItsSpriteDigit) {
   mold.setTag("molds");
   game::spriteOf(mold).sprite = "s1_Lipstick/Lipstick Mixing/mold7";
   mold.addComponent<eng::BoxCollider>();
-  mold.addComponent<s1_drag>();
+  mold.addComponent<MixingDrag>();
   mold.addComponent<ScaleBtnEffect>();
   eng::hashed::scaleTo(mold, {1.1f, 1.1f, 1}, {.time = 0.5f, .loop = eng::hashed::LoopType::PingPong});
   frame();
@@ -111,7 +111,7 @@ TEST_F(Targets, AMoldDraggedOntoTheBeltIsAcceptedByItsSpriteDigit) {
   EXPECT_NEAR(mold.transform().localPosition().y, -1.36f, 1e-4f);
   EXPECT_EQ(game::spriteOf(mold).sortingOrder, 27);
   EXPECT_EQ(mold.getComponent<eng::BoxCollider>(), nullptr);
-  EXPECT_EQ(mold.getComponent<s1_drag>(), nullptr);  // so the release put nothing back
+  EXPECT_EQ(mold.getComponent<MixingDrag>(), nullptr);  // so the release put nothing back
   EXPECT_EQ(mold.getComponent<ScaleBtnEffect>(), nullptr);
   EXPECT_EQ(game::spriteOf(*eng::find("pointer_5")).color.a, 0.0f);
   EXPECT_TRUE(task.isPlaying());

@@ -10,10 +10,10 @@
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/tap_button.h"
-#include "game/scenes/production/s1_lipstick.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
 #include "tests/game/menus/menu_scene.h"
 #include "tests/support/log_capture.h"
 

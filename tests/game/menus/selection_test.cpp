@@ -1,6 +1,6 @@
 // The selection screen as the game runs it: locks from the saved keys, the
 // loading cover that holds the back key and the cards, and the product tap.
-#include "game/menus/sel.h"
+#include "game/menus/selection.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
 #include "game/ads/mob_ads_network.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/tap_button.h"
-#include "game/scenes/production/s5_nailpolish.h"
+#include "game/scenes/06_bottling/bottling_line.h"
 #include "tests/game/menus/menu_scene.h"
 #include "tests/support/log_capture.h"
 

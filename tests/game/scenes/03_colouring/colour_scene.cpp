@@ -1,0 +1,221 @@
+#include "tests/game/scenes/03_colouring/colour_scene.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/platform/app_services.h"
+#include "engine/render/animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/scene_file/scene_file.h"
+#include "engine/tween/tweens.h"
+#include "game/frame/game_rules.h"
+#include "game/frame/order.h"
+#include "game/frame/scene_helpers.h"
+#include "game/frame/sound/sound_manager.h"
+#include "game/frame/tap_button.h"
+#include "game/register_game.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
+
+namespace colour_test {
+
+using eng::GameObject;
+
+namespace {
+constexpr double kStep = 1.0 / 60.0;
+}
+
+void ColourScene::SetUp() {
+  eng::AppServices::get().reset();
+  eng::Input::get().reset();
+  eng::registerBuiltinComponents();
+  game::registerGame();
+  engine = std::make_unique<eng::Engine>();
+  eng::installTweens(*engine);
+  eng::installAudio(*engine);
+  eng::installAdvance(*engine);
+  engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6"});
+  engine->scenes().setLoader([this](const std::string& path, std::string&) {
+    loaded = path;
+    return false;  // refused: the scene stays, as while the next scenes are not built
+  });
+  game::Order::instance().colours.clear();
+  log.lines.clear();
+  audio->clearEvents();
+  loaded.clear();
+}
+
+void ColourScene::TearDown() {
+  engine.reset();
+  eng::Input::get().reset();
+  game::Order::instance().molds.clear();
+  game::Order::instance().colours.clear();
+  game::Order::instance().product = 0;
+}
+
+void ColourScene::begin(int product, std::vector<int> molds) {
+  game::Order::instance().product = product;
+  game::Order::instance().molds = std::move(molds);
+  build();
+  frame();
+}
+
+GameObject& ColourScene::make(const std::string& name, GameObject* parent, glm::vec3 at) {
+  GameObject& o = engine->createObject(name, parent);
+  o.transform().setLocalPosition(at);
+  return o;
+}
+
+GameObject& ColourScene::sprite(const std::string& name, GameObject* parent, glm::vec3 at, float alpha) {
+  GameObject& o = make(name, parent, at);
+  o.addComponent<eng::SpriteRenderer>().color.a = alpha;
+  return o;
+}
+
+GameObject& ColourScene::particles(const std::string& name) {
+  GameObject& o = make(name);
+  o.addComponent<eng::ParticleSystem>();
+  return o;
+}
+
+GameObject& ColourScene::button(const std::string& name, const std::string& touchUp, int number) {
+  GameObject& o = sprite(name, nullptr);
+  auto& b = o.addComponent<TapButton>();
+  b.targetObject = controller_;
+  b.TouchUp = touchUp;
+  b.ObjectNumber = number;
+  return o;
+}
+
+GameObject& ColourScene::kit(int p) {
+  GameObject& k = make("lipstickKit" + std::to_string(p), nullptr, {2, -1.97f, -10});
+  for (int i = 1; i <= 3; ++i) {
+    sprite("moldShape" + std::to_string(i), &k, {i * 0.8f, 0, 0}, 0.5f);
+    sprite("shape" + std::to_string(i), &k, {i * 0.8f, 0, 0}, 0);
+  }
+  sprite("kitPack" + std::to_string(p), &k);
+  k.setActive(false);
+  return k;
+}
+
+void ColourScene::build() {
+  GameObject& cam = make("Main Camera", nullptr, {-4.8f, 0, -10});
+  cam.setTag("MainCamera");
+  cam.addComponent<eng::Camera>();
+
+  GameObject& sm = make("SoundManager");
+  sm.addComponent<eng::AudioSource>();
+  sm.addComponent<eng::AudioSource>();
+  auto& m = sm.addComponent<SoundManager>();
+  m.otherSound = "other";
+  m.robotSound = "robot";
+  m.beltSound = "belt";
+  m.arrayOfCheerUps = {"cheer_great"};
+
+  controller_ = &make("s2_MoldColors");
+  GameObject& cover = make("loadingCover");
+  GameObject& bar = sprite("bar", &cover);
+  game::spriteOf(bar).drawMode = "sliced";
+  game::spriteOf(bar).size = {0, 0.28f};
+  cover.setActive(false);
+
+  GameObject& lines = sprite("Lines", nullptr);
+  auto& clip = lines.addComponent<eng::AnimationClip>();
+  clip.name = "run";
+  clip.frames = {""};
+  lines.addComponent<eng::Animator>().setEnabled(false);
+  GameObject& gears = make("gears");
+  sprite("gearA", &gears);
+  sprite("gearB", &gears);
+
+  for (int i = 1; i <= 6; ++i) {
+    button("Button" + std::to_string(i), "tapBtn", i);
+    sprite("pointer_" + std::to_string(i), nullptr, {}, 0);
+  }
+  game::spriteOf(button("Btn", "tapPackBtn")).flipY = true;  // as a finished visit left it
+  sprite("pointer", nullptr, {}, 0);
+  button("next", "next").transform().setLocalScale({0, 0, 1});
+  for (const char* p : {"moldPar", "task", "hit1", "hit2", "hit3"}) particles(p);
+  particles("endtask").addComponent<eng::AudioSource>().clip = "other";
+
+  GameObject& mold = sprite("actualMold1", nullptr, {-11.23f, -1.9f, 0});
+  sprite("moldMix", &mold);
+  sprite("colorMold", &mold, {0, 0.06f, 0}, 0);
+  GameObject& bottle = sprite("actualMold2", nullptr, {-13, -1.59f, 1});
+  sprite("moldMix", &bottle, {0.2f, -0.6f, 0});
+  GameObject& polish = sprite("colorMold", &bottle, {}, 0);
+  game::spriteOf(polish).drawMode = "sliced";
+  game::spriteOf(polish).size = {0.72f, 0.1f};
+
+  GameObject& top = sprite("Top", nullptr, {0, 2.3f, 0});
+  GameObject& arm = sprite("machine1", &top);
+  GameObject& lever = sprite("LeverMach", &arm, {0, -0.5f, 0});
+  sprite("Placer", &lever, {0, -0.5f, 0});
+  GameObject* kits[3] = {&kit(1), &kit(2), &kit(3)};
+
+  colours_ = &controller_->addComponent<ColouringLine>();
+  colours_->Obj = &cover;
+  colours_->actualMold1 = &mold;
+  colours_->actualMold2 = &bottle;
+  colours_->lipstickKit1 = kits[0];
+  colours_->lipstickKit2 = kits[1];
+  colours_->lipstickKit3 = kits[2];
+}
+
+GameObject& ColourScene::obj(const std::string& name) {
+  GameObject* o = eng::findObject(name);
+  if (!o) {
+    ADD_FAILURE() << "no active object \"" << name << "\"";
+    throw eng::MissingObject(name);
+  }
+  return *o;
+}
+
+void ColourScene::frame() { engine->frame(kStep); }
+
+void ColourScene::run(double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
+  for (int i = 0; i < frames; ++i) frame();
+}
+
+void ColourScene::tap(const std::string& name) {
+  auto* b = obj(name).getComponent<TapButton>();
+  ASSERT_NE(b, nullptr) << name << " has no tap button";
+  ASSERT_TRUE(b->enabled()) << name << "'s tap button is disabled";
+  if (b->ObjectNumber != 0)
+    eng::sendMessage(*b->targetObject, b->TouchUp, b->ObjectNumber);
+  else
+    eng::sendMessage(*b->targetObject, b->TouchUp);
+}
+
+bool ColourScene::tapEnabled(const std::string& name) { return obj(name).getComponent<TapButton>()->enabled(); }
+
+void ColourScene::colourMold(int num) {
+  const std::string button = "Button" + std::to_string(num);
+  ASSERT_TRUE(runUntil([&] { return tapEnabled(button); }, 20)) << button << " never offered";
+  const std::size_t before = game::Order::instance().colours.size();
+  tap(button);
+  ASSERT_EQ(game::Order::instance().colours.size(), before + 1);
+  ASSERT_TRUE(runUntil([&] { return !playing("moldPar"); }, 6)) << "the pour did not end";
+}
+
+eng::Color ColourScene::color(const std::string& name) { return game::spriteOf(obj(name)).color; }
+glm::vec2 ColourScene::drawn(const std::string& name) { return game::drawnSize(obj(name)); }
+std::string ColourScene::sprite(const std::string& name) { return game::spriteOf(obj(name)).sprite; }
+glm::vec3 ColourScene::localPos(const std::string& name) { return obj(name).transform().localPosition(); }
+
+bool ColourScene::playing(const std::string& name) {
+  return obj(name).getComponent<eng::ParticleSystem>()->isPlaying();
+}
+
+std::vector<std::string> ColourScene::errors() const {
+  std::vector<std::string> out;
+  for (auto& l : log.lines)
+    if (l.find("error") != std::string::npos && l.find("sprite image") == std::string::npos) out.push_back(l);
+  return out;
+}
+
+}  // namespace colour_test

@@ -1,0 +1,333 @@
+#include "tests/game/scenes/04_packing/line_scenes.h"
+
+#include <unistd.h>
+
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/app_services.h"
+#include "engine/platform/rate_popup/rate_popup.h"
+#include "engine/render/animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/scene_file/scene_file.h"
+#include "engine/tween/tweens.h"
+#include "game/frame/collision_script.h"
+#include "game/frame/effects/tween_effects.h"
+#include "game/frame/game_rules.h"
+#include "game/frame/order.h"
+#include "game/frame/scene_helpers.h"
+#include "game/frame/sound/sound_manager.h"
+#include "game/frame/tap_button.h"
+#include "game/register_game.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
+#include "game/scenes/04_packing/packing_drag.h"
+#include "game/scenes/04_packing/packing_line.h"
+#include "game/scenes/05_fridge/fridge_drag.h"
+#include "game/scenes/05_fridge/fridge_shelf.h"
+
+namespace line_test {
+
+using eng::GameObject;
+
+namespace {
+constexpr double kStep = 1.0 / 60.0;
+
+glm::vec2 toScreen(glm::vec2 world) {
+  const glm::vec3 s = eng::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
+  return {s.x, s.y};
+}
+
+void resetShared() {
+  auto& gm = game::Order::instance();
+  gm.product = gm.kitInBox = gm.fridgeSlot = gm.productsPacked = 0;
+  game::Order::instance().molds.clear();
+}
+}  // namespace
+
+void LineScenes::SetUp() {
+  static int serial = 0;
+  prefsDir =
+      std::filesystem::temp_directory_path() / ("cw_line_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
+  std::filesystem::remove_all(prefsDir);
+  prefs = std::make_unique<eng::Prefs>(prefsDir.string());
+  eng::Prefs::setCurrent(prefs.get());
+  eng::AppServices::get().reset();
+  eng::Input::get().reset();
+  eng::Screen::setSize(1200, 800);
+  eng::registerBuiltinComponents();
+  game::registerGame();
+  engine = std::make_unique<eng::Engine>();
+  eng::installTweens(*engine);
+  eng::installAudio(*engine);
+  interaction = eng::installInteraction(*engine);
+  eng::installAdvance(*engine);
+  eng::RatePopup::get().startRun();  // forgets a dialog of an earlier engine
+  installLoader();
+  resetShared();
+  loaded.clear();
+  log.lines.clear();
+  audio->clearEvents();
+}
+
+void LineScenes::TearDown() {
+  interaction.reset();
+  engine.reset();
+  eng::Input::get().reset();
+  resetShared();
+  eng::Prefs::setCurrent(nullptr);
+  prefs.reset();
+  std::filesystem::remove_all(prefsDir);
+}
+
+void LineScenes::installLoader() {
+  engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8"});
+  engine->scenes().setLoader([this](const std::string&, std::string&) {
+    const int index = engine->scenes().current();
+    loaded.push_back(index);
+    engine->unloadScene();
+    if (index == game::kSceneFridge) buildFridge();
+    if (index == game::kScenePacking) buildPacking();
+    return true;
+  });
+}
+
+void LineScenes::beginFridge(int product, std::vector<int> molds) {
+  game::Order::instance().product = product;
+  game::Order::instance().molds = std::move(molds);
+  buildFridge();
+  frame();
+}
+
+void LineScenes::beginPacking(int product) {
+  game::Order::instance().product = product;
+  buildPacking();
+  frame();
+}
+
+GameObject& LineScenes::make(const std::string& name, GameObject* parent, glm::vec3 at) {
+  GameObject& o = engine->createObject(name, parent);
+  o.transform().setLocalPosition(at);
+  return o;
+}
+
+GameObject& LineScenes::spriteObj(const std::string& name, GameObject* parent, glm::vec3 at) {
+  GameObject& o = make(name, parent, at);
+  o.addComponent<eng::SpriteRenderer>();
+  return o;
+}
+
+GameObject& LineScenes::hint(const std::string& name) {
+  GameObject& o = spriteObj(name);
+  game::spriteOf(o).color.a = 0;
+  return o;
+}
+
+GameObject& LineScenes::particles(const std::string& name) {
+  GameObject& o = make(name);
+  o.addComponent<eng::ParticleSystem>();
+  return o;
+}
+
+GameObject& LineScenes::button(const std::string& name, const std::string& touchUp, glm::vec3 at) {
+  GameObject& o = spriteObj(name, nullptr, at);  // behind everything a test drags
+  auto& b = o.addComponent<TapButton>();
+  b.targetObject = controller_;
+  b.TouchUp = touchUp;
+  return o;
+}
+
+GameObject& LineScenes::target(const std::string& name, glm::vec3 at, glm::vec3 size, bool enabled) {
+  GameObject& o = make(name, nullptr, at);
+  auto& box = o.addComponent<eng::BoxCollider>();
+  box.size = size;
+  box.isTrigger = true;
+  box.setEnabled(enabled);
+  o.addComponent<eng::Rigidbody>();
+  o.addComponent<CollisionScript>();
+  return o;
+}
+
+void LineScenes::common(const std::string& controller) {
+  GameObject& cam = make("Main Camera", nullptr, {0, 0, -10});
+  cam.setTag("MainCamera");
+  cam.addComponent<eng::Camera>().aspect = 1.0f;  // the controller sets 1.5
+
+  GameObject& sm = make("SoundManager");
+  sm.addComponent<eng::AudioSource>();
+  sm.addComponent<eng::AudioSource>();
+  auto& m = sm.addComponent<SoundManager>();
+  m.whistle = "whistle";
+  m.beltSound = "belt";
+  m.otherSound = "other";
+  m.arrayOfCheerUps = {"cheer_great"};
+  m.arrayRandomSounds = {"pop"};
+
+  controller_ = &make(controller);
+  GameObject& lines = spriteObj("Lines");
+  auto& clip = lines.addComponent<eng::AnimationClip>();
+  clip.name = "run";
+  clip.frames = {""};
+  lines.addComponent<eng::Animator>().setEnabled(false);
+  GameObject& gears = make("gears");
+  spriteObj("gearA", &gears);
+  spriteObj("gearB", &gears);
+  for (const char* p : {"task", "endtask"}) particles(p);
+  eng::find("endtask")->addComponent<eng::AudioSource>().clip = "other";
+  button("next", "next").transform().setLocalScale({0, 0, 1});
+}
+
+void LineScenes::buildFridge() {
+  common("s4_Fridge");
+  button("lid", "tapLid");
+  for (const char* h : {"pointer1", "pointer2", "pointer_1", "pointer_2", "pointer_3"}) hint(h);
+  for (const char* p : {"snow"}) particles(p);
+  game::spriteOf(spriteObj("Ice")).color.a = 0;
+  make("fridge", nullptr, {0, 2, 0});
+
+  GameObject& mold = spriteObj("actualMold", nullptr, {-11, -1.9f, 0});
+  mold.setTag("actualmold");
+  game::spriteOf(mold).sortingOrder = 11;
+  mold.addComponent<eng::BoxCollider>().size = {0.8f, 0.8f, 0.2f};
+  game::spriteOf(spriteObj("moldMix", &mold)).sortingOrder = 12;
+  game::spriteOf(spriteObj("moldShine", &mold)).sortingOrder = 13;
+  GameObject& other = spriteObj("actualMoldB");
+
+  GameObject& molds = make("molds");
+  for (int k = 1; k <= 3; ++k) {
+    const std::string n = std::to_string(k);
+    const glm::vec2 at = slot(k);
+    spriteObj("moldMix" + n, &spriteObj("mold" + n, &molds, {at.x, at.y, 0}));
+    target("col" + n, {at.x, at.y, 0}, {1, 1, 0.2f}, false);
+  }
+  GameObject& molds2 = make("molds2");
+
+  auto& c = controller_->addComponent<FridgeShelf>();
+  c.actualMold1 = &mold;
+  c.actualMold2 = &other;
+  c.molds1 = &molds;
+  c.molds2 = &molds2;
+}
+
+void LineScenes::buildPacking() {
+  common("s3_Packing");
+  for (const char* h : {"pointer_1", "pointer_2"}) hint(h);
+  for (const char* p : {"hit1", "hit2", "hit3"}) particles(p);
+  spriteObj("boxfront");
+  make("kits");
+  for (int k = 1; k <= 3; ++k) {
+    const std::string n = std::to_string(k);
+    game::spriteOf(spriteObj("boxPack" + n)).color.a = 0;
+    make("child" + n);
+    GameObject& pack = spriteObj("pack" + n, nullptr, {-8, -1.37f, 0});
+    game::spriteOf(pack).sortingOrder = 20 + k;
+    pack.addComponent<eng::BoxCollider>().size = {0.8f, 0.8f, 0.2f};
+  }
+  target("boxCol", {kBox.x, kBox.y, 0}, {2, 2, 0.2f}, true);
+  auto& c = controller_->addComponent<PackingLine>();
+  eng::ObjectRef* boxes[4] = {&c.box1, &c.box2, &c.box3, &c.box4};
+  for (int p = 1; p <= 4; ++p) *boxes[p - 1] = &button("box" + std::to_string(p), "tapBox", {8, -0.65f, 5});
+}
+
+FridgeShelf& LineScenes::fridge() { return eng::require<FridgeShelf>("s4_Fridge"); }
+PackingLine& LineScenes::packing() { return eng::require<PackingLine>("s3_Packing"); }
+SoundManager& LineScenes::sound() { return *SoundManager::instance; }
+
+GameObject& LineScenes::obj(const std::string& name) {
+  GameObject* o = eng::findObject(name);
+  if (!o) {
+    ADD_FAILURE() << "no active object \"" << name << "\"";
+    throw eng::MissingObject(name);
+  }
+  return *o;
+}
+
+void LineScenes::frame() { engine->frame(kStep); }
+
+void LineScenes::run(double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
+  for (int i = 0; i < frames; ++i) frame();
+}
+
+void LineScenes::press(glm::vec2 world) {
+  eng::Input::get().pointerButton(true, toScreen(world));
+  frame();
+}
+
+void LineScenes::moveTo(glm::vec2 world) {
+  eng::Input::get().pointerMoved(toScreen(world));
+  frame();
+}
+
+void LineScenes::release() {
+  eng::Input::get().pointerButton(false, eng::Input::get().pointerPosition());
+  frame();
+}
+
+void LineScenes::dragTo(const std::string& name, glm::vec2 to) {
+  const glm::vec3 at = obj(name).transform().position();
+  press({at.x, at.y});
+  moveTo(to);
+  frame();
+}
+
+void LineScenes::tap(const std::string& name) {
+  auto* b = obj(name).getComponent<TapButton>();
+  ASSERT_NE(b, nullptr) << name << " has no tap button";
+  ASSERT_TRUE(b->enabled()) << name << "'s tap button is disabled";
+  eng::sendMessage(*b->targetObject, b->TouchUp);
+}
+
+bool LineScenes::tapEnabled(const std::string& name) { return obj(name).getComponent<TapButton>()->enabled(); }
+
+void LineScenes::dropMoldInto(int m) {
+  ASSERT_TRUE(runUntil([&] { return has<FridgeDrag>("actualMold"); })) << "mold " << m << " never offered";
+  dragTo("actualMold", slot(m));
+  release();
+}
+
+void LineScenes::freezeAll() {
+  tap("lid");
+  for (int m = 1; m <= 3; ++m) {
+    dropMoldInto(m);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  ASSERT_TRUE(runUntil([&] { return tapEnabled("lid"); }, 5)) << "the lid never opened for closing";
+  tap("lid");
+  ASSERT_TRUE(runUntil([&] { return has<LeftArrowEffect>("next"); }, 10)) << "never frozen";
+}
+
+void LineScenes::dropPack(int k) {
+  const std::string pack = "pack" + std::to_string(k);
+  ASSERT_TRUE(runUntil([&] { return has<PackingDrag>(pack); })) << pack << " never offered";
+  dragTo(pack, kBox);
+  release();
+}
+
+void LineScenes::packAll() {
+  for (int k = 1; k <= 3; ++k) {
+    dropPack(k);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  const std::string box = "box" + std::to_string(game::Order::instance().product);
+  ASSERT_TRUE(runUntil([&] { return tapEnabled(box); }, 5)) << box << " never tappable";
+  tap(box);
+  ASSERT_TRUE(runUntil([&] { return has<LeftArrowEffect>("next"); }, 5));
+}
+
+float LineScenes::alpha(const std::string& name) { return game::spriteOf(obj(name)).color.a; }
+int LineScenes::order(const std::string& name) { return game::spriteOf(obj(name)).sortingOrder; }
+std::string LineScenes::sprite(const std::string& name) { return game::spriteOf(obj(name)).sprite; }
+
+std::vector<std::string> LineScenes::errors() const {
+  std::vector<std::string> out;
+  for (auto& l : log.lines)
+    if (l.find("error") != std::string::npos && l.find("sprite image") == std::string::npos) out.push_back(l);
+  return out;
+}
+
+}  // namespace line_test

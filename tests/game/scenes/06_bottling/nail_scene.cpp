@@ -1,0 +1,253 @@
+#include "tests/game/scenes/06_bottling/nail_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/app_services.h"
+#include "engine/render/animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/scene_file/scene_file.h"
+#include "engine/tween/tweens.h"
+#include "game/frame/collision_script.h"
+#include "game/frame/game_rules.h"
+#include "game/frame/order.h"
+#include "game/frame/scene_helpers.h"
+#include "game/frame/sound/sound_manager.h"
+#include "game/frame/tap_button.h"
+#include "game/register_game.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
+#include "game/scenes/03_colouring/colouring_line.h"
+#include "game/scenes/06_bottling/bottling_drag.h"
+
+namespace nail_test {
+
+using eng::GameObject;
+
+namespace {
+constexpr double kStep = 1.0 / 60.0;
+
+glm::vec2 toScreen(glm::vec2 world) {
+  const glm::vec3 s = eng::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
+  return {s.x, s.y};
+}
+}  // namespace
+
+void NailScene::SetUp() {
+  eng::AppServices::get().reset();
+  eng::Input::get().reset();
+  eng::Screen::setSize(1200, 800);
+  eng::registerBuiltinComponents();
+  game::registerGame();
+  engine = std::make_unique<eng::Engine>();
+  eng::installTweens(*engine);
+  eng::installAudio(*engine);
+  interaction = eng::installInteraction(*engine);
+  eng::installAdvance(*engine);
+  engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7"});
+  engine->scenes().setLoader([this](const std::string& path, std::string&) {
+    loaded = path;
+    return false;  // refused: the shop is not built yet
+  });
+  game::Order::instance().bottle = 0;
+  log.lines.clear();
+  audio->clearEvents();
+}
+
+void NailScene::TearDown() {
+  interaction.reset();
+  engine.reset();
+  eng::Input::get().reset();
+  game::Order::instance().molds.clear();
+  game::Order::instance().colours.clear();
+  game::Order::instance().bottle = 0;
+  game::Order::instance().product = 0;
+}
+
+void NailScene::begin(std::vector<int> molds, std::vector<eng::Color> colours, std::vector<std::string> packSprites) {
+  game::Order::instance().product = game::kNailPolish;
+  game::Order::instance().molds = std::move(molds);
+  game::Order::instance().colours = std::move(colours);
+  build(packSprites);
+  frame();
+}
+
+GameObject& NailScene::make(const std::string& name, GameObject* parent, glm::vec3 at) {
+  GameObject& o = engine->createObject(name, parent);
+  o.transform().setLocalPosition(at);
+  return o;
+}
+
+GameObject& NailScene::sprite(const std::string& name, GameObject* parent, glm::vec3 at, float alpha) {
+  GameObject& o = make(name, parent, at);
+  o.addComponent<eng::SpriteRenderer>().color.a = alpha;
+  return o;
+}
+
+GameObject& NailScene::particles(const std::string& name) {
+  GameObject& o = make(name);
+  o.addComponent<eng::ParticleSystem>();
+  return o;
+}
+
+void NailScene::build(const std::vector<std::string>& packSprites) {
+  GameObject& cam = make("Main Camera", nullptr, {0, 0, -10});
+  cam.setTag("MainCamera");
+  cam.addComponent<eng::Camera>();
+
+  GameObject& sm = make("SoundManager");
+  sm.addComponent<eng::AudioSource>();
+  sm.addComponent<eng::AudioSource>();
+  auto& m = sm.addComponent<SoundManager>();
+  m.whistle = "whistle";
+  m.otherSound = "other";
+  m.arrayOfCheerUps = {"cheer_great"};
+
+  controller_ = &make("s5_Nailpolish");
+  GameObject& cover = make("loadingCover", nullptr, {0, 0, -5});
+  GameObject& bar = sprite("bar", &cover);
+  game::spriteOf(bar).drawMode = "sliced";
+  game::spriteOf(bar).size = {0, 0.28f};
+  cover.setActive(false);
+
+  GameObject& lines = sprite("Lines", nullptr, {0, 0, 5});
+  auto& clip = lines.addComponent<eng::AnimationClip>();
+  clip.name = "run";
+  clip.frames = {""};
+  lines.addComponent<eng::Animator>().setEnabled(false);
+  GameObject& gears = make("gears");
+  sprite("gearA", &gears);
+  sprite("gearB", &gears);
+  sprite("pointer_1", nullptr, {2.76f, 0, 0}, 0);
+  for (const char* p : {"task", "hit1", "hit2", "hit3"}) particles(p);
+  particles("endtask").addComponent<eng::AudioSource>().clip = "other";
+
+  sprite("box", nullptr, {2.76f, -4, 0});
+  make("Packs", nullptr, {2.76f, -1.76f, 0});
+  sprite("cover", nullptr, {2.75f, 4, 0});
+  GameObject& boxCol = make("boxCol", nullptr, {kBox.x, kBox.y, 0});
+  auto& boxTrigger = boxCol.addComponent<eng::BoxCollider>();
+  boxTrigger.size = {2.4f, 1.4f, 0.2f};
+  boxTrigger.isTrigger = true;
+  boxTrigger.setEnabled(false);
+  boxCol.addComponent<eng::Rigidbody>();
+  boxCol.addComponent<CollisionScript>().setEnabled(false);
+
+  GameObject& conveyor = make("conveyor", nullptr, {3, 0, 0});
+  GameObject& capsRoot = make("capsRoot", nullptr, {-0.15f, 1.2f, 0});
+  for (int i = 1; i <= 3; ++i) {
+    const std::string n = std::to_string(i);
+    GameObject& pack = sprite("pack" + n, &conveyor, {-8.0f + i, -2.2f, 0});
+    pack.setTag("packs");
+    if (!packSprites.empty()) game::spriteOf(pack).sprite = packSprites[i - 1];
+    game::spriteOf(pack).sortingOrder = 10;
+    auto& box = pack.addComponent<eng::BoxCollider>();
+    box.size = {1, 1.6f, 0.2f};
+    box.setEnabled(false);
+    sprite("colorMold" + n, &pack, kFillHome);
+    sprite("front" + n, &pack);
+    GameObject& place = sprite("cap" + n + "a", &pack, {0, 0.9f, 0}, 0);
+    place.addComponent<eng::BoxCollider>().size = {0.6f, 0.4f, 0.2f};
+
+    GameObject& cap = sprite("cap" + n, &capsRoot, {-0.51f, 4, 0});
+    cap.setTag("caps");
+    game::spriteOf(cap).sortingOrder = 15;
+    cap.addComponent<eng::BoxCollider>().size = {0.6f, 0.6f, 0.2f};
+    cap.addComponent<eng::Rigidbody>();
+    sprite("capPicture" + n, &cap);
+  }
+
+  GameObject& next = sprite("next", nullptr, {4, 2.5f, 0});
+  next.transform().setLocalScale({0, 0, 1});
+  auto& b = next.addComponent<TapButton>();
+  b.targetObject = controller_;
+  b.TouchUp = "next";
+
+  nail_ = &controller_->addComponent<BottlingLine>();
+  nail_->Obj = &cover;
+}
+
+GameObject& NailScene::obj(const std::string& name) {
+  GameObject* o = eng::findObject(name);
+  if (!o) {
+    ADD_FAILURE() << "no active object \"" << name << "\"";
+    throw eng::MissingObject(name);
+  }
+  return *o;
+}
+
+void NailScene::frame() { engine->frame(kStep); }
+
+void NailScene::run(double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
+  for (int i = 0; i < frames; ++i) frame();
+}
+
+void NailScene::press(glm::vec2 world) {
+  eng::Input::get().pointerButton(true, toScreen(world));
+  frame();
+}
+
+void NailScene::moveTo(glm::vec2 world) {
+  eng::Input::get().pointerMoved(toScreen(world));
+  frame();
+}
+
+void NailScene::release() {
+  eng::Input::get().pointerButton(false, eng::Input::get().pointerPosition());
+  frame();
+}
+
+glm::vec2 NailScene::at(const std::string& name) {
+  const glm::vec3 p = obj(name).transform().position();
+  return {p.x, p.y};
+}
+
+void NailScene::dragTo(const std::string& name, glm::vec2 to) {
+  press(at(name));
+  moveTo(to);
+  run(0.05);  // the physics steps of the next frames see it there
+}
+
+bool NailScene::hasDrag(const std::string& name) { return obj(name).getComponent<BottlingDrag>() != nullptr; }
+
+void NailScene::waitForCap(int k) {
+  const std::string cap = "cap" + std::to_string(k);
+  ASSERT_TRUE(runUntil([&] { return hasDrag(cap); }, 8)) << cap << " never became draggable";
+}
+
+void NailScene::capAndBox(int k) {
+  const std::string n = std::to_string(k);
+  waitForCap(k);
+  dragTo("cap" + n, at("cap" + n + "a"));
+  release();
+  ASSERT_TRUE(runUntil([&] { return hasDrag("pack" + n); }, 2)) << "bottle " << k << " never became draggable";
+  run(0.1);
+  dragTo("pack" + n, kBox);
+  release();
+  ASSERT_TRUE(runUntil([&] { return game::Order::instance().bottle == k + 1 || lines("end") > 0; }, 2))
+      << "bottle " << k << " was not boxed";
+}
+
+float NailScene::alpha(const std::string& name) { return game::spriteOf(obj(name)).color.a; }
+int NailScene::order(const std::string& name) { return order(obj(name)); }
+int NailScene::order(GameObject& o) { return game::spriteOf(o).sortingOrder; }
+std::string NailScene::sprite(const std::string& name) { return game::spriteOf(obj(name)).spriteName(); }
+
+std::vector<std::string> NailScene::errors() const {
+  std::vector<std::string> out;
+  for (auto& l : log.lines)
+    if (l.find("error") != std::string::npos && l.find("sprite image") == std::string::npos) out.push_back(l);
+  return out;
+}
+
+std::size_t NailScene::lines(const std::string& text) const {
+  return static_cast<std::size_t>(std::count(log.lines.begin(), log.lines.end(), text));
+}
+
+}  // namespace nail_test

@@ -1,0 +1,94 @@
+#pragma once
+// The shop built in code with its controller, a sound manager on a recording
+// backend and a scene loader that records every load (the checkout is not
+// built; its load only counts). Art is left out (empty sprites draw 1 x 1).
+//   Shelf products, tag "items", 1 x 1 colliders, sorting order 10 + k:
+//   "item07" (-3, 1.5) showing the sprite of item 3, "item12" (-1.5, 1.5),
+//   "item03" (0, 1.5), "item01" (1.5, 1.5), "item05" (3, 1.5),
+//   "item09" (-3, 0), "item10" (1.5, 0).
+//   The cart "col" (trigger, 2 x 1.2) and "shopItems" at (0, -2); walk
+//   buttons at (+-4, -2.6), "next" at (3.5, -1), the rate box "rateBox" at
+//   (0, 0) in front of everything with its answers "rateYes", "rateNo".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/input/interaction.h"
+#include "engine/platform/prefs.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/recorded_audio.h"
+
+class ShopFloor;
+
+namespace shop_test {
+
+class ShopScene : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds the shop and runs its first frame; the bar starts at barWidth.
+  void begin(float barWidth = 1.7f);
+  // Runs until the walk buttons are on and the products draggable.
+  void untilShopping();
+  ShopFloor& shop();
+  eng::GameObject& obj(const std::string& name);
+  template <class T>
+  bool has(const std::string& name) {
+    return obj(name).getComponent<T>() != nullptr;
+  }
+
+  void frame();
+  void run(double seconds);
+  template <class P>
+  bool runUntil(P pred, double maxSeconds = 10) {
+    for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
+      if (pred()) return true;
+      frame();
+    }
+    return pred();
+  }
+
+  // The pointer, in world units under the main camera; each runs a frame.
+  void press(glm::vec2 world);
+  void moveTo(glm::vec2 world);
+  void release();
+  // Press on the product's centre, move it onto `to`, one more frame.
+  void dragTo(const std::string& name, glm::vec2 to);
+  // Drags it into the cart and lets go.
+  void dropInCart(const std::string& name);
+  // The release message of NAME's tap button, as the button sends it.
+  void tapUp(const std::string& name);
+  bool tapEnabled(const std::string& name);
+  bool walking();
+  float characterX();
+  int order(const std::string& name);
+  std::vector<std::string> errors() const;
+  // Log lines that are exactly TEXT.
+  std::size_t lines(const std::string& text) const;
+
+  static constexpr glm::vec2 kCart = {0, -2};
+  std::vector<int> loaded;
+
+  testing_support::RecordedAudio audio;
+  testing_support::LogCapture log;
+  std::filesystem::path prefsDir;
+  std::unique_ptr<eng::Prefs> prefs;
+  std::unique_ptr<eng::Engine> engine;
+  std::unique_ptr<eng::Interaction> interaction;
+
+ private:
+  void build(float barWidth);
+  void buildRateBox();
+  eng::GameObject& make(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
+  eng::GameObject& spriteObj(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
+  eng::GameObject& button(const std::string& name, eng::GameObject* target, const std::string& down,
+                          const std::string& up, glm::vec3 at);
+  eng::GameObject* controller_ = nullptr;
+};
+
+}  // namespace shop_test
