@@ -31,7 +31,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/order.h"
 #include "game/register_game.h"
 #include "game/scenes/07_shop/shop_floor.h"
@@ -85,7 +85,7 @@ struct Checkout {
         c.EqualButtonOnCalculator();
       run(1.1);  // the slide to the counter
       eng::GameObject& col = *engine.find("col");
-      game::checkoutBagCase(*col.getComponent<CollisionScript>(), *engine.find("item"));
+      game::checkoutBagCase(*col.getComponent<DropTarget>(), *engine.find("item"));
       run(1.0);  // the jump into the bag and the next product's slide
     }
     run(2.0);  // the wallet pops in, the notes spread

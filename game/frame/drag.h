@@ -122,7 +122,7 @@ class SceneDrag : public DragFrame {
 }  // namespace game
 
 // The generic drag: the frame and nothing else. Global, like the other
-// components the scenes name (TweenHelper, CollisionScript).
+// components the scenes name (TweenHelper, DropTarget).
 class Drag : public eng::Behaviour<Drag, game::DragFrame> {
  public:
   static constexpr std::string_view kTypeName = "Drag";

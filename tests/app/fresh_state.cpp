@@ -1,6 +1,6 @@
 #include "tests/app/fresh_state.h"
 
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/slide_effect.h"
 #include "game/frame/order.h"
 #include "game/menus/exit_dialog.h"

@@ -16,7 +16,7 @@
 // 1..4, tapValve) and "next" target; the object fields below are set there.
 // obj1 and item1 are swapped by their active flags; the product sets, racks
 // and actual molds are shown and hidden the same way. The belt's
-// CollisionScript starts disabled; the stirring pictures, "Lines" and
+// DropTarget starts disabled; the stirring pictures, "Lines" and
 // "Lines2" carry Animators.
 //
 // The code is split by stage: s1_lipstick.cpp (start, per-frame checks),

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
@@ -60,7 +60,7 @@ void MixingLab::dragMolds() {
                                 .easing = eng::Ease::OutElastic,
                                 .loop = eng::hashed::LoopType::PingPong});
   }
-  eng::require<CollisionScript>("beltCol").setEnabled(true);
+  eng::require<DropTarget>("beltCol").setEnabled(true);
   game::setAnimatorEnabled("Lines2", true);
   game::spinGears("gears2");
 }

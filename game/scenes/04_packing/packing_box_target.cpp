@@ -8,7 +8,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
@@ -25,7 +25,7 @@ void playIfPresent(const std::string& name) {
   if (auto* ps = eng::requireIfPresent<eng::ParticleSystem>(name)) ps->play();
 }
 
-void feedback(CollisionScript& self) {
+void feedback(DropTarget& self) {
   if (!self.check) return;
   self.check = false;
   playIfPresent("hit" + std::to_string(eng::Random::get().range(1, 4)));  // the hit burst
@@ -35,7 +35,7 @@ void feedback(CollisionScript& self) {
 
 }  // namespace
 
-void packingBoxCase(CollisionScript& self, GameObject& pack) {
+void packingBoxCase(DropTarget& self, GameObject& pack) {
   const int k = game::Order::instance().kitInBox;
   if (pack.name() != "pack" + std::to_string(k)) return;
   auto& engine = eng::Engine::current();

@@ -14,7 +14,7 @@
 // TouchUp "next", start scale 0. "pack1".."pack3": sprites with a box collider,
 // not tagged "packs" (the nail polish box case would take them), off the line
 // to the left (they slide to local (-4.28, -1.37)). "boxCol": a trigger box
-// collider, a rigid body and a CollisionScript. Hints (sprites, alpha 0)
+// collider, a rigid body and a DropTarget. Hints (sprites, alpha 0)
 // "pointer_1", "pointer_2"; "boxfront" (sprite); "boxPack1".."boxPack3"
 // (sprites, alpha 0); "child1".."child3" (empty containers: exactly three
 // children would open the box at once); "kits"; particle effects "task",

@@ -16,7 +16,7 @@
 // y -1.9. molds1 is the group of the slot molds "mold1".."mold3" (sprites,
 // no colliders) with their fills "moldMix1".."moldMix3"; actualMold2 and
 // molds2 are hidden at start. Slots "col1".."col3": a trigger box collider
-// (disabled at start), a rigid body and a CollisionScript each. Hints
+// (disabled at start), a rigid body and a DropTarget each. Hints
 // (sprites, alpha 0 except "pointer1") "pointer1", "pointer2",
 // "pointer_1".."pointer_3". Particle effects "task", "snow", "endtask" (with
 // an AudioSource). "Lines" with an Animator, "gears" with the gear sprites as

@@ -7,7 +7,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
@@ -21,7 +21,7 @@ namespace {
 
 void hide(GameObject& o) { spriteOf(o).color = eng::Color{1, 1, 1, 0}; }
 
-void acceptMold(CollisionScript& self, GameObject& mold, int m) {
+void acceptMold(DropTarget& self, GameObject& mold, int m) {
   eng::logInfo("crack2*******");
   auto& engine = eng::Engine::current();
   removeComponentNamed(mold, "s4_drag");
@@ -45,7 +45,7 @@ void acceptMold(CollisionScript& self, GameObject& mold, int m) {
 
 }  // namespace
 
-void fridgeSlotCase(CollisionScript& self, GameObject& entering) {
+void fridgeSlotCase(DropTarget& self, GameObject& entering) {
   if (entering.compareTag("actualmold")) acceptMold(self, entering, game::Order::instance().fridgeSlot);
   if (!self.check) return;
   self.check = false;  // first, so a missing effect cannot make it play again

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/scene_helpers.h"
 
 using eng::GameObject;
@@ -13,7 +13,7 @@ namespace {
 
 void setOrder(GameObject& o, int order) { game::spriteOf(o).sortingOrder = order; }
 
-void setBoxTarget(bool on) { eng::require<CollisionScript>("boxCol").setEnabled(on); }
+void setBoxTarget(bool on) { eng::require<DropTarget>("boxCol").setEnabled(on); }
 
 }  // namespace
 

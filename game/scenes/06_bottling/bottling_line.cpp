@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/loading_bar.h"
@@ -151,7 +151,7 @@ void BottlingLine::dragcap() {
   if (stage_ != Stage::SettingUp) return;
   GameObject& cap = *eng::find(numbered("cap"));
   cap.addComponent<BottlingDrag>();
-  cap.addComponent<CollisionScript>();
+  cap.addComponent<DropTarget>();
   pulse(cap);
   stage_ = Stage::Capping;
 }

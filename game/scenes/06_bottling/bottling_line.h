@@ -30,7 +30,7 @@
 //   "box", "cover" (lands at local (2.75, -1.14, 0)), "Packs" (scale 1: the
 //       boxed bottles are scaled to 1 in it).
 //   "boxCol"  a trigger box collider DISABLED, a Rigidbody and a
-//       CollisionScript switched OFF; it must not touch a bottle at its
+//       DropTarget switched OFF; it must not touch a bottle at its
 //       capping place.
 //   "pointer_1" (alpha 0), "Lines" with an Animator, "gears" (each child
 //       turns), particle effects "task", "hit1".."hit3" and "endtask" with an
@@ -47,7 +47,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
-class CollisionScript;
+class DropTarget;
 
 class BottlingLine : public eng::Behaviour<BottlingLine> {
  public:
@@ -75,11 +75,11 @@ class BottlingLine : public eng::Behaviour<BottlingLine> {
   void nextbtn();
   void next();
 
-  // The drop cases, set on CollisionScript's blocks 4 and 5 by the
-  // production registration. Capping: own object a cap, entering its place
+  // The drop cases, registered as DropTarget uses by the
+  // scene registration. Capping: own object a cap, entering its place
   // "cap"N"a". Boxing: own object "boxCol", entering a bottle (tag "packs").
-  static void cappingCase(CollisionScript& self, eng::GameObject& entering);
-  static void boxingCase(CollisionScript& self, eng::GameObject& entering);
+  static void cappingCase(DropTarget& self, eng::GameObject& entering);
+  static void boxingCase(DropTarget& self, eng::GameObject& entering);
 
   // "pack2" for N = 2.
   static std::string numbered(std::string_view stem);

@@ -1,6 +1,6 @@
 // The two drop cases of the bottling scene: a cap onto its place on the
 // current bottle, and a capped bottle into the box. Both run inside
-// CollisionScript's entry, after its preamble has logged and, for the box,
+// the DropTarget use, after it has logged and, for the box,
 // re-armed check. Removals take effect at the end of the frame, so a case
 // first makes sure its object is still held (its drag not yet going): a
 // second entry before then changes nothing.
@@ -10,7 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/06_bottling/bottling_drag.h"
@@ -47,7 +47,7 @@ void callController(void (BottlingLine::*op)()) { (eng::require<BottlingLine>("s
 
 }  // namespace
 
-void BottlingLine::cappingCase(CollisionScript& self, GameObject& place) {
+void BottlingLine::cappingCase(DropTarget& self, GameObject& place) {
   if (place.name() != numbered("cap") + "a") return;
   GameObject& cap = self.gameObject();
   BottlingDrag* drag = heldDrag(cap);
@@ -74,7 +74,7 @@ void BottlingLine::cappingCase(CollisionScript& self, GameObject& place) {
   });
 }
 
-void BottlingLine::boxingCase(CollisionScript& self, GameObject& b) {
+void BottlingLine::boxingCase(DropTarget& self, GameObject& b) {
   if (!b.compareTag("packs")) return;
   BottlingDrag* drag = heldDrag(b);
   if (!drag) return;

@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/07_shop/shop_drag.h"
@@ -31,7 +31,7 @@ bool numberText(const std::string& name, std::string& out) {
   return true;
 }
 
-void feedback(CollisionScript& self) {
+void feedback(DropTarget& self) {
   if (!self.check) return;
   self.check = false;  // first, so a missing effect cannot make it play again
   cheerUp();
@@ -49,7 +49,7 @@ void jumpIntoCart(GameObject& product) {
 
 }  // namespace
 
-void shopCartCase(CollisionScript& self, GameObject& product) {
+void shopCartCase(DropTarget& self, GameObject& product) {
   if (!product.compareTag("items")) return;
   std::string number;
   if (!numberText(product.name(), number)) {

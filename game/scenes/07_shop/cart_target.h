@@ -1,6 +1,6 @@
 #pragma once
 #include "game/frame/order.h"
-// The cart's drop-target case (block 6 of CollisionScript), run for every
+// The cart's drop-target case, run for every
 #include "game/frame/order.h"
 // entry into the host "col" after its preamble ("rack items*******", check
 #include "game/frame/order.h"
@@ -16,7 +16,7 @@
 #include "game/frame/order.h"
 // cart holds, is refused with a log line and can go back to the shelf.
 #include "game/frame/order.h"
-class CollisionScript;
+class DropTarget;
 #include "game/frame/order.h"
 namespace eng {
 #include "game/frame/order.h"
@@ -28,7 +28,7 @@ class GameObject;
 #include "game/frame/order.h"
 namespace game {
 #include "game/frame/order.h"
-void shopCartCase(CollisionScript& self, eng::GameObject& entering);
+void shopCartCase(DropTarget& self, eng::GameObject& entering);
 #include "game/frame/order.h"
 }  // namespace game
 #include "game/frame/order.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 
 namespace {
 constexpr int kHeldOrder = 60;
@@ -10,7 +10,7 @@ constexpr int kHeldOrder = 60;
 
 bool ShopDrag::isProduct() const { return gameObject().compareTag("items"); }
 
-void ShopDrag::cartListening(bool on) { eng::require<CollisionScript>("col").setEnabled(on); }
+void ShopDrag::cartListening(bool on) { eng::require<DropTarget>("col").setEnabled(on); }
 
 void ShopDrag::pickUpSteps() {
   if (!isProduct()) return;

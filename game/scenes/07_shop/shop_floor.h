@@ -22,7 +22,7 @@
 // box collider each, none overlapping the cart at any point of the walk
 // (an overlap begun while the cart does not listen is never heard). "col",
 // which may move with the customer: a trigger box collider, a rigid body
-// and a switched-off CollisionScript. "shopItems": empty. Particle effects
+// and a switched-off DropTarget. "shopItems": empty. Particle effects
 // "task", "hit1".."hit3" and "endtask" with an AudioSource; a SoundManager
 // with otherSound and cheer-ups. The rate box (a RateUs whose answers each
 // close it in one tap) starts hidden.

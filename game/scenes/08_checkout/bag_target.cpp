@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/08_checkout/checkout_counter.h"
 
@@ -27,7 +27,7 @@ void behindTheBag(GameObject& item) {
 
 }  // namespace
 
-void checkoutBagCase(CollisionScript& self, GameObject& item) {
+void checkoutBagCase(DropTarget& self, GameObject& item) {
   if (item.name() != "item") return;
   CheckoutCounter& controller = eng::require<CheckoutCounter>("s7_Final");
   removeComponentNamed(item, "s7_drag");

@@ -27,7 +27,7 @@
 // (sprites, alpha 0) "pointer_1" (at "plus"), "pointer_2" (at "equal"),
 // "pointer_3" (at the bag). Particle effects "task", "hit1".."hit3",
 // "endtask" (with an AudioSource and its clip). "col": the bag, a box
-// collider, a rigid body and a CollisionScript switched off; the product
+// collider, a rigid body and a DropTarget switched off; the product
 // jumps to (0.67, -1.56), so the bag sits there. "wallet" and "popup"
 // (sprites) at scale 0; "NoteParent" (empty, the notes appear at world
 // (0, -0.2) and spread down from local y -1.2) under "wallet"; "pbill1",

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/scene_helpers.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int kHeldOrder = 60;
 void wakeBag(bool on) {
   eng::GameObject& bag = *eng::find("col");
   if (on) eng::require<eng::BoxCollider>(bag).isTrigger = true;
-  eng::require<CollisionScript>(bag).setEnabled(on);
+  eng::require<DropTarget>(bag).setEnabled(on);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
@@ -202,7 +202,7 @@ void LabScene::build() {
     crackBox.size = {0.5f, 0.5f, 0.2f};
     crackBox.isTrigger = true;
     crack.addComponent<eng::Rigidbody>();
-    crack.addComponent<CollisionScript>();
+    crack.addComponent<DropTarget>();
     sprite("crackLine" + n, &crack);
     game::spriteOf(sprite("arrw" + n, &mini, {x, 1.5f, 0})).color.a = 0;
     GameObject& part = sprite("part" + n, &mini, {x, -0.7f, 0});
@@ -233,7 +233,7 @@ void LabScene::build() {
   belt.addComponent<eng::BoxCollider>().size = {3, 1, 0.2f};
   belt.getComponent<eng::BoxCollider>()->isTrigger = true;
   belt.addComponent<eng::Rigidbody>();
-  belt.addComponent<CollisionScript>().setEnabled(false);
+  belt.addComponent<DropTarget>().setEnabled(false);
   make("moldCount");
   animated("Lines");
   animated("Lines2");

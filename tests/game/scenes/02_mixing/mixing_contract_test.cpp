@@ -15,7 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -198,7 +198,7 @@ TEST_F(LabContract, TheRepairGameAndTheMoldsAreThereForEveryProduct) {
     SCOPED_TRACE(n);
     GameObject& crack = obj("crack" + n);
     EXPECT_EQ(crack.parent(), &obj("minigame"));
-    component<CollisionScript>(crack);
+    component<DropTarget>(crack);
     component<eng::Rigidbody>(crack);
     EXPECT_TRUE(component<eng::BoxCollider>(crack).isTrigger);
     ASSERT_GE(crack.childCount(), 1u);
@@ -221,7 +221,7 @@ TEST_F(LabContract, TheRepairGameAndTheMoldsAreThereForEveryProduct) {
   component<eng::BoxCollider>(flame);
 
   GameObject& belt = obj("beltCol");
-  EXPECT_FALSE(component<CollisionScript>(belt).enabled()) << "the belt takes molds only during the choice";
+  EXPECT_FALSE(component<DropTarget>(belt).enabled()) << "the belt takes molds only during the choice";
   component<eng::Rigidbody>(belt);
   EXPECT_TRUE(component<eng::BoxCollider>(belt).isTrigger);
   EXPECT_EQ(obj("moldCount").childCount(), 0u);

@@ -3,10 +3,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/animation.h"
 #include "engine/render/sprite.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/scenes/02_mixing/belt_and_cracks.h"
 #include "game/scenes/02_mixing/mixing_drag.h"
 #include "game/scenes/02_mixing/mixing_lab.h"
 #include "tests/game/scenes/02_mixing/lab_scene.h"
@@ -33,7 +34,7 @@ TEST_F(Molds, TheChoiceClosesAtTheThirdMoldEvenWithAnotherOneHeld) {
   run(0.5);
   EXPECT_FALSE(lab().moldCheck);
   EXPECT_TRUE(hasDrag("mold5"));
-  EXPECT_NE(obj("beltCol").getComponent<CollisionScript>(), nullptr);
+  EXPECT_NE(obj("beltCol").getComponent<DropTarget>(), nullptr);
 
   // One finger holds mold 4 away from the belt while another drops mold 5.
   eng::GameObject& held = obj("mold4");
@@ -41,7 +42,7 @@ TEST_F(Molds, TheChoiceClosesAtTheThirdMoldEvenWithAnotherOneHeld) {
   dragTo("mold4", {4, 0.5f});
   EXPECT_EQ(order("mold4"), 60);
   EXPECT_EQ(alpha("pointer_5"), 1.0f);
-  CollisionScript::beltCase(*obj("beltCol").getComponent<CollisionScript>(), obj("mold5"));
+  game::mixing::beltEnter(*obj("beltCol").getComponent<DropTarget>(), obj("mold5"));
   frame();
 
   EXPECT_TRUE(lab().moldCheck);
@@ -53,7 +54,7 @@ TEST_F(Molds, TheChoiceClosesAtTheThirdMoldEvenWithAnotherOneHeld) {
   EXPECT_FALSE(held.getComponent<eng::BoxCollider>()->isTrigger);
   EXPECT_EQ(alpha("pointer_5"), 0.0f);
   eng::GameObject& belt = obj("beltCol");
-  EXPECT_EQ(belt.getComponent<CollisionScript>(), nullptr);
+  EXPECT_EQ(belt.getComponent<DropTarget>(), nullptr);
   EXPECT_EQ(belt.getComponent<eng::Rigidbody>(), nullptr);
   EXPECT_EQ(belt.getComponent<eng::BoxCollider>(), nullptr);
 

@@ -16,7 +16,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
@@ -148,7 +148,7 @@ GameObject& LineScenes::target(const std::string& name, glm::vec3 at, glm::vec3 
   box.isTrigger = true;
   box.setEnabled(enabled);
   o.addComponent<eng::Rigidbody>();
-  o.addComponent<CollisionScript>();
+  o.addComponent<DropTarget>();
   return o;
 }
 

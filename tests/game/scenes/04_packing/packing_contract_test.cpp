@@ -14,7 +14,7 @@
 #include "engine/render/animation.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -104,7 +104,7 @@ TEST_F(PackingContract, PacksTargetHintsEffectsAndSounds) {
   GameObject& target = obj("boxCol");
   EXPECT_TRUE(component<eng::BoxCollider>(target).isTrigger);
   component<eng::Rigidbody>(target);
-  component<CollisionScript>(target);
+  component<DropTarget>(target);
   obj("kits");
   for (const char* hint : {"pointer_1", "pointer_2"}) EXPECT_FLOAT_EQ(alpha(hint), 0.0f) << hint;
 

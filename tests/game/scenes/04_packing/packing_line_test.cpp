@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
@@ -86,10 +86,13 @@ TEST_F(Packing, OnlyTheCurrentPackReactsAndIsAcceptedOnce) {
   press({0, 1.5f});
   EXPECT_EQ(order("pack2"), 22);
   EXPECT_EQ(started("whistle"), 0);
+  DropTarget& box = *obj("boxCol").getComponent<DropTarget>();
+  box.check = false;
   moveTo(kBox);
   frame();
   release();
-  EXPECT_GE(log.count("crack1*******"), 1u);  // the box noticed it
+  EXPECT_TRUE(box.check) << "the box noticed it: it re-arms at every entry";
+  EXPECT_EQ(log.count("crack1*******"), 0u) << "bottling's box line is not packing's";
   EXPECT_EQ(alpha("boxPack2"), 0.0f);
   EXPECT_EQ(kitPack(), 1);
   EXPECT_NEAR(early.transform().position().x, kBox.x, 1e-4f);
@@ -113,7 +116,7 @@ TEST_F(Packing, OnlyTheCurrentPackReactsAndIsAcceptedOnce) {
   EXPECT_EQ(pack.getComponent<ScaleBtnEffect>(), nullptr);
 
   // The same pack entering again is not the current one any more.
-  game::packingBoxCase(*obj("boxCol").getComponent<CollisionScript>(), pack);
+  game::packingBoxCase(*obj("boxCol").getComponent<DropTarget>(), pack);
   EXPECT_EQ(kitPack(), 2);
   EXPECT_EQ(started("other"), 1);
   EXPECT_TRUE(errors().empty()) << errors().front();
@@ -155,7 +158,7 @@ TEST_F(Packing, TheBoxOpensOnceAfterThreePacksOrThreeChildren) {
       EXPECT_EQ(kitPack(), 4);
       EXPECT_TRUE(log.contains("scene completed"));
       GameObject& box = obj("boxCol");
-      EXPECT_EQ(box.getComponent<CollisionScript>(), nullptr);
+      EXPECT_EQ(box.getComponent<DropTarget>(), nullptr);
       EXPECT_EQ(box.getComponent<eng::BoxCollider>(), nullptr);
       EXPECT_EQ(box.getComponent<eng::Rigidbody>(), nullptr);
     }

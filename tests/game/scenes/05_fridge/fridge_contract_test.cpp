@@ -16,7 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -93,7 +93,7 @@ TEST_F(FridgeContract, SlotsLidHintsEffectsAndSounds) {
     EXPECT_TRUE(box.isTrigger);
     EXPECT_FALSE(box.enabled()) << "the controller enables the slot of each mold in turn";
     component<eng::Rigidbody>(col);
-    component<CollisionScript>(col);
+    component<DropTarget>(col);
     EXPECT_FLOAT_EQ(alpha(n("pointer_", k)), 0.0f);
   }
   EXPECT_FALSE(has("col4")) << "there is no slot for a fourth count";

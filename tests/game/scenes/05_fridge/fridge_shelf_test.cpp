@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
@@ -104,7 +104,7 @@ TEST_F(Fridge, OnlyTheCurrentSlotAcceptsTheMoldEvenWhenAnotherIsLive) {
   obj("col2").getComponent<eng::BoxCollider>()->setEnabled(true);
   dragTo("actualMold", slot(2));
   EXPECT_TRUE(has<FridgeDrag>("actualMold"));
-  EXPECT_TRUE(obj("col2").getComponent<CollisionScript>()->check);  // no feedback either
+  EXPECT_TRUE(obj("col2").getComponent<DropTarget>()->check);  // no feedback either
   EXPECT_EQ(started("cheer_great"), 0);
   EXPECT_FALSE(log.contains("crack2*******"));
   moveTo(slot(1));
@@ -123,7 +123,7 @@ TEST_F(Fridge, AnAcceptedMoldGoesIntoTheFridgeAndTheNextIsOffered) {
   GameObject& slotMold = *eng::findObject("mold1");
   EXPECT_EQ(slotMold.parent(), eng::findObject("fridge"));
   GameObject& col = obj("col1");
-  EXPECT_EQ(col.getComponent<CollisionScript>(), nullptr);
+  EXPECT_EQ(col.getComponent<DropTarget>(), nullptr);
   EXPECT_EQ(col.getComponent<eng::Rigidbody>(), nullptr);
   EXPECT_EQ(col.getComponent<eng::BoxCollider>(), nullptr);
   EXPECT_EQ(alpha("pointer_1"), 0.0f);

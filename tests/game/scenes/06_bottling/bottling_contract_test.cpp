@@ -23,7 +23,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -202,7 +202,7 @@ TEST_F(BottlingFile, CapsLandClearOfTheirPlaceAndDropOnIt) {
     auto& cap = obj("cap" + N);
     EXPECT_EQ(cap.tag(), "caps");
     component<eng::Rigidbody>(cap);
-    EXPECT_EQ(cap.getComponent<CollisionScript>(), nullptr) << "dragcap gives the handler";
+    EXPECT_EQ(cap.getComponent<DropTarget>(), nullptr) << "dragcap gives the handler";
     ASSERT_GE(cap.childCount(), 1u);
     sprite(cap.child(0));
     EXPECT_GT(box(cap).lo.y, kViewHalfH) << "caps wait above the view";
@@ -229,7 +229,7 @@ TEST_F(BottlingFile, BoxTargetSlotsAndLid) {
   EXPECT_TRUE(col.isTrigger);
   EXPECT_FALSE(col.enabled());
   component<eng::Rigidbody>(target);
-  EXPECT_FALSE(component<CollisionScript>(target).enabled());
+  EXPECT_FALSE(component<DropTarget>(target).enabled());
   col.setEnabled(true);
   const Rect drop = box(target);
   EXPECT_LE(drop.hi.y, kBannerBottom);

@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
@@ -137,7 +137,7 @@ TEST_F(NailScene, ACapHeldShowsItsPlaceAndIsTakenOnlyThere) {
   // Retired: the cap is no target and no longer draggable, its place no longer met.
   GameObject& cap = obj("cap1");
   EXPECT_EQ(cap.getComponent<BottlingDrag>(), nullptr);
-  EXPECT_EQ(cap.getComponent<CollisionScript>(), nullptr);
+  EXPECT_EQ(cap.getComponent<DropTarget>(), nullptr);
   EXPECT_EQ(cap.getComponent<eng::Rigidbody>(), nullptr);
   EXPECT_EQ(cap.getComponent<eng::BoxCollider>(), nullptr);
   EXPECT_EQ(obj("cap1a").getComponent<eng::BoxCollider>(), nullptr);
@@ -155,7 +155,7 @@ TEST_F(NailScene, ACaseEnteredTwiceAcceptsOnce) {
   begin({1, 2, 3}, {kRed, kBlue, kYellow});
   waitForCap(1);
   audio->clearEvents();
-  auto& capHandler = *obj("cap1").getComponent<CollisionScript>();
+  auto& capHandler = *obj("cap1").getComponent<DropTarget>();
   BottlingLine::cappingCase(capHandler, obj("cap1a"));
   BottlingLine::cappingCase(capHandler, obj("cap1a"));
   ASSERT_TRUE(runUntil([&] { return hasDrag("pack1"); }, 1));
@@ -163,7 +163,7 @@ TEST_F(NailScene, ACaseEnteredTwiceAcceptsOnce) {
   EXPECT_EQ(obj("pack1").getComponents<BottlingDrag>().size(), 1u);
   EXPECT_EQ(audio->count(eng::RecordingAudio::Event::Kind::Start, "other"), 1);
 
-  auto& boxHandler = *obj("boxCol").getComponent<CollisionScript>();
+  auto& boxHandler = *obj("boxCol").getComponent<DropTarget>();
   boxHandler.check = true;
   BottlingLine::boxingCase(boxHandler, obj("pack1"));
   BottlingLine::boxingCase(boxHandler, obj("pack1"));
@@ -182,7 +182,7 @@ TEST_F(NailScene, ABottleReleasedOutsideTheBoxGoesBack) {
   release();
   ASSERT_TRUE(runUntil([&] { return hasDrag("pack1"); }, 1));
   const glm::vec2 home = at("pack1");
-  auto& boxTarget = *obj("boxCol").getComponent<CollisionScript>();
+  auto& boxTarget = *obj("boxCol").getComponent<DropTarget>();
 
   dragTo("pack1", {0, 2});
   EXPECT_FLOAT_EQ(alpha("pointer_1"), 1);

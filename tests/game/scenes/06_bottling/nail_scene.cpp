@@ -14,7 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
@@ -136,7 +136,7 @@ void NailScene::build(const std::vector<std::string>& packSprites) {
   boxTrigger.isTrigger = true;
   boxTrigger.setEnabled(false);
   boxCol.addComponent<eng::Rigidbody>();
-  boxCol.addComponent<CollisionScript>().setEnabled(false);
+  boxCol.addComponent<DropTarget>().setEnabled(false);
 
   GameObject& conveyor = make("conveyor", nullptr, {3, 0, 0});
   GameObject& capsRoot = make("capsRoot", nullptr, {-0.15f, 1.2f, 0});

@@ -7,7 +7,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/07_shop/cart_target.h"
@@ -29,7 +29,7 @@ class Cart : public ShopScene {
   }
   bool playing(const std::string& name) { return obj(name).getComponent<eng::ParticleSystem>()->isPlaying(); }
   int started(const std::string& clip) { return audio->count(eng::RecordingAudio::Event::Start, clip); }
-  bool cartListens() { return obj("col").getComponent<CollisionScript>()->enabled(); }
+  bool cartListens() { return obj("col").getComponent<DropTarget>()->enabled(); }
   eng::BoxCollider* box(const std::string& name) { return obj(name).getComponent<eng::BoxCollider>(); }
 };
 
@@ -110,7 +110,7 @@ TEST_F(Cart, AHeldProductKeepsPulsingAndGoesBackWithItsSortingOrder) {
 // Only a product named "item" and two digits, and only while the cart has
 // room, goes in; anything else stays where it is and draggable.
 TEST_F(Cart, TheCartRefusesWhatItCannotSell) {
-  auto& cart = *obj("col").getComponent<CollisionScript>();
+  auto& cart = *obj("col").getComponent<DropTarget>();
   GameObject& unnamed = obj("item09");
   unnamed.setName("itemXY");
   game::shopCartCase(cart, unnamed);

@@ -28,7 +28,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
@@ -221,7 +221,7 @@ TEST_F(ShopSceneFile, TheCartListensOnlyWhenToldAndNeverSitsUnderAShelfProduct) 
   auto& box = component<eng::BoxCollider>("col");
   EXPECT_TRUE(box.isTrigger);
   component<eng::Rigidbody>("col");
-  EXPECT_FALSE(component<CollisionScript>("col").enabled());
+  EXPECT_FALSE(component<DropTarget>("col").enabled());
   EXPECT_EQ(obj("shopItems").childCount(), 0u);
 
   // Along the whole walk (one step past each end), in steps of 0.05.

@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"

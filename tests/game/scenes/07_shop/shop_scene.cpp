@@ -17,7 +17,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
@@ -173,7 +173,7 @@ void ShopScene::build(float barWidth) {
   box.size = {2, 1.2f, 0.2f};
   box.isTrigger = true;
   col.addComponent<eng::Rigidbody>();
-  col.addComponent<CollisionScript>().setEnabled(false);
+  col.addComponent<DropTarget>().setEnabled(false);
   make("shopItems", nullptr, {kCart.x, kCart.y, 0});
   for (const char* p : {"task", "hit1", "hit2", "hit3", "endtask"}) make(p).addComponent<eng::ParticleSystem>();
   eng::find("endtask")->addComponent<eng::AudioSource>().clip = "pop";

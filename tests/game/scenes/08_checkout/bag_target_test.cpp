@@ -5,12 +5,13 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/08_checkout/bag_target.h"
 #include "game/scenes/08_checkout/checkout_counter.h"
 #include "game/scenes/08_checkout/checkout_drag.h"
 #include "tests/game/scenes/08_checkout/checkout_scene.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class Bag : public CheckoutScene {
     type(price() + "+");
     ASSERT_NE(obj("item").getComponent<CheckoutDrag>(), nullptr);
   }
-  CollisionScript& bagScript() { return *obj("col").getComponent<CollisionScript>(); }
+  DropTarget& bagScript() { return *obj("col").getComponent<DropTarget>(); }
   int order(const std::string& name) { return game::spriteOf(obj(name)).sortingOrder; }
 };
 
@@ -58,7 +59,9 @@ TEST_F(Bag, AHeldProductWakesTheBagAndGoesBackWhenDroppedBeside) {
 TEST_F(Bag, TheBagTakesTheProductOnceAndTheNextOneArrives) {
   accepted();
   const int firstPrice = checkout().rand;
+  testing_support::LogCapture log;
   bagItem();
+  EXPECT_EQ(log.count("rack items*******"), 0u) << "the shop's cart has no part in the checkout";
   GameObject& item = obj("item");
   EXPECT_EQ(item.getComponent<CheckoutDrag>(), nullptr);
   EXPECT_EQ(item.getComponent<eng::BoxCollider>(), nullptr);
@@ -85,7 +88,7 @@ TEST_F(Bag, TheBagTakesTheProductOnceAndTheNextOneArrives) {
   EXPECT_TRUE(checkout().stop);
   EXPECT_TRUE(checkout().valuematch);
   EXPECT_EQ(display(), std::to_string(firstPrice) + "+");
-  EXPECT_TRUE(eng::findObject("col")->getComponent<CollisionScript>());  // still the bag
+  EXPECT_TRUE(eng::findObject("col")->getComponent<DropTarget>());  // still the bag
   run(1.1);
   EXPECT_EQ(item.transform().localPosition(), glm::vec3(-2.24f, -2.41f, 1));
   // The second product is pressable again (its depth scale is not flat).
@@ -104,7 +107,7 @@ TEST_F(Bag, AfterTheFifthTheBagRetiresAndTheWalletOpens) {
   EXPECT_TRUE(log.contains("take out wallet"));
   frame();
   GameObject& bag = obj("col");
-  EXPECT_EQ(bag.getComponent<CollisionScript>(), nullptr);
+  EXPECT_EQ(bag.getComponent<DropTarget>(), nullptr);
   EXPECT_EQ(bag.getComponent<eng::BoxCollider>(), nullptr);
   EXPECT_EQ(bag.getComponent<eng::Rigidbody>(), nullptr);
   EXPECT_GE(started("whistle"), 1);

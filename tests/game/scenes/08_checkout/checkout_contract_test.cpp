@@ -21,7 +21,7 @@
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/order.h"
 #include "game/frame/sound/sound_manager.h"
@@ -203,7 +203,7 @@ TEST_F(CheckoutContract, CounterBagAndHints) {
   EXPECT_FALSE(bag.contains(counter)) << "a product on the counter is not in the bag yet";
 
   component<eng::Rigidbody>("col");
-  EXPECT_FALSE(component<CollisionScript>("col").enabled()) << "the bag wakes up while a product is held";
+  EXPECT_FALSE(component<DropTarget>("col").enabled()) << "the bag wakes up while a product is held";
   auto& c = component<eng::BoxCollider>("col");
   const float z = obj("col").transform().position().z + c.center.z;
   EXPECT_LE(z - c.size.z / 2, -1.0f) << "the product is held at depth -1, the bag must reach it";

@@ -22,7 +22,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "game/ads/mob_ads_network.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
@@ -190,7 +190,7 @@ void CheckoutScene::build() {
   GameObject& bag = make("col", nullptr, {kBag.x, kBag.y, 0});
   bag.addComponent<eng::BoxCollider>().size = {2, 2, 0.2f};
   bag.addComponent<eng::Rigidbody>();
-  bag.addComponent<CollisionScript>().setEnabled(false);
+  bag.addComponent<DropTarget>().setEnabled(false);
 
   GameObject& wallet = spriteObj("wallet", nullptr, {3, 1.5f, 0});
   wallet.transform().setLocalScale({0, 0, 0});

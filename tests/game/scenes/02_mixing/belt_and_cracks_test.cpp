@@ -1,4 +1,4 @@
-#include "game/frame/collision_script.h"
+#include "game/scenes/02_mixing/belt_and_cracks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/drag.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/register_frame.h"
@@ -25,7 +26,7 @@ using eng::GameObject;
 using eng::Input;
 
 // Stand-ins with the type names the belt removes.
-class MixingDrag : public eng::Behaviour<MixingDrag, game::SceneDrag> {
+class StandInDrag : public eng::Behaviour<StandInDrag, game::SceneDrag> {
  public:
   static constexpr std::string_view kTypeName = "s1_drag";
   void pickUpSteps() override { usualPickUp("pointer_5"); }
@@ -43,13 +44,13 @@ class Targets : public ::testing::Test {
     cam.setTag("MainCamera");
     cam.transform().setPosition({0, 0, -10});
     cam.addComponent<eng::Camera>();
+    game::mixing::registerDropTargets();
     game::setSoundCues({.playEffect = [this](std::string_view c) { effects.emplace_back(c); }, .playCheerUp = {}});
     game::Order::instance().molds.clear();
     game::Order::instance().product = game::kLipstick;
   }
   void TearDown() override {
     game::setSoundCues({});
-    CollisionScript::resetEntryCases();
     game::Order::instance().molds.clear();
     auto& gm = game::Order::instance();
     gm.product = gm.fridgeSlot = gm.kitInBox = 0;
@@ -66,7 +67,7 @@ class Targets : public ::testing::Test {
     auto& o = sprite(name, at);
     o.addComponent<eng::BoxCollider>().isTrigger = true;
     o.addComponent<eng::Rigidbody>();
-    o.addComponent<CollisionScript>();
+    o.addComponent<DropTarget>();
     return o;
   }
   eng::ParticleSystem& particles(const std::string& name) {
@@ -92,7 +93,7 @@ TEST_F(Targets, AMoldDraggedOntoTheBeltIsAcceptedByItsSpriteDigit) {
   mold.setTag("molds");
   game::spriteOf(mold).sprite = "s1_Lipstick/Lipstick Mixing/mold7";
   mold.addComponent<eng::BoxCollider>();
-  mold.addComponent<MixingDrag>();
+  mold.addComponent<StandInDrag>();
   mold.addComponent<ScaleBtnEffect>();
   eng::hashed::scaleTo(mold, {1.1f, 1.1f, 1}, {.time = 0.5f, .loop = eng::hashed::LoopType::PingPong});
   frame();
@@ -111,7 +112,7 @@ TEST_F(Targets, AMoldDraggedOntoTheBeltIsAcceptedByItsSpriteDigit) {
   EXPECT_NEAR(mold.transform().localPosition().y, -1.36f, 1e-4f);
   EXPECT_EQ(game::spriteOf(mold).sortingOrder, 27);
   EXPECT_EQ(mold.getComponent<eng::BoxCollider>(), nullptr);
-  EXPECT_EQ(mold.getComponent<MixingDrag>(), nullptr);  // so the release put nothing back
+  EXPECT_EQ(mold.getComponent<StandInDrag>(), nullptr);  // so the release put nothing back
   EXPECT_EQ(mold.getComponent<ScaleBtnEffect>(), nullptr);
   EXPECT_EQ(game::spriteOf(*eng::find("pointer_5")).color.a, 0.0f);
   EXPECT_TRUE(task.isPlaying());
@@ -193,7 +194,7 @@ TEST_F(Welding, TheCrackFadesEachStepAndFinishesOneStepAfter143) {
   step();  // enter: no fading yet
   for (int i = 0; i < 143; ++i) {
     step();
-    ASSERT_NE(crack->getComponent<CollisionScript>(), nullptr) << "finished early at fading step " << i + 1;
+    ASSERT_NE(crack->getComponent<DropTarget>(), nullptr) << "finished early at fading step " << i + 1;
   }
   const eng::Color faded = game::spriteOf(*crack).color;
   EXPECT_NEAR(faded.a, 1.0f - 143 * 0.007f, 1e-4f);
@@ -204,7 +205,7 @@ TEST_F(Welding, TheCrackFadesEachStepAndFinishesOneStepAfter143) {
   EXPECT_EQ(crack->parent(), nullptr);
 
   step();  // finishes
-  EXPECT_EQ(crack->getComponent<CollisionScript>(), nullptr);
+  EXPECT_EQ(crack->getComponent<DropTarget>(), nullptr);
   EXPECT_EQ(crack->getComponent<eng::Rigidbody>(), nullptr);
   EXPECT_EQ(crack->getComponent<eng::BoxCollider>(), nullptr);
   EXPECT_EQ(game::spriteOf(crack->child(0)).color, (eng::Color{1, 1, 1, 0}));
@@ -239,9 +240,9 @@ TEST_F(Welding, LeavingStopsTheSparksExceptWithNailPolish) {
   }
 }
 
-TEST_F(Targets, ExitWithoutSparksInTheSceneDoesNothing) {
+TEST_F(Targets, LeavingACrackWithoutSparksInTheSceneDoesNothing) {
   testing_support::LogCapture log;
-  target("col");
+  target("crack2");
   GameObject& item = sprite("item", {3, 3, 0});
   item.addComponent<eng::BoxCollider>();
   step();
@@ -259,83 +260,6 @@ TEST_F(Targets, ExitWithoutSparksInTheSceneDoesNothing) {
   item.transform().setPosition({3, 3, 0});
   step();
   EXPECT_TRUE(log.contains("error: object \"flare\" has no ParticleSystem")) << log.all();
-}
-
-TEST_F(Targets, BlocksRunInOrderAfterTheirHostTestAndPreamble) {
-  struct Case {
-    std::string name, tag;
-    int moldInFridge;
-    std::vector<int> blocks;
-    std::size_t crackLines, rackLines;
-  };
-  const Case cases[] = {
-      {"beltCol", "Untagged", 0, {1}, 1, 0},  //
-      {"boxCol", "Untagged", 0, {2, 5}, 1, 0}, {"col2", "Untagged", 2, {3}, 0, 0},
-      {"col2", "Untagged", 1, {}, 0, 0},  // the slot number is read at the test
-      {"bottle", "caps", 0, {4}, 1, 0},        {"col", "Untagged", 0, {6, 7}, 0, 1},
-      {"col", "caps", 0, {4, 6, 7}, 1, 1},     {"shelf", "Untagged", 0, {}, 0, 0},
-  };
-  std::vector<std::pair<int, bool>> calls;  // block, check as the case saw it
-  for (int b = 1; b <= CollisionScript::kBlockCount; ++b)
-    CollisionScript::setEntryCase(b, [&calls, b](CollisionScript& self, GameObject& entering) {
-      EXPECT_EQ(entering.name(), "dropped");
-      calls.emplace_back(b, self.check);
-      self.check = false;  // as a case's once-feedback does
-    });
-  for (const Case& c : cases) {
-    testing_support::LogCapture log;
-    calls.clear();
-    game::Order::instance().fridgeSlot = c.moldInFridge;
-    GameObject& host = target(c.name);
-    host.setTag(c.tag);
-    host.getComponent<CollisionScript>()->check = false;
-    GameObject& dropped = sprite("dropped");
-    dropped.addComponent<eng::BoxCollider>().isTrigger = true;
-    step();
-    std::vector<int> blocks;
-    for (auto& [b, check] : calls) {
-      blocks.push_back(b);
-      const bool rearmed = b == 2 || b == 5 || b == 6 || b == 7;
-      EXPECT_EQ(check, rearmed) << c.name << " block " << b;
-    }
-    EXPECT_EQ(blocks, c.blocks) << c.name;
-    EXPECT_EQ(log.count("crack1*******"), c.crackLines) << c.name;
-    EXPECT_EQ(log.count("rack items*******"), c.rackLines) << c.name;
-    engine.destroy(host);
-    engine.destroy(dropped);
-    frame();
-  }
-}
-
-TEST_F(Targets, ACaseThatRetiresItsHostLetsTheLaterBlocksRunThenItIsGone) {
-  std::vector<int> calls;
-  CollisionScript::setEntryCase(2, [&](CollisionScript& self, GameObject&) {
-    calls.push_back(2);
-    game::retireDropTarget(self.gameObject());
-    calls.push_back(self.gameObject().getComponent<CollisionScript>() == nullptr ? -2 : 2);
-  });
-  CollisionScript::setEntryCase(5, [&](CollisionScript&, GameObject&) { calls.push_back(5); });
-  GameObject& box = target("boxCol");
-  GameObject& pack = sprite("pack1");
-  pack.addComponent<eng::BoxCollider>().isTrigger = true;
-  step();
-  EXPECT_EQ(calls, (std::vector<int>{2, -2, 5}));
-  frame();
-  EXPECT_EQ(box.components().size(), 1u);  // the sprite only
-  pack.transform().setPosition({4, 4, 0});
-  frame();
-  pack.transform().setPosition({0, 0, 0});
-  frame();
-  EXPECT_EQ(calls.size(), 3u);  // a retired target accepts nothing more
-}
-
-TEST(FrameInteraction, SceneFilesCanCreateTheComponents) {
-  game::registerFrame();
-  auto& r = eng::ComponentRegistry::get();
-  for (const char* name : {"Drag", "CollisionScript"}) EXPECT_NE(r.find(name), nullptr) << name;
-  const eng::ClassInfo& info = *r.find("CollisionScript")->info;
-  EXPECT_NE(info.findField("check"), nullptr);
-  EXPECT_NE(info.findField("check2"), nullptr);
 }
 
 }  // namespace
