@@ -36,7 +36,7 @@ void MixingLab::describe(eng::ClassBuilder<MixingLab>& b) {
       .field("rack2", &MixingLab::rack2)
       .field("actualMold1", &MixingLab::actualMold1)
       .field("actualMold2", &MixingLab::actualMold2)
-      .field("cracksCount", &MixingLab::cracksCount)
+      .field("cracksCount", &MixingLab::weldingDone)
       .field("pipeParts", &MixingLab::pipeParts);
   // Tap buttons and tween completions reach these by name.
   b.message("dragItems", &MixingLab::dragItems)
@@ -57,9 +57,9 @@ void MixingLab::describe(eng::ClassBuilder<MixingLab>& b) {
       .message("showMold", &MixingLab::showMold)
       .message("dragMolds", &MixingLab::dragMolds)
       .message("showMoldsToFill", &MixingLab::showMoldsToFill)
-      .message("fillMold", &MixingLab::fillMold)
-      .message("pourMixture", &MixingLab::pourMixture)
-      .message("pourMix", &MixingLab::pourMix)
+      .message("fillMold", &MixingLab::moveMoldToFiller)
+      .message("pourMixture", &MixingLab::waitForFillValve)
+      .message("pourMix", &MixingLab::startPouring)
       .message("rePosMold", &MixingLab::rePosMold)
       .message("nextbtn", &MixingLab::nextbtn)
       .message("next", &MixingLab::next);
@@ -74,7 +74,7 @@ GameObject& MixingLab::actualMold() const { return product() == game::kNailPolis
 void MixingLab::start() {
   game::setMainCameraAspect();
   itemCounter = 0;
-  cracksCount = moldCheck = pipeParts = false;
+  weldingDone = moldCheck = pipeParts = false;
   for (const char* button : {"Start", "valve1", "valve2", "valve3", "valve4"}) game::setTapButtonEnabled(button, false);
 
   // Every table of the lab is indexed by the product; a lab entered without
@@ -140,8 +140,8 @@ void MixingLab::moldCheckStep() {
 
 void MixingLab::weldingCheckStep() {
   GameObject* cracks = eng::findObject("cracks");
-  if (!cracks || cracks->childCount() != 4 || cracksCount) return;
-  cracksCount = true;
+  if (!cracks || cracks->childCount() != 4 || weldingDone) return;
+  weldingDone = true;
   GameObject& welder = *eng::find("weldmachine");
   if (auto* drag = welder.getComponent<MixingDrag>()) eng::destroy(*drag);
   if (auto* box = welder.getComponent<eng::BoxCollider>()) eng::destroy(*box);

@@ -47,7 +47,7 @@ class MixingLab : public eng::Behaviour<MixingLab> {
   eng::ObjectRef bowl1, bowl2, bowl3, bowl4;
   eng::ObjectRef rack1, rack2;              // rack2 for nail polish
   eng::ObjectRef actualMold1, actualMold2;  // the filled mold; actualMold2 the bottle
-  bool cracksCount = false;                 // the welding is over
+  bool weldingDone = false;                 // the welding is over
   bool pipeParts = false;                   // the pipe parts are placed
 
   void start() override;
@@ -81,10 +81,10 @@ class MixingLab : public eng::Behaviour<MixingLab> {
   void showMold();
   void dragMolds();
   void showMoldsToFill();
-  void fillMold();
-  void pourMixture();
-  void pourMix();
-  void moldFill();
+  void moveMoldToFiller();
+  void waitForFillValve();
+  void startPouring();
+  void pourIntoMold();
   void rePosMold();
   void nextbtn();
   void next();

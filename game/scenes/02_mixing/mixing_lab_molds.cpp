@@ -83,30 +83,30 @@ void MixingLab::showMoldsToFill() {
   GameObject& mold = actualMold();
   game::setResourceSprite(mold, look.mold, n);
   game::setResourceSprite(*eng::find(look.mixtureObject), look.mixture, n);
-  eng::fluent::scale(mold, {1, 1, 1}, 1.0f).ease(eng::Ease::OutElastic).onComplete(this, &MixingLab::fillMold);
+  eng::fluent::scale(mold, {1, 1, 1}, 1.0f).ease(eng::Ease::OutElastic).onComplete(this, &MixingLab::moveMoldToFiller);
   ++arrayIndexCount;
 }
 
-void MixingLab::fillMold() {
+void MixingLab::moveMoldToFiller() {
   game::lineOn();
   sound().PlayEffect(sound().beltSound);
   eng::fluent::localMove(actualMold(), kAtFiller, 1.2f)
       .ease(eng::Ease::Linear)
-      .onComplete(this, &MixingLab::pourMixture);
+      .onComplete(this, &MixingLab::waitForFillValve);
 }
 
-void MixingLab::pourMixture() {
+void MixingLab::waitForFillValve() {
   game::lineOff();
   game::showHint("pointer_4");
   game::setTapButtonEnabled("valve4", true);
 }
 
-void MixingLab::pourMix() {
+void MixingLab::startPouring() {
   game::playParticles("mixPar");
-  moldFill();
+  pourIntoMold();
 }
 
-void MixingLab::moldFill() { startSequence(moldFillSteps()); }
+void MixingLab::pourIntoMold() { startSequence(moldFillSteps()); }
 
 eng::Sequence MixingLab::moldFillSteps() {
   co_await eng::wait(0.5);

@@ -38,7 +38,7 @@ constexpr ValveTurn kValves[4] = {
     {{0, 0, -360}, RotateMode::Beyond360, &MixingLab::camMoves},
     {{0, 0, -74}, RotateMode::Fast, &MixingLab::showPointer3},
     {{0, 0, -360}, RotateMode::Beyond360, &MixingLab::moveNeedle1},
-    {{360, 0, 0}, RotateMode::Beyond360, &MixingLab::pourMix},
+    {{360, 0, 0}, RotateMode::Beyond360, &MixingLab::startPouring},
 };
 
 constexpr float kPartDelays[4] = {0.1f, 0.3f, 0.5f, 0.7f};

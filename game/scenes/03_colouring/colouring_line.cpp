@@ -55,7 +55,7 @@ void ColouringLine::describe(eng::ClassBuilder<ColouringLine>& b) {
       .message("tapBtn", &ColouringLine::tapBtn)
       .message("moldColorFill", &ColouringLine::moldColorFill)
       .message("nailpolishMoldPos", &ColouringLine::nailpolishMoldPos)
-      .message("nailPolishEners", &ColouringLine::nailPolishEners)
+      .message("nailPolishEners", &ColouringLine::bottleFilled)
       .message("nextbtn", &ColouringLine::nextbtn)
       .message("next", &ColouringLine::next)
       .message("reFillColor", &ColouringLine::reFillColor)
@@ -68,7 +68,7 @@ void ColouringLine::describe(eng::ClassBuilder<ColouringLine>& b) {
       .message("machineArm", &ColouringLine::machineArm)
       .message("LeverPos", &ColouringLine::LeverPos)
       .message("PlacerPos", &ColouringLine::PlacerPos)
-      .message("positonTop", &ColouringLine::positonTop)
+      .message("positonTop", &ColouringLine::positionTop)
       .message("placeMold", &ColouringLine::placeMold)
       .message("moldPlaced", &ColouringLine::moldPlaced)
       .message("showKitPack", &ColouringLine::showKitPack)
@@ -208,7 +208,7 @@ void ColouringLine::tapBtn(int num) {
 
 void ColouringLine::moldColorFill() { startSequence(moldColorFillSteps()); }
 
-void ColouringLine::nailPolishEners() {
+void ColouringLine::bottleFilled() {
   showBtns();
   game::successCue();
 }

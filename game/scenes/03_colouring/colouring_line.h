@@ -74,7 +74,7 @@ class ColouringLine : public eng::Behaviour<ColouringLine> {
   void tapBtn(int num);
   void moldColorFill();
   void nailpolishMoldPos();
-  void nailPolishEners();
+  void bottleFilled();
   void nextbtn();
   void next();
   void reFillColor();
@@ -89,7 +89,7 @@ class ColouringLine : public eng::Behaviour<ColouringLine> {
   void machineArm();
   void LeverPos();
   void PlacerPos();
-  void positonTop();
+  void positionTop();
   void placeMold();
   void moldPlaced();
   void showKitPack();

@@ -114,5 +114,5 @@ void ColouringLine::nailpolishMoldPos() {
   eng::fluent::localMove(*actualMold2, {-4.91f, -1.9f, 0}, 1.2f)
       .delay(0.3f)
       .ease(eng::Ease::Linear)
-      .onComplete(this, &ColouringLine::nailPolishEners);
+      .onComplete(this, &ColouringLine::bottleFilled);
 }

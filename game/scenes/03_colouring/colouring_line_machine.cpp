@@ -75,9 +75,9 @@ void ColouringLine::machineArm() { swingTo("machine1", 0).onComplete(this, &Colo
 
 void ColouringLine::LeverPos() { swingTo("LeverMach", 79.3f).onComplete(this, &ColouringLine::PlacerPos); }
 
-void ColouringLine::PlacerPos() { swingTo("Placer", -79.3f).onComplete(this, &ColouringLine::positonTop); }
+void ColouringLine::PlacerPos() { swingTo("Placer", -79.3f).onComplete(this, &ColouringLine::positionTop); }
 
-void ColouringLine::positonTop() {
+void ColouringLine::positionTop() {
   if (arrayIndexCount <= 0) {
     placeMold();  // slot 1 lies under the pick position
     return;

@@ -35,8 +35,8 @@ void CheckoutCounter::describe(eng::ClassBuilder<CheckoutCounter>& b) {
       .field("typedDataValues", &CheckoutCounter::typedDataValues)
       .field("UserAreaText", &CheckoutCounter::UserAreaText)
       .field("typedPrice", &CheckoutCounter::typedPrice)
-      .field("stop", &CheckoutCounter::stop)
-      .field("TotelAreaText", &CheckoutCounter::TotelAreaText)
+      .field("stop", &CheckoutCounter::keypadOpen)
+      .field("TotelAreaText", &CheckoutCounter::totalAreaText)
       .field("totalCash", &CheckoutCounter::totalCash)
       .field("valuematch", &CheckoutCounter::valuematch)
       .field("CashRegistrShow", &CheckoutCounter::CashRegistrShow)
@@ -116,7 +116,7 @@ void CheckoutCounter::setDisplay(const std::string& text) { eng::require<eng::UI
 
 void CheckoutCounter::typeCharacterOnCalculator(const std::string& x) {
   game::playEffect("clickSound");
-  if (!stop) return;
+  if (!keypadOpen) return;
   eng::UIText& display = eng::require<eng::UIText>(*UserAreaText);
   if (valuematch) {
     if (x == "+") return;
@@ -154,7 +154,7 @@ void CheckoutCounter::acceptEntry() {
   setKey("plus", false);
   setKey("clear", false);
   typedDataValues = eng::require<eng::UIText>(*UserAreaText).text;
-  stop = false;
+  keypadOpen = false;
   valuematch = true;
   typedPrice.clear();
 }
@@ -172,13 +172,13 @@ void CheckoutCounter::startPulse() {
 }
 
 void CheckoutCounter::removeAllTypedTextOnCalculator() {
-  if (!stop) return;
+  if (!keypadOpen) return;
   setDisplay(typedDataValues);
   typedPrice.clear();
   game::hideHint("pointer_1");
   setKey("plus", false);
   valuematch = true;
-  stop = true;
+  keypadOpen = true;
 }
 
 int CheckoutCounter::addUp(const std::string& display, int pricesRungUp) {
@@ -201,7 +201,7 @@ int CheckoutCounter::addUp(const std::string& display, int pricesRungUp) {
 }
 
 void CheckoutCounter::EqualButtonOnCalculator() {
-  if (!stop || arrayIndexCount != kLastProduct) return;
+  if (!keypadOpen || arrayIndexCount != kLastProduct) return;
   eng::logInfo("press equal button");
   game::hideHint("pointer_2");
   game::successCue();
@@ -210,12 +210,12 @@ void CheckoutCounter::EqualButtonOnCalculator() {
   if (display.empty()) return;
   const int total = addUp(display, pricesAccepted_ + rand);
   setDisplay("");
-  eng::require<eng::UIText>(*TotelAreaText).setText("Total = " + std::to_string(total));
+  eng::require<eng::UIText>(*totalAreaText).setText("Total = " + std::to_string(total));
   totalCash = total;
   startPulse();
   setKey("equal", false);  // the total is shown; nothing more to add up
   valuematch = false;
-  stop = false;
+  keypadOpen = false;
 }
 
 void CheckoutCounter::nextItem() {
@@ -235,7 +235,7 @@ void CheckoutCounter::nextItem() {
   for (std::size_t i = 0; i < tag.childCount(); ++i)
     if (auto* text = tag.child(i).getComponent<eng::TextMesh>()) text->sortingOrder = kTagTextOrder;
   Start1();
-  stop = true;
+  keypadOpen = true;
   valuematch = true;
 }
 

@@ -9,7 +9,7 @@
 //
 // What the scene file gives it: the component sits on "s7_Final", with
 // priceTag = the second child of "free-tag" (a TextMesh; both children of
-// "free-tag" are TextMeshes), UserAreaText / TotelAreaText = objects under
+// "free-tag" are TextMeshes), UserAreaText / totalAreaText = objects under
 // "Canvas" with a UIText (the display and the total, empty at start), Obj =
 // the loading cover "loadingCover" (active, with "bar", a sliced sprite of
 // drawn size (0, 0.28), somewhere in the scene), mask = an object shown when
@@ -56,8 +56,8 @@ class CheckoutCounter : public eng::Behaviour<CheckoutCounter> {
   std::string typedDataValues;  // the display after the last accepted entry
   eng::ObjectRef UserAreaText;
   std::string typedPrice;  // digits typed for the current price
-  bool stop = true;        // the keypad accepts keys
-  eng::ObjectRef TotelAreaText;
+  bool keypadOpen = true;  // the keypad accepts keys
+  eng::ObjectRef totalAreaText;
   int totalCash = 0;
   bool valuematch = true;  // digit entry is open
   bool CashRegistrShow = false;

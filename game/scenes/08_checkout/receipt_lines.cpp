@@ -47,7 +47,7 @@ void ReceiptLines::write() {
     auto* price = prices[i] ? prices[i]->getComponent<eng::TextMesh>() : nullptr;
     if (price) price->setText(i < seen_.size() ? seen_[i] : "");
   }
-  auto* shown = checkout.TotelAreaText ? checkout.TotelAreaText->getComponent<eng::UIText>() : nullptr;
+  auto* shown = checkout.totalAreaText ? checkout.totalAreaText->getComponent<eng::UIText>() : nullptr;
   auto* line = total ? total->getComponent<eng::TextMesh>() : nullptr;
   if (shown && line) line->setText(trailingNumber(shown->text));
 }

@@ -70,7 +70,7 @@ TEST_F(LabScene, TheFourthWeldEndsTheWeldingWhileTheWelderIsStillHeld) {
     }
   }
   frame();  // the check of the next frame at the latest
-  EXPECT_TRUE(lab().cracksCount);
+  EXPECT_TRUE(lab().weldingDone);
   EXPECT_FALSE(hasDrag("weldmachine"));
   EXPECT_EQ(welder.getComponent<eng::BoxCollider>(), nullptr);
   EXPECT_EQ(loopClip(), "");

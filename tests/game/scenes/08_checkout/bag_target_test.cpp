@@ -85,7 +85,7 @@ TEST_F(Bag, TheBagTakesTheProductOnceAndTheNextOneArrives) {
   EXPECT_EQ(game::spriteOf(item).sprite, "8 Cosmetics Shop/AllItems/item7");
   EXPECT_TRUE(keyOn("clear"));
   for (const char* t : {"label", "price"}) EXPECT_EQ(obj(t).getComponent<eng::TextMesh>()->sortingOrder, 61) << t;
-  EXPECT_TRUE(checkout().stop);
+  EXPECT_TRUE(checkout().keypadOpen);
   EXPECT_TRUE(checkout().valuematch);
   EXPECT_EQ(display(), std::to_string(firstPrice) + "+");
   EXPECT_TRUE(eng::findObject("col")->getComponent<DropTarget>());  // still the bag

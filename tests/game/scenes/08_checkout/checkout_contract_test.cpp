@@ -124,7 +124,7 @@ TEST_F(CheckoutContract, ControllerLinksAndTheLoadingCover) {
     EXPECT_EQ(obj(display).parent(), &obj("Canvas")) << display;
   }
   EXPECT_EQ(c.UserAreaText.get(), &obj("UserAreaText"));
-  EXPECT_EQ(c.TotelAreaText.get(), &obj("TotelAreaText"));
+  EXPECT_EQ(c.totalAreaText.get(), &obj("TotelAreaText"));
 
   EXPECT_EQ(c.Obj.get(), &obj("loadingCover"));
   EXPECT_TRUE(obj("loadingCover").activeSelf());
@@ -269,7 +269,7 @@ TEST_F(CheckoutContract, ReceiptListsEachShownPriceAndThePaidTotal) {
     engine->frame(1.0 / 60);
   }
   EXPECT_TRUE(lines.prices[0]->getComponent<eng::TextMesh>()->text.empty()) << "nothing written before the end";
-  c.TotelAreaText->getComponent<eng::UIText>()->setText("Total = 37");
+  c.totalAreaText->getComponent<eng::UIText>()->setText("Total = 37");
   c.arrayIndexCount = 5;
   tag.setText("99");  // the tag keeps its last text; it is no product's price
   engine->frame(1.0 / 60);

@@ -205,7 +205,7 @@ void CheckoutScene::build() {
   auto& c = controller_->addComponent<CheckoutCounter>();
   c.priceTag = &priceText;
   c.UserAreaText = &userArea;
-  c.TotelAreaText = &totalArea;
+  c.totalAreaText = &totalArea;
   c.Obj = &cover;
   c.mask = &mask;
   for (int i = 0; i < 7; ++i) c.arrayOfNotesTextures.push_back("notes/note" + std::to_string(i));

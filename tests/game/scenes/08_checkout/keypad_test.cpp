@@ -46,7 +46,7 @@ TEST_F(Keypad, StartShowsTheFirstProductWithItsPriceAndOpensAfterTheCover) {
   EXPECT_EQ(price(), std::to_string(c.rand));
   EXPECT_EQ(eng::findObject("mask"), nullptr);
   EXPECT_TRUE(c.isOk);
-  EXPECT_TRUE(c.stop);
+  EXPECT_TRUE(c.keypadOpen);
   EXPECT_TRUE(c.valuematch);
   EXPECT_EQ(display(), "");
   run(1.1);
@@ -88,7 +88,7 @@ TEST_F(Keypad, TheStateTable) {
     const char* keys;  // digits, '+', 'C' clear, '=' equal
     const char* display;
     const char* typed;
-    bool stop, valuematch, plus, clear, equal;
+    bool keypadOpen, valuematch, plus, clear, equal;
     float pointer1, pointer2;
     const char* logs;  // lines written, a letter each time: p "indicator on plus", e "indicator on equal", m "Values
                        // are matched"
@@ -127,7 +127,7 @@ TEST_F(Keypad, TheStateTable) {
     send(c.keys);
     EXPECT_EQ(display(), c.display);
     EXPECT_EQ(k.typedPrice, c.typed);
-    EXPECT_EQ(k.stop, c.stop);
+    EXPECT_EQ(k.keypadOpen, c.keypadOpen);
     EXPECT_EQ(k.valuematch, c.valuematch);
     EXPECT_EQ(keyOn("plus"), c.plus);
     EXPECT_EQ(keyOn("clear"), c.clear);
@@ -171,7 +171,7 @@ TEST_F(Keypad, EqualAddsUpTheDisplayAndShowsTheTotal) {
     EXPECT_EQ(display(), "");
     EXPECT_EQ(total(), c.total);
     EXPECT_EQ(k.totalCash, std::stoi(std::string(c.total).substr(8)));
-    EXPECT_FALSE(k.stop);
+    EXPECT_FALSE(k.keypadOpen);
     EXPECT_FALSE(k.valuematch);
     EXPECT_EQ(alpha("pointer_2"), 0.0f);
     EXPECT_TRUE(log.contains("press equal button"));
@@ -192,7 +192,7 @@ TEST_F(Keypad, EqualOnAnEmptyDisplayCheersButAddsNothing) {
   send("=");
   EXPECT_TRUE(log.contains("press equal button"));
   EXPECT_EQ(total(), "");
-  EXPECT_TRUE(checkout().stop);
+  EXPECT_TRUE(checkout().keypadOpen);
   EXPECT_EQ(obj("item").getComponent<CheckoutDrag>(), nullptr);
 }
 
