@@ -188,7 +188,7 @@ bool loadStartState(const std::string& path, StartState& out, std::string& error
 }
 
 void applyStartState(const StartState& s) {
-  auto& order = Order::instance();
+  auto& order = Order::get();
   std::string what;
   auto note = [&what](std::string_view k, const std::string& v) {
     what += (what.empty() ? "" : ", ") + std::string(k) + " " + v;

@@ -40,7 +40,7 @@ using bench_support::kFrame;
 // The game's engine with everything a headless run installs.
 struct Lab : bench_support::HeadlessGame {
   bool enter(int product) {
-    game::Order::instance().product = product;
+    game::Order::get().product = product;
     if (!engine->scenes().loadNow(game::kSceneMixingLab)) {
       error = "scene 2 did not load";
       return false;
@@ -74,7 +74,7 @@ struct Lab : bench_support::HeadlessGame {
 void BM_LabLoadFromFile(benchmark::State& state) {
   Lab lab;
   if (!lab.error.empty()) return state.SkipWithError(lab.error.c_str());
-  game::Order::instance().product = game::kEyeshadow;
+  game::Order::get().product = game::kEyeshadow;
   const std::string path = kAssets + "/scenes/2_mixing.json";
   // The first load rasterises every sprite; a later visit finds them cached.
   std::string err;
@@ -91,7 +91,7 @@ BENCHMARK(BM_LabLoadFromFile)->Unit(benchmark::kMillisecond);
 void BM_LabFirstVisitToFirstPicture(benchmark::State& state) {
   Lab lab;
   if (!lab.error.empty()) return state.SkipWithError(lab.error.c_str());
-  game::Order::instance().product = game::kBlushOn;
+  game::Order::get().product = game::kBlushOn;
   const std::string path = kAssets + "/scenes/2_mixing.json";
   std::string err;
   for (auto _ : state) {

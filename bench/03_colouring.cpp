@@ -44,8 +44,8 @@ struct Colouring : bench_support::HeadlessGame {
   // Lipstick with molds 7, 2, 5; the first mold has slid in and colour 2 is
   // chosen; SECONDS later.
   bool toColourChosen(double seconds) {
-    game::Order::instance().product = game::kLipstick;
-    game::Order::instance().molds = {7, 2, 5};
+    game::Order::get().product = game::kLipstick;
+    game::Order::get().molds = {7, 2, 5};
     if (!engine->scenes().loadNow(game::kSceneMoldColoring)) {
       error = "scene 3 did not load";
       return false;

@@ -70,10 +70,10 @@ struct Bottling : bench_support::HeadlessGame {
   }
   // The first bottle, the wide one, capped and then held halfway to the box.
   bool toBottleHeld() {
-    game::Order::instance().product = game::kNailPolish;
-    game::Order::instance().molds = {3, 8, 1};
-    game::Order::instance().colours = {{0.2f, 0.3f, 0.9f, 1}, {1, 0.3f, 0.7f, 1}, {0.9f, 0.9f, 0.3f, 1}};
-    game::Order::instance().bottle = 0;
+    game::Order::get().product = game::kNailPolish;
+    game::Order::get().molds = {3, 8, 1};
+    game::Order::get().colours = {{0.2f, 0.3f, 0.9f, 1}, {1, 0.3f, 0.7f, 1}, {0.9f, 0.9f, 0.3f, 1}};
+    game::Order::get().bottle = 0;
     if (!engine->scenes().loadNow(game::kSceneNailPolish)) {
       error = "scene 6 did not load";
       return false;

@@ -66,7 +66,7 @@ struct Checkout {
     for (double t = 0; t < seconds; t += kFrame) engine.frame(kFrame);
   }
   bool load() {
-    game::Order::instance().cart = {1, 4, 7, 10, 12};
+    game::Order::get().cart = {1, 4, 7, 10, 12};
     return engine.scenes().loadNow(8);
   }
   // From the scene start to every note tapped once.

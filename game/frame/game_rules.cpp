@@ -9,7 +9,7 @@ namespace game {
 int sceneAfterMoldColoring(int selBtn) { return selBtn == kNailPolish ? kSceneNailPolish : kSceneFridge; }
 
 void packingNextUnlockAndLoad() {
-  const int count = game::Order::instance().productsPacked;
+  const int count = game::Order::get().productsPacked;
   auto& prefs = eng::Prefs::get();
   if (count == 1) prefs.setInt(AppConstants::CHECK_LEVEL_3_LOCKED, 1);
   if (count == 2 || count == 3) prefs.setInt(AppConstants::CHECK_LEVEL_4_LOCKED, 1);

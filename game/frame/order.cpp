@@ -6,7 +6,7 @@
 
 namespace game {
 
-Order& Order::instance() {
+Order& Order::get() {
   static Order* order = new Order();  // lives until the process ends
   return *order;
 }

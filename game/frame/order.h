@@ -13,7 +13,7 @@
 namespace game {
 
 struct Order {
-  static Order& instance();
+  static Order& get();
 
   // The product chosen on the selection screen (a game::Product); state key
   // "selBtn".

@@ -47,7 +47,7 @@ void MainMenu::start() {
   }
 
   eng::Input::get().setMultiTouchEnabled(false);
-  game::Order::instance().reset(game::Order::From::MainMenu);
+  game::Order::get().reset(game::Order::From::MainMenu);
 
   eng::fluent::localMove(*eng::find("logo"), {-1.5f, 0.88f, 1.0f}, 1.0f)
       .ease(eng::Ease::OutBounce)

@@ -33,10 +33,10 @@ void ProductSelection::start() {
   F1Counter = 0;
   F2Counter = 0;
   game::setMainCameraAspect();
-  game::Order::instance().bottle = 0;
+  game::Order::get().bottle = 0;
   backCheck = false;
   game::LoadingBar::begin(isOk, Obj);
-  game::Order::instance().product = game::kLipstick;
+  game::Order::get().product = game::kLipstick;
 
   // The locks are rebuilt from the saved keys at every start. Blush-on is open
   // while its key is 0 (never written); eyeshadow and nail polish once theirs is 1.
@@ -69,7 +69,7 @@ void ProductSelection::update() {
 }
 
 void ProductSelection::tapSel(int num) {
-  game::Order::instance().product = num;
+  game::Order::get().product = num;
   if (auto* ads = game::adManager()) ads->HideBanner();
   eng::loadScene(game::kSceneMixingLab);
 }

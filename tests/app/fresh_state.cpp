@@ -10,7 +10,7 @@
 namespace app::test {
 
 void freshProcessState() {
-  game::Order::instance() = game::Order{};
+  game::Order::get() = game::Order{};
   MixingLab::itemCounter = 0;
   ExitDialog::exitcheck = false;
   SlideEffect::isSlideEffectDone = true;

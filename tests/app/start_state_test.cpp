@@ -80,12 +80,12 @@ class StateWitness : public eng::Behaviour<StateWitness> {
   static constexpr std::string_view kTypeName = "StateWitness";
   static void describe(eng::ClassBuilder<StateWitness>&) {}
   void awake() override {
-    const auto& gm = game::Order::instance();
+    const auto& gm = game::Order::get();
     std::string molds;
-    for (int n : game::Order::instance().molds) molds += std::to_string(n);
+    for (int n : game::Order::get().molds) molds += std::to_string(n);
     eng::logInfo("witness selBtn " + std::to_string(gm.product) + " kitPack " + std::to_string(gm.kitInBox) +
-                 " molds " + molds + " items " + std::to_string(game::Order::instance().cart.size()) + " colours " +
-                 std::to_string(game::Order::instance().colours.size()));
+                 " molds " + molds + " items " + std::to_string(game::Order::get().cart.size()) + " colours " +
+                 std::to_string(game::Order::get().colours.size()));
   }
 };
 
@@ -106,11 +106,11 @@ class StartStateRun : public ::testing::Test {
   void TearDown() override {
     eng::Log::get().removeListener(listener);
     fs::remove_all(dir);
-    game::Order::instance().molds.clear();
-    game::Order::instance().cart.clear();
-    game::Order::instance().colours.clear();
-    game::Order::instance().product = 0;
-    game::Order::instance().kitInBox = 0;
+    game::Order::get().molds.clear();
+    game::Order::get().cart.clear();
+    game::Order::get().colours.clear();
+    game::Order::get().product = 0;
+    game::Order::get().kitInBox = 0;
   }
   int run(const std::string& state) {
     std::ofstream(dir / "state.json") << state;
@@ -144,7 +144,7 @@ TEST_F(StartStateRun, TheFirstSceneWakesWithTheState) {
 TEST_F(StartStateRun, ARefusedFileEndsTheRunAsABadOptionDoes) {
   EXPECT_EQ(run(R"({"moldNumber": [1, 2, 10]})"), 2);
   EXPECT_FALSE(logged("witness")) << "no scene starts";
-  EXPECT_EQ(game::Order::instance().product, 0);
+  EXPECT_EQ(game::Order::get().product, 0);
 }
 
 }  // namespace

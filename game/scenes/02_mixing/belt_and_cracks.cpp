@@ -27,7 +27,7 @@ void stopFlare() {
 }
 
 void leave(DropTarget&, GameObject&) {
-  if (Order::instance().product != kNailPolish) stopFlare();
+  if (Order::get().product != kNailPolish) stopFlare();
 }
 
 void weld(DropTarget& self, GameObject& other) {
@@ -76,14 +76,14 @@ void beltEnter(DropTarget&, GameObject& mold) {
   // The mold sprites are "mold" and one digit; the object's name says nothing.
   const std::string spriteName = sprite.spriteName();
   if (spriteName.size() > 4 && std::isdigit(static_cast<unsigned char>(spriteName[4])))
-    Order::instance().molds.push_back(spriteName[4] - '0');
+    Order::get().molds.push_back(spriteName[4] - '0');
   else
     eng::Log::get().error("belt: sprite \"" + spriteName + "\" of \"" + mold.name() + "\" has no mold digit");
 
   playEffect("onConveyorSound");
   if (auto* task = eng::requireIfPresent<eng::ParticleSystem>("task")) task->play();  // optional feedback
 
-  const float y = Order::instance().product == kNailPolish ? -1.1f : -1.36f;
+  const float y = Order::get().product == kNailPolish ? -1.1f : -1.36f;
   mold.transform().setLocalPosition({mold.transform().localPosition().x, y, 0.0f});
   eng::fluent::localMove(mold, {5.11f, y, 0.0f}, 2.0f).delay(0.3f).ease(eng::Ease::Linear);
 }

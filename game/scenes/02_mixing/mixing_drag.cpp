@@ -43,7 +43,7 @@ constexpr Placement kPlacement[] = {
 constexpr glm::vec3 kLidAway = {0, -10, 1};
 constexpr glm::vec3 kDropperPlace = {4.21f, 2.04f, 0};
 
-int product() { return game::Order::instance().product; }
+int product() { return game::Order::get().product; }
 
 std::string hintParticle() { return "p" + std::to_string(MixingLab::itemCounter); }
 

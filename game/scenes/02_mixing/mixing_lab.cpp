@@ -65,7 +65,7 @@ void MixingLab::describe(eng::ClassBuilder<MixingLab>& b) {
       .message("next", &MixingLab::next);
 }
 
-int MixingLab::product() { return game::Order::instance().product; }
+int MixingLab::product() { return game::Order::get().product; }
 
 SoundManager& MixingLab::sound() { return SoundManager::current(); }
 
@@ -79,8 +79,7 @@ void MixingLab::start() {
 
   // Every table of the lab is indexed by the product; a lab entered without
   // one (started on its own) runs the lipstick lab.
-  if (game::Order::instance().ensureProduct(game::kNailPolish))
-    eng::logInfo("no product chosen: the lab runs lipstick");
+  if (game::Order::get().ensureProduct(game::kNailPolish)) eng::logInfo("no product chosen: the lab runs lipstick");
   game::setResourceSprite(*eng::find("bg"), "backgrounds/bg", product());
   showProductSet(product());
 

@@ -72,13 +72,13 @@ void MixingLab::showMoldsToFill() {
     endScene();
     return;
   }
-  if (arrayIndexCount >= static_cast<int>(game::Order::instance().molds.size())) {
+  if (arrayIndexCount >= static_cast<int>(game::Order::get().molds.size())) {
     // The belt could not read a mold's number; finish with what was filled.
     eng::logError("mold " + std::to_string(arrayIndexCount + 1) + " has no number on the list");
     endScene();
     return;
   }
-  const int n = game::Order::instance().molds[static_cast<std::size_t>(arrayIndexCount)];
+  const int n = game::Order::get().molds[static_cast<std::size_t>(arrayIndexCount)];
   const MoldLook& look = product() == game::kNailPolish ? kBottles : kMolds;
   GameObject& mold = actualMold();
   game::setResourceSprite(mold, look.mold, n);

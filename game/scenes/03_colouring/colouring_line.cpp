@@ -77,14 +77,14 @@ void ColouringLine::describe(eng::ClassBuilder<ColouringLine>& b) {
       .message("shownext", &ColouringLine::shownext);
 }
 
-int ColouringLine::product() { return game::Order::instance().product; }
+int ColouringLine::product() { return game::Order::get().product; }
 
 SoundManager& ColouringLine::sound() { return SoundManager::current(); }
 
 bool ColouringLine::bottles() { return product() == game::kNailPolish; }
 
 int ColouringLine::moldNo() const {
-  return game::Order::instance().molds[static_cast<std::size_t>(std::min(arrayIndexCount, 2))];
+  return game::Order::get().molds[static_cast<std::size_t>(std::min(arrayIndexCount, 2))];
 }
 
 void ColouringLine::start() { sceneStart(); }
@@ -102,7 +102,7 @@ void ColouringLine::update() {
 // The scene tables are indexed by product and mold; a scene entered on its
 // own (without the lab) runs lipstick with molds it picks itself.
 void ColouringLine::ensureMoldList() {
-  auto& order = game::Order::instance();
+  auto& order = game::Order::get();
   if (order.ensureProduct(game::kNailPolish)) eng::logInfo("no product chosen: the scene runs lipstick");
   const std::size_t had = order.molds.size();
   if (order.ensureThreeMolds())
@@ -116,7 +116,7 @@ void ColouringLine::sceneStart() {
     game::LoadingBar::begin(isOk, Obj);
   }
   ensureMoldList();
-  if (arrayIndexCount == 0) game::Order::instance().colours.clear();
+  if (arrayIndexCount == 0) game::Order::get().colours.clear();
   if (!bottles()) {
     const eng::ObjectRef* kits[3] = {&lipstickKit1, &lipstickKit2, &lipstickKit3};
     (*kits[product() - 1])->setActive(true);
@@ -194,14 +194,14 @@ void ColouringLine::tapBtn(int num) {
     game::setTapButtonEnabled("Button" + n, false);
     game::hideHint("pointer_" + n);
   }
-  game::Order::instance().lastColourButton = num;
+  game::Order::get().lastColourButton = num;
   auto& par = eng::require<eng::ParticleSystem>("moldPar");
   par.sortingOrder = bottles() ? 4 : 8;
   const eng::Color c = kColors[num - 1];
   par.startColor = c;
   game::spriteOf(*eng::find("colorMold")).color = {c.r, c.g, c.b, 0};
-  game::Order::instance().lastColour = c;
-  game::Order::instance().colours.push_back(c);
+  game::Order::get().lastColour = c;
+  game::Order::get().colours.push_back(c);
   par.play();
   moldColorFill();
 }

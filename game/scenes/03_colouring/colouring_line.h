@@ -51,7 +51,7 @@ class ColouringLine : public eng::Behaviour<ColouringLine> {
   static constexpr std::string_view kTypeName = "s2_MoldColors";
   static void describe(eng::ClassBuilder<ColouringLine>& b);
 
-  // Index into game::Order::instance().molds of the mold being coloured; 3 after
+  // Index into game::Order::get().molds of the mold being coloured; 3 after
   // the last, 0 again when the scene is left.
   int arrayIndexCount = 0;
   eng::ObjectRef lipstickKit1, lipstickKit2, lipstickKit3;

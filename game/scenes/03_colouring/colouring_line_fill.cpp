@@ -63,7 +63,7 @@ eng::Sequence ColouringLine::moldColorFillSteps() {
   }
   const BottleFill& fill = tall(*mix) ? kTallBottle : kBottle;
   color->transform().setLocalPosition(fill.at);
-  game::spriteOf(*color).color = game::Order::instance().lastColour;
+  game::spriteOf(*color).color = game::Order::get().lastColour;
   for (;;) {
     const float h = game::drawnSize(*color).y;
     if (h > fill.limit) break;

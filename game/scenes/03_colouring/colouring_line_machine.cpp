@@ -118,7 +118,7 @@ void ColouringLine::moldPlaced() {
         .ease(eng::Ease::Linear)
         .onComplete(this, &ColouringLine::showKitPack);
     if (arrayIndexCount == 2) {
-      setColor("shape3", game::Order::instance().lastColour);
+      setColor("shape3", game::Order::get().lastColour);
       setColor("moldShape3", eng::Color::clear());
       setColor("colorMold", eng::Color::clear());
     }
@@ -136,7 +136,7 @@ void ColouringLine::moldPlaced() {
   game::hitBurst();
   setColor("colorMold", eng::Color::clear());
   setColor("moldMix", eng::Color::white());
-  setColor("shape" + slot, game::Order::instance().lastColour);
+  setColor("shape" + slot, game::Order::get().lastColour);
   setColor("moldShape" + slot, eng::Color::clear());
   resetMachine();
   eng::fluent::localMove(*eng::find("Main Camera"), {-4.8f, 0, -10}, 2)

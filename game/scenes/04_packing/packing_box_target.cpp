@@ -36,7 +36,7 @@ void feedback(DropTarget& self) {
 }  // namespace
 
 void packingBoxCase(DropTarget& self, GameObject& pack) {
-  const int k = game::Order::instance().kitInBox;
+  const int k = game::Order::get().kitInBox;
   if (pack.name() != "pack" + std::to_string(k)) return;
   auto& engine = eng::Engine::current();
   removeComponentNamed(pack, "s3_drag");

@@ -11,7 +11,7 @@ constexpr const char* kBoxHint = "pointer_1";
 }
 
 bool PackingDrag::isCurrentPack() const {
-  return gameObject().name() == "pack" + std::to_string(game::Order::instance().kitInBox);
+  return gameObject().name() == "pack" + std::to_string(game::Order::get().kitInBox);
 }
 
 void PackingDrag::pickUpSteps() {

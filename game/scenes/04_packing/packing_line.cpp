@@ -39,7 +39,7 @@ void PackingLine::describe(eng::ClassBuilder<PackingLine>& b) {
       .message("next", &PackingLine::next);
 }
 
-int PackingLine::product() { return game::Order::instance().product; }
+int PackingLine::product() { return game::Order::get().product; }
 
 GameObject& PackingLine::box(int p) const {
   const eng::ObjectRef* boxes[4] = {&box1, &box2, &box3, &box4};
@@ -47,12 +47,12 @@ GameObject& PackingLine::box(int p) const {
 }
 
 GameObject& PackingLine::currentPack() const {
-  return *eng::find("pack" + std::to_string(game::Order::instance().kitInBox));
+  return *eng::find("pack" + std::to_string(game::Order::get().kitInBox));
 }
 
 void PackingLine::start() {
   game::setMainCameraAspect();
-  auto& gm = game::Order::instance();
+  auto& gm = game::Order::get();
   gm.kitInBox = 0;
   // Packing runs for products 1 to 3 only; the tables and names are indexed
   // by it, so a line entered without one (started on its own) packs lipstick.
@@ -73,7 +73,7 @@ void PackingLine::update() {
 }
 
 void PackingLine::kitPackIn() {
-  const int k = ++game::Order::instance().kitInBox;
+  const int k = ++game::Order::get().kitInBox;
   if (k >= 4) {
     boxFull();
     return;
@@ -109,8 +109,8 @@ void PackingLine::tapBox() {
   if (boxClosed_) return;
   boxClosed_ = true;
   // The product counts before any feedback, which scene data could break.
-  game::Order::instance().productsPacked += 1;
-  game::Order::instance().molds.clear();
+  game::Order::get().productsPacked += 1;
+  game::Order::get().molds.clear();
   GameObject& shown = box(product());
   game::setTapButtonEnabled(shown, false);
   game::spriteOf(shown).color = eng::Color{1, 1, 1, 0};

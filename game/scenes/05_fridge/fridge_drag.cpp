@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPutBackOrder = 11;
 
-std::string slotHint() { return "pointer_" + std::to_string(game::Order::instance().fridgeSlot); }
+std::string slotHint() { return "pointer_" + std::to_string(game::Order::get().fridgeSlot); }
 
 }  // namespace
 

@@ -52,7 +52,7 @@ void FridgeShelf::describe(eng::ClassBuilder<FridgeShelf>& b) {
 SoundManager& FridgeShelf::sound() { return SoundManager::current(); }
 
 void FridgeShelf::start() {
-  game::Order::instance().fridgeSlot = 0;
+  game::Order::get().fridgeSlot = 0;
   game::showHint("pointer1");
   game::setMainCameraAspect();
   actualMold1->setActive(true);
@@ -82,7 +82,7 @@ void FridgeShelf::tapLid() {
 }
 
 int FridgeShelf::moldAt(int i) const {
-  const auto& list = game::Order::instance().molds;
+  const auto& list = game::Order::get().molds;
   if (i < static_cast<int>(list.size())) {
     const int n = list[static_cast<std::size_t>(i)];
     if (n >= 1 && n <= 9) return n;
@@ -92,7 +92,7 @@ int FridgeShelf::moldAt(int i) const {
 }
 
 void FridgeShelf::showMold() {
-  const int m = ++game::Order::instance().fridgeSlot;
+  const int m = ++game::Order::get().fridgeSlot;
   if (m >= 4) {
     readyToClose();
     return;
@@ -125,7 +125,7 @@ void FridgeShelf::dragMold() {
   game::lineOff();
   sound().StopLoop();
   game::stopGears();
-  const int m = game::Order::instance().fridgeSlot;
+  const int m = game::Order::get().fridgeSlot;
   eng::require<eng::BoxCollider>(numbered("col", m)).setEnabled(true);
   GameObject& mold = *actualMold1;
   giveCollider(mold);

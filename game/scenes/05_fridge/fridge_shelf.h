@@ -36,7 +36,7 @@ class FridgeShelf : public eng::Behaviour<FridgeShelf> {
   static constexpr std::string_view kTypeName = "s4_Fridge";
   static void describe(eng::ClassBuilder<FridgeShelf>& b);
 
-  // Index in game::Order::instance().molds of the next mold to offer (3 after the
+  // Index in game::Order::get().molds of the next mold to offer (3 after the
   // third); back to 0 when the scene is left.
   int arrayIndexCount = 0;
   eng::ObjectRef actualMold1;  // the mold the player drags ("actualMold")

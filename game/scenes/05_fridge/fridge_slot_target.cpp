@@ -46,7 +46,7 @@ void acceptMold(DropTarget& self, GameObject& mold, int m) {
 }  // namespace
 
 void fridgeSlotCase(DropTarget& self, GameObject& entering) {
-  if (entering.compareTag("actualmold")) acceptMold(self, entering, game::Order::instance().fridgeSlot);
+  if (entering.compareTag("actualmold")) acceptMold(self, entering, game::Order::get().fridgeSlot);
   if (!self.check) return;
   self.check = false;  // first, so a missing effect cannot make it play again
   cheerUp();

@@ -16,8 +16,7 @@ void registerScene() {
   DropTarget::addUse(
       {.name = "fridge slot",
        .controller = "s4_Fridge",
-       .host =
-           [](const eng::GameObject& o) { return o.name() == "col" + std::to_string(Order::instance().fridgeSlot); },
+       .host = [](const eng::GameObject& o) { return o.name() == "col" + std::to_string(Order::get().fridgeSlot); },
        .enter = [](DropTarget& self, eng::GameObject& entering) { fridgeSlotCase(self, entering); }});
   auto& r = eng::ComponentRegistry::get();
   r.add<FridgeShelf>();

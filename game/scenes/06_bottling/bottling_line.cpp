@@ -50,19 +50,19 @@ void BottlingLine::describe(eng::ClassBuilder<BottlingLine>& b) {
 }
 
 std::string BottlingLine::numbered(std::string_view stem) {
-  return std::string(stem) + std::to_string(game::Order::instance().bottle);
+  return std::string(stem) + std::to_string(game::Order::get().bottle);
 }
 
 void BottlingLine::start() {
   game::setMainCameraAspect();
   // Every way in passes a reset; a number left over would name a fourth
   // bottle, so the visit starts from the first one whatever it finds.
-  if (game::Order::instance().bottle != 0) {
-    eng::logError("bottle number " + std::to_string(game::Order::instance().bottle) +
+  if (game::Order::get().bottle != 0) {
+    eng::logError("bottle number " + std::to_string(game::Order::get().bottle) +
                   " left from an earlier visit: starting at 1");
-    game::Order::instance().bottle = 0;
+    game::Order::get().bottle = 0;
   }
-  ++game::Order::instance().bottle;
+  ++game::Order::get().bottle;
   game::LoadingBar::begin(isOk, Obj);
   for (int i = 1; i <= 3; ++i) fillHome_[i - 1] = bottle(i).child(0).transform().localPosition();
   setUp();
@@ -81,7 +81,7 @@ void BottlingLine::Start1() {
     eng::logError("Start1: the three bottles are set up already");
     return;
   }
-  ++game::Order::instance().bottle;
+  ++game::Order::get().bottle;
   setUp();
 }
 
@@ -102,8 +102,8 @@ void BottlingLine::setUp() {
 // earlier scenes left short (a scene entered on its own) is reported and the
 // bottle keeps a shape of its own number or the scene's colour.
 void BottlingLine::dressBottle(int k) {
-  const auto& molds = game::Order::instance().molds;
-  const auto& colours = game::Order::instance().colours;
+  const auto& molds = game::Order::get().molds;
+  const auto& colours = game::Order::get().colours;
   const auto i = static_cast<std::size_t>(k);
   int shape = k + 1;
   if (i < molds.size())
@@ -205,6 +205,6 @@ void BottlingLine::nextbtn() {
 
 void BottlingLine::next() {
   arrayIndexCount = 0;
-  game::Order::instance().bottle = 0;
+  game::Order::get().bottle = 0;
   eng::loadScene(game::kSceneShop);
 }

@@ -91,8 +91,8 @@ void BottlingLine::boxingCase(DropTarget& self, GameObject& b) {
     self.check = false;
   }
   b.setParent(&*eng::find("Packs"));
-  if (game::Order::instance().bottle >= 1 && game::Order::instance().bottle <= 3) {
-    const BoxSlot& slot = kSlots[game::Order::instance().bottle - 1];
+  if (game::Order::get().bottle >= 1 && game::Order::get().bottle <= 3) {
+    const BoxSlot& slot = kSlots[game::Order::get().bottle - 1];
     game::spriteOf(b).sortingOrder = slot.bottle;
     game::spriteOf(b.child(0)).sortingOrder = slot.fill;
     game::spriteOf(b.child(1)).sortingOrder = slot.front;

@@ -67,8 +67,8 @@ void shopCartCase(DropTarget& self, GameObject& product) {
   if (auto* box = product.getComponent<eng::BoxCollider>()) engine.destroy(*box);
   spriteOf(product).sortingOrder = kInCartOrder;
 
-  game::Order::instance().lastCartItem = number;
-  game::Order::instance().cart.push_back(std::stoi(number));
+  game::Order::get().lastCartItem = number;
+  game::Order::get().cart.push_back(std::stoi(number));
   eng::logInfo(number);
   feedback(self);
 

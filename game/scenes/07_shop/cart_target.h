@@ -8,7 +8,7 @@
 #include "game/frame/order.h"
 // drag and collider go, its number (the two digits, not its sprite) is kept
 #include "game/frame/order.h"
-// in game::Order::instance().lastCartItem and appended to game::Order::instance().cart, the success
+// in game::Order::get().lastCartItem and appended to game::Order::get().cart, the success
 #include "game/frame/order.h"
 // feedback plays, and it jumps into "shopItems" and stays there, its pulse
 #include "game/frame/order.h"

@@ -179,7 +179,7 @@ void ShopFloor::next() {}
 void ShopFloor::nextUp() { eng::loadScene(game::kSceneCheckout); }
 
 void ShopFloor::showRateUs() {
-  auto& gm = game::Order::instance();
+  auto& gm = game::Order::get();
   auto& prefs = eng::Prefs::get();
   ++gm.rateOffers;
   prefs.setInt(game::keys::rateUsCheck, gm.rateOffers);

@@ -89,7 +89,7 @@ void CheckoutCounter::update() {
 void CheckoutCounter::present() {
   // A checkout entered with fewer than five products (started on its own)
   // shows the first item for the missing ones rather than reading past the list.
-  const auto& items = game::Order::instance().cart;
+  const auto& items = game::Order::get().cart;
   const int n = arrayIndexCount < static_cast<int>(items.size()) ? items[arrayIndexCount] : 1;
   GameObject& item = *eng::find("item");
   arrived_ = false;

@@ -146,7 +146,7 @@ void CheckoutCounter::Btns() {
 void CheckoutCounter::leave(int scene) {
   if (left_) return;  // both buttons in one frame would load twice
   left_ = true;
-  game::Order::instance().reset(game::Order::From::Checkout);
+  game::Order::get().reset(game::Order::From::Checkout);
   if (MobAdsNetwork::instance) MobAdsNetwork::instance->showBanner();
   eng::loadScene(scene);
 }

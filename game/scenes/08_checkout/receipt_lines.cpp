@@ -40,7 +40,7 @@ void ReceiptLines::update() {
 void ReceiptLines::write() {
   written_ = true;
   auto& checkout = *controller->getComponent<CheckoutCounter>();
-  const auto& items = game::Order::instance().cart;
+  const auto& items = game::Order::get().cart;
   for (std::size_t i = 0; i < pictures.size() && i < prices.size(); ++i) {
     if (i < items.size() && pictures[i])
       game::setResourceSprite(*pictures[i], "8 Cosmetics Shop/AllItems/item", items[i]);

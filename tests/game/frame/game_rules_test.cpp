@@ -15,13 +15,13 @@ class UnlockRule : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Prefs::setCurrent(&prefs);
-    game::Order::instance().reset(game::Order::From::MainMenu);
+    game::Order::get().reset(game::Order::From::MainMenu);
   }
   void TearDown() override { eng::Prefs::setCurrent(nullptr); }
 
   // One product packed: the box tap counts it, then "next".
   void packOneProduct() {
-    game::Order::instance().productsPacked += 1;
+    game::Order::get().productsPacked += 1;
     game::packingNextUnlockAndLoad();
     engine.frame(1.0 / 60);
   }
@@ -53,7 +53,7 @@ TEST_F(UnlockRule, FirstPackedProductOpensEyeshadowSecondOpensNailPolish) {
 
 TEST_F(UnlockRule, TheMainMenuRestartsTheCount) {
   packOneProduct();
-  game::Order::instance().reset(game::Order::From::MainMenu);
+  game::Order::get().reset(game::Order::From::MainMenu);
   packOneProduct();
   EXPECT_FALSE(prefs.hasKey("LEVEL_4_LOCKED")) << "the count restarted, so only eyeshadow's key is written again";
   EXPECT_EQ(available(), (std::vector<bool>{true, true, true, false}));
@@ -64,7 +64,7 @@ TEST_F(UnlockRule, EachCountWritesItsKeyOrNothing) {
       {0, nullptr}, {1, "LEVEL_3_LOCKED"}, {2, "LEVEL_4_LOCKED"}, {3, "LEVEL_4_LOCKED"}, {4, nullptr}};
   for (auto [count, key] : cases) {
     prefs = eng::Prefs();
-    game::Order::instance().productsPacked = count;
+    game::Order::get().productsPacked = count;
     game::packingNextUnlockAndLoad();
     EXPECT_EQ(prefs.values().size(), key ? 1u : 0u) << count;
     if (key) {
@@ -80,25 +80,25 @@ TEST(SceneFlow, MoldColoringLeadsToBottlingOnlyForNailPolish) {
 
 TEST(OrderReset, BothVersionsClearTheProductAndOnlyTheMenuClearsTheBottle) {
   for (auto version : {game::Order::From::MainMenu, game::Order::From::Checkout}) {
-    auto& gm = game::Order::instance();
+    auto& gm = game::Order::get();
     gm.rateOffers = 0;
     gm.kitInBox = 2;
     gm.product = 4;
     gm.fridgeSlot = 3;
     gm.productsPacked = 2;
     gm.rateOffers = 5;
-    game::Order::instance().molds = {1, 2, 3};
-    game::Order::instance().cart = {4, 5};
-    game::Order::instance().bottle = 3;
-    game::Order::instance().colours = {eng::Color{1, 0, 0, 1}};
-    game::Order::instance().reset(version);
+    game::Order::get().molds = {1, 2, 3};
+    game::Order::get().cart = {4, 5};
+    game::Order::get().bottle = 3;
+    game::Order::get().colours = {eng::Color{1, 0, 0, 1}};
+    game::Order::get().reset(version);
     EXPECT_EQ(gm.kitInBox + gm.product + gm.fridgeSlot + gm.productsPacked, 0);
     EXPECT_EQ(gm.rateOffers, 5) << "not part of the reset";
     EXPECT_EQ(gm.colours.size(), 1u) << "not part of the reset";
-    EXPECT_TRUE(game::Order::instance().molds.empty());
-    EXPECT_TRUE(game::Order::instance().cart.empty());
+    EXPECT_TRUE(game::Order::get().molds.empty());
+    EXPECT_TRUE(game::Order::get().cart.empty());
     const bool menu = version == game::Order::From::MainMenu;
-    EXPECT_EQ(game::Order::instance().bottle, menu ? 0 : 3);
+    EXPECT_EQ(game::Order::get().bottle, menu ? 0 : 3);
   }
 }
 

@@ -47,7 +47,7 @@ class HomeFixture : public menus_test::MenuScene {
 
 TEST_F(HomeFixture, InAProductionSceneTheQuestionComesFirstNoGoesBackToPlay) {
   start(game::kSceneMixingLab);
-  game::Order::instance().molds = {3, 5, 7};
+  game::Order::get().molds = {3, 5, 7};
   ASSERT_TRUE(homeShown());
   pointerTap("homeButton");
   EXPECT_EQ(scene(), game::kSceneMixingLab);
@@ -63,15 +63,15 @@ TEST_F(HomeFixture, InAProductionSceneTheQuestionComesFirstNoGoesBackToPlay) {
   EXPECT_TRUE(homeShown());
   run(0.5);
   EXPECT_EQ(scene(), game::kSceneMixingLab);
-  EXPECT_EQ(game::Order::instance().molds, (std::vector<int>{3, 5, 7})) << "no: nothing of the production is lost";
+  EXPECT_EQ(game::Order::get().molds, (std::vector<int>{3, 5, 7})) << "no: nothing of the production is lost";
 }
 
 // The reset is the menu's start (main menu tests); until then the scene being
 // left keeps its molds and product, for whatever it still runs in its last frame.
 TEST_F(HomeFixture, YesLeavesForTheMenuAndLeavesTheResetToIt) {
   start(game::kSceneMixingLab);
-  game::Order::instance().molds = {3, 5, 7};
-  game::Order::instance().product = game::kBlushOn;
+  game::Order::get().molds = {3, 5, 7};
+  game::Order::get().product = game::kBlushOn;
   pointerTap("homeButton");
   pointerTap("leaveNo");
   pointerTap("homeButton");  // asked again after a no
@@ -79,13 +79,13 @@ TEST_F(HomeFixture, YesLeavesForTheMenuAndLeavesTheResetToIt) {
   pointerTap("leaveYes");
   frame();
   EXPECT_EQ(scene(), game::kSceneMainMenu);
-  EXPECT_EQ(game::Order::instance().molds, (std::vector<int>{3, 5, 7}));
-  EXPECT_EQ(game::Order::instance().product, game::kBlushOn);
+  EXPECT_EQ(game::Order::get().molds, (std::vector<int>{3, 5, 7}));
+  EXPECT_EQ(game::Order::get().product, game::kBlushOn);
 }
 
 TEST_F(HomeFixture, BeforeTheProductionHomeGoesStraightToTheMenu) {
   start(game::kSceneSelection);
-  game::Order::instance().molds = {2};
+  game::Order::get().molds = {2};
   pointerTap("homeButton");
   frame();
   EXPECT_EQ(scene(), game::kSceneMainMenu);

@@ -201,7 +201,7 @@ TEST_F(MainMenuScene, LogoThenMenuThenPulsingPlay) {
 }
 
 TEST_F(MainMenuScene, StartResetsTheProduction) {
-  auto& gm = game::Order::instance();
+  auto& gm = game::Order::get();
   gm.product = 3;
   gm.kitInBox = 2;
   gm.fridgeSlot = 1;

@@ -68,14 +68,14 @@ TEST_F(SelectionScene, LocksFollowTheSavedKeys) {
     EXPECT_EQ(open("lock4", "NailPolish"), c.nailPolish);
     EXPECT_TRUE(log.contains("selection1 unlocked"));
     EXPECT_EQ(log.contains("selection3 unlocked"), c.eyeshadow);
-    EXPECT_EQ(game::Order::instance().product, game::kLipstick);
+    EXPECT_EQ(game::Order::get().product, game::kLipstick);
   }
 }
 
 TEST_F(SelectionScene, BackKeyWaitsForTheLoadingBar) {
-  game::Order::instance().bottle = 3;
+  game::Order::get().bottle = 3;
   start();
-  EXPECT_EQ(game::Order::instance().bottle, 0);
+  EXPECT_EQ(game::Order::get().bottle, 0);
   EXPECT_TRUE(obj("loadingCover").activeSelf());
   pressBack();
   run(1.0);
@@ -95,7 +95,7 @@ TEST_F(SelectionScene, TappingAProductRecordsItHidesTheBannerAndLoadsTheMixingLa
   start();
   run(4.0);
   tap("Blushon");  // not lipstick: the start already set 1
-  EXPECT_EQ(game::Order::instance().product, game::kBlushOn);
+  EXPECT_EQ(game::Order::get().product, game::kBlushOn);
   EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
   EXPECT_EQ(engine->scenes().current(), game::kSceneSelection) << "the load waits for the end of the frame";
   frame();
@@ -139,7 +139,7 @@ TEST_F(SelectionScene, ALockedCardAnswersWithAShakeAndTheLockedSound) {
   pointerTap("Blushon");  // open on a first run: no lock answer, the lab opens
   EXPECT_EQ(audio->started(), (std::vector<std::string>{"click"}));
   EXPECT_EQ(engine->scenes().current(), game::kSceneMixingLab) << "the selection's objects are gone with it";
-  EXPECT_EQ(game::Order::instance().product, game::kBlushOn);
+  EXPECT_EQ(game::Order::get().product, game::kBlushOn);
 }
 
 }  // namespace

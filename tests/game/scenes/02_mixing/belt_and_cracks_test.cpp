@@ -46,13 +46,13 @@ class Targets : public ::testing::Test {
     cam.addComponent<eng::Camera>();
     game::mixing::registerDropTargets();
     game::setSoundCues({.playEffect = [this](std::string_view c) { effects.emplace_back(c); }, .playCheerUp = {}});
-    game::Order::instance().molds.clear();
-    game::Order::instance().product = game::kLipstick;
+    game::Order::get().molds.clear();
+    game::Order::get().product = game::kLipstick;
   }
   void TearDown() override {
     game::setSoundCues({});
-    game::Order::instance().molds.clear();
-    auto& gm = game::Order::instance();
+    game::Order::get().molds.clear();
+    auto& gm = game::Order::get();
     gm.product = gm.fridgeSlot = gm.kitInBox = 0;
     Input::get().reset();
   }
@@ -103,7 +103,7 @@ TEST_F(Targets, AMoldDraggedOntoTheBeltIsAcceptedByItsSpriteDigit) {
   Input::get().pointerMoved(px(3.4f, -2));  // mold centre lands at (3.2, -2)
   frame();
   frame();  // the physics step of this frame sees the overlap
-  ASSERT_EQ(game::Order::instance().molds, std::vector<int>{7});
+  ASSERT_EQ(game::Order::get().molds, std::vector<int>{7});
   Input::get().pointerButton(false, px(3.4f, -2));
   frame();
 
@@ -145,15 +145,15 @@ TEST_F(Targets, BeltHeightByProductAndWhatItIgnores) {
   };
   for (const Case& c : cases) {
     testing_support::LogCapture log;
-    game::Order::instance().product = c.product;
-    game::Order::instance().molds.clear();
+    game::Order::get().product = c.product;
+    game::Order::get().molds.clear();
     GameObject& belt = target("beltCol");
     GameObject& mold = sprite("m", {0.3f, 0.4f, 0});
     mold.setTag(c.tag);
     game::spriteOf(mold).sprite = c.sprite;
     mold.addComponent<eng::BoxCollider>().isTrigger = true;
     step();
-    EXPECT_EQ(game::Order::instance().molds, c.numbers) << c.sprite;
+    EXPECT_EQ(game::Order::get().molds, c.numbers) << c.sprite;
     EXPECT_NEAR(mold.transform().localPosition().y, c.y, 1e-4f) << c.sprite;
     EXPECT_NEAR(mold.transform().localPosition().x, 0.3f, 1e-4f) << c.sprite;
     EXPECT_EQ(log.contains("error: belt"), c.error) << log.all();
@@ -228,7 +228,7 @@ TEST_F(Welding, OnlyTheFlameWelds) {
 
 TEST_F(Welding, LeavingStopsTheSparksExceptWithNailPolish) {
   for (int product = 0; product <= 4; ++product) {
-    game::Order::instance().product = product;
+    game::Order::get().product = product;
     flame->transform().setPosition({1, 1, 0});
     step();
     step();

@@ -37,13 +37,13 @@ void LabFile::SetUp() {
 void LabFile::TearDown() {
   interaction.reset();
   engine.reset();
-  game::Order::instance().product = 0;  // class-level state outlives the test
+  game::Order::get().product = 0;  // class-level state outlives the test
   eng::Prefs::setCurrent(nullptr);
   eng::Input::get().reset();
 }
 
 void LabFile::enter(int product) {
-  game::Order::instance().product = product;
+  game::Order::get().product = product;
   ASSERT_TRUE(engine->scenes().loadNow(game::kSceneMixingLab));
   frame();
 }

@@ -42,7 +42,7 @@ void LabScene::SetUp() {
   eng::installAudio(*engine);
   interaction = eng::installInteraction(*engine);
   eng::installAdvance(*engine);
-  game::Order::instance().molds.clear();
+  game::Order::get().molds.clear();
   log.lines.clear();
   audio->clearEvents();
 }
@@ -51,12 +51,12 @@ void LabScene::TearDown() {
   interaction.reset();
   engine.reset();
   eng::Input::get().reset();
-  game::Order::instance().molds.clear();
-  game::Order::instance().product = 0;
+  game::Order::get().molds.clear();
+  game::Order::get().product = 0;
 }
 
 void LabScene::begin(int product) {
-  game::Order::instance().product = product;
+  game::Order::get().product = product;
   build();
   frame();
 }
@@ -333,7 +333,7 @@ bool LabScene::tapEnabled(const std::string& name) { return obj(name).getCompone
 bool LabScene::hasDrag(const std::string& name) { return obj(name).getComponent<MixingDrag>() != nullptr; }
 
 void LabScene::pour(int k) {
-  const bool dropper = k == 3 && game::Order::instance().product == game::kNailPolish;
+  const bool dropper = k == 3 && game::Order::get().product == game::kNailPolish;
   const std::string name = dropper ? "item3front" : "item" + std::to_string(k);
   ASSERT_TRUE(runUntil([&] { return hasDrag(name); })) << name << " never offered";
   dragTo(name, kBowl);
@@ -367,7 +367,7 @@ void LabScene::weldAndFit() {
 
 void LabScene::mixAndHeat() {
   tap("Start");
-  if (game::Order::instance().product == game::kBlushOn) weldAndFit();
+  if (game::Order::get().product == game::kBlushOn) weldAndFit();
   for (int v = 1; v <= 3; ++v) {
     const std::string valve = "valve" + std::to_string(v);
     ASSERT_TRUE(runUntil([&] { return tapEnabled(valve); }, 20)) << valve << " never ready";

@@ -46,7 +46,7 @@ TEST_F(Molds, TheChoiceClosesAtTheThirdMoldEvenWithAnotherOneHeld) {
   frame();
 
   EXPECT_TRUE(lab().moldCheck);
-  EXPECT_EQ(game::Order::instance().molds, (std::vector<int>{7, 2, 5}));
+  EXPECT_EQ(game::Order::get().molds, (std::vector<int>{7, 2, 5}));
   for (int i = 1; i <= 9; ++i) EXPECT_FALSE(hasDrag("mold" + std::to_string(i))) << i;
   // The held mold is put back as a release would, and the belt hint goes.
   EXPECT_EQ(held.transform().position(), home);
@@ -131,7 +131,7 @@ TEST_F(Molds, MoldsAreFilledInBeltOrderWithTheirOwnSprites) {
 
 TEST_F(Molds, AMoldListShorterThanThreeEndsTheSceneInsteadOfReadingPastIt) {
   openChoice(game::kLipstick);
-  game::Order::instance().molds = {6};
+  game::Order::get().molds = {6};
   lab().arrayIndexCount = 1;
   lab().showMoldsToFill();
   EXPECT_TRUE(log.contains("scene completed"));

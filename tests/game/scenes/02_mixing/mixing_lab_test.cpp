@@ -68,7 +68,7 @@ TEST_F(LabScene, SceneStartShowsTheChosenSetAndStartsCountingFromZero) {
 
 TEST_F(LabScene, ALabEnteredWithoutAProductRunsLipstick) {
   begin(game::kProductNone);  // started on its own, past the selection screen
-  EXPECT_EQ(game::Order::instance().product, game::kLipstick);
+  EXPECT_EQ(game::Order::get().product, game::kLipstick);
   EXPECT_NE(eng::findObject("items_selection1"), nullptr);
   EXPECT_EQ(game::spriteOf(obj("bg")).sprite, "backgrounds/bg1");
   pour(1);
@@ -113,7 +113,7 @@ TEST_F(LabScene, EachProductRunsFromTheFirstIngredientToNext) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(runUntil([&] { return log.contains("scene completed"); }, 10));
     EXPECT_EQ(steps(log), c.steps);
-    EXPECT_EQ(game::Order::instance().molds, (std::vector<int>{4, 8, 1}));
+    EXPECT_EQ(game::Order::get().molds, (std::vector<int>{4, 8, 1}));
 
     run(1);  // "next" has scaled in; its arrow bobs
     EXPECT_NEAR(obj("next").transform().localScale().x, 1.0f, 1e-3f);

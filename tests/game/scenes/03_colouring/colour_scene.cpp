@@ -42,7 +42,7 @@ void ColourScene::SetUp() {
     loaded = path;
     return false;  // refused: the scene stays, as while the next scenes are not built
   });
-  game::Order::instance().colours.clear();
+  game::Order::get().colours.clear();
   log.lines.clear();
   audio->clearEvents();
   loaded.clear();
@@ -51,14 +51,14 @@ void ColourScene::SetUp() {
 void ColourScene::TearDown() {
   engine.reset();
   eng::Input::get().reset();
-  game::Order::instance().molds.clear();
-  game::Order::instance().colours.clear();
-  game::Order::instance().product = 0;
+  game::Order::get().molds.clear();
+  game::Order::get().colours.clear();
+  game::Order::get().product = 0;
 }
 
 void ColourScene::begin(int product, std::vector<int> molds) {
-  game::Order::instance().product = product;
-  game::Order::instance().molds = std::move(molds);
+  game::Order::get().product = product;
+  game::Order::get().molds = std::move(molds);
   build();
   frame();
 }
@@ -196,9 +196,9 @@ bool ColourScene::tapEnabled(const std::string& name) { return obj(name).getComp
 void ColourScene::colourMold(int num) {
   const std::string button = "Button" + std::to_string(num);
   ASSERT_TRUE(runUntil([&] { return tapEnabled(button); }, 20)) << button << " never offered";
-  const std::size_t before = game::Order::instance().colours.size();
+  const std::size_t before = game::Order::get().colours.size();
   tap(button);
-  ASSERT_EQ(game::Order::instance().colours.size(), before + 1);
+  ASSERT_EQ(game::Order::get().colours.size(), before + 1);
   ASSERT_TRUE(runUntil([&] { return !playing("moldPar"); }, 6)) << "the pour did not end";
 }
 

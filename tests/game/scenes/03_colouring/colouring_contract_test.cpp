@@ -176,7 +176,7 @@ TEST_F(ColourFile, ColourButtonsShowTheColourATapPours) {
         eng::Color::bytes(std::stoi(hex.substr(1, 2), nullptr, 16), std::stoi(hex.substr(3, 2), nullptr, 16),
                           std::stoi(hex.substr(5, 2), nullptr, 16));
     eng::sendMessage(controller, "tapBtn", i);
-    const eng::Color poured = game::Order::instance().lastColour;
+    const eng::Color poured = game::Order::get().lastColour;
     EXPECT_NEAR(poured.r, shown.r, 1 / 255.0) << hex;
     EXPECT_NEAR(poured.g, shown.g, 1 / 255.0) << hex;
     EXPECT_NEAR(poured.b, shown.b, 1 / 255.0) << hex;
@@ -185,9 +185,9 @@ TEST_F(ColourFile, ColourButtonsShowTheColourATapPours) {
     EXPECT_EQ(hint.color.a, 0) << "hints start hidden";
   }
   // The class-level state outlives this test; leave it as a new run has it.
-  game::Order::instance().colours.clear();
-  game::Order::instance().lastColour = {0, 0, 0, 0};
-  game::Order::instance().lastColourButton = 0;
+  game::Order::get().colours.clear();
+  game::Order::get().lastColour = {0, 0, 0, 0};
+  game::Order::get().lastColourButton = 0;
 }
 
 TEST_F(ColourFile, EffectsLineAndTheTwoMolds) {

@@ -67,7 +67,7 @@ TEST_F(ColourScene, EachProductRunsFromSceneStartToItsNextScene) {
     SCOPED_TRACE("product " + std::to_string(c.product));
     TearDown();
     SetUp();
-    game::Order::instance().colours = {kButton[1], kButton[1]};  // left by the last product made
+    game::Order::get().colours = {kButton[1], kButton[1]};  // left by the last product made
     begin(c.product, c.molds);
     for (int num : chosen) colourMold(num);
     ASSERT_FALSE(HasFatalFailure());
@@ -80,10 +80,10 @@ TEST_F(ColourScene, EachProductRunsFromSceneStartToItsNextScene) {
     ASSERT_TRUE(runUntil([&] { return obj("next").transform().localScale().x > 0.999f; }, 10));
     run(0.6);
     EXPECT_EQ(steps(log), c.steps);
-    EXPECT_EQ(game::Order::instance().colours,
+    EXPECT_EQ(game::Order::get().colours,
               (std::vector<eng::Color>{kButton[chosen[0]], kButton[chosen[1]], kButton[chosen[2]]}));
-    EXPECT_EQ(game::Order::instance().lastColourButton, chosen[2]);
-    EXPECT_EQ(game::Order::instance().lastColour, kButton[chosen[2]]);
+    EXPECT_EQ(game::Order::get().lastColourButton, chosen[2]);
+    EXPECT_EQ(game::Order::get().lastColour, kButton[chosen[2]]);
     EXPECT_EQ(log.count("in else"), 1u);  // the loading bar ran once, for the first mold
     EXPECT_TRUE(playing("endtask"));
     if (c.product != game::kNailPolish) {
@@ -188,14 +188,14 @@ TEST_F(ColourScene, NailPolishBottlesFillToTheirOwnHeights) {
 TEST_F(ColourScene, AButtonNumberOutsideTheSixIsReportedAndTheButtonsStay) {
   begin(game::kLipstick, {1, 2, 3});
   ASSERT_TRUE(runUntil([&] { return tapEnabled("Button1"); }, 3));
-  game::Order::instance().lastColourButton = 2;
+  game::Order::get().lastColourButton = 2;
   for (int bad : {0, 7}) {
     colours().tapBtn(bad);
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(tapEnabled("Button" + std::to_string(i))) << bad << " " << i;
     EXPECT_EQ(alpha("pointer_1"), 1.0f);
   }
-  EXPECT_EQ(game::Order::instance().lastColourButton, 2);
-  EXPECT_TRUE(game::Order::instance().colours.empty());
+  EXPECT_EQ(game::Order::get().lastColourButton, 2);
+  EXPECT_TRUE(game::Order::get().colours.empty());
   EXPECT_FALSE(playing("moldPar"));
   EXPECT_EQ(errors().size(), 2u);
   colourMold(1);  // a real colour still pours
@@ -211,8 +211,8 @@ TEST_F(ColourScene, ASceneStartedWithoutTheLabRunsLipstickWithThreeMolds) {
     TearDown();
     SetUp();
     begin(game::kProductNone, c.given);
-    EXPECT_EQ(game::Order::instance().product, game::kLipstick);
-    EXPECT_EQ(game::Order::instance().molds, c.used);
+    EXPECT_EQ(game::Order::get().product, game::kLipstick);
+    EXPECT_EQ(game::Order::get().molds, c.used);
     EXPECT_NE(eng::findObject("lipstickKit1"), nullptr);
     EXPECT_EQ(sprite("actualMold1"), "s1_Lipstick/Lipstick Mixing/mold" + std::to_string(c.used[0]));
     EXPECT_EQ(errors().size(), 1u);

@@ -33,7 +33,7 @@ class Road : public LineScenes {
     tap("next");
     frame();
     EXPECT_EQ(loaded, (std::vector<int>{game::kScenePacking, game::kSceneSelection}));
-    EXPECT_TRUE(game::Order::instance().molds.empty());
+    EXPECT_TRUE(game::Order::get().molds.empty());
   }
   std::vector<bool> available() {
     std::vector<bool> out;
@@ -54,7 +54,7 @@ TEST_F(Road, EachProductRunsFromTheFridgeToTheSelectionAndOpensEyeshadow) {
     SetUp();
     finishProduct(c.product, c.molds);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(game::Order::instance().productsPacked, 1);
+    EXPECT_EQ(game::Order::get().productsPacked, 1);
     EXPECT_EQ(eng::Prefs(prefsDir.string()).getInt("LEVEL_3_LOCKED"), 1);  // also on the next run
     EXPECT_EQ(available(), (std::vector<bool>{true, true, true, false}));
     EXPECT_TRUE(errors().empty()) << errors().front();
@@ -68,7 +68,7 @@ TEST_F(Road, TheSecondProductOfAVisitOpensNailPolishAndTheThirdWritesItAgain) {
   EXPECT_EQ(available(), (std::vector<bool>{true, true, true, true}));
   prefs->deleteKey("LEVEL_4_LOCKED");  // to see the third product write it
   finishProduct(game::kBlushOn, {7, 8, 9});
-  EXPECT_EQ(game::Order::instance().productsPacked, 3);
+  EXPECT_EQ(game::Order::get().productsPacked, 3);
   eng::Prefs stored(prefsDir.string());
   EXPECT_EQ(stored.getInt("LEVEL_4_LOCKED"), 1);
   EXPECT_EQ(stored.getInt("LEVEL_3_LOCKED"), 1);

@@ -43,9 +43,9 @@ glm::vec2 toScreen(glm::vec2 world) {
 }
 
 void resetShared() {
-  auto& gm = game::Order::instance();
+  auto& gm = game::Order::get();
   gm.product = gm.kitInBox = gm.fridgeSlot = gm.productsPacked = 0;
-  game::Order::instance().molds.clear();
+  game::Order::get().molds.clear();
 }
 }  // namespace
 
@@ -97,14 +97,14 @@ void LineScenes::installLoader() {
 }
 
 void LineScenes::beginFridge(int product, std::vector<int> molds) {
-  game::Order::instance().product = product;
-  game::Order::instance().molds = std::move(molds);
+  game::Order::get().product = product;
+  game::Order::get().molds = std::move(molds);
   buildFridge();
   frame();
 }
 
 void LineScenes::beginPacking(int product) {
-  game::Order::instance().product = product;
+  game::Order::get().product = product;
   buildPacking();
   frame();
 }
@@ -313,7 +313,7 @@ void LineScenes::packAll() {
     dropPack(k);
     ASSERT_FALSE(HasFatalFailure());
   }
-  const std::string box = "box" + std::to_string(game::Order::instance().product);
+  const std::string box = "box" + std::to_string(game::Order::get().product);
   ASSERT_TRUE(runUntil([&] { return tapEnabled(box); }, 5)) << box << " never tappable";
   tap(box);
   ASSERT_TRUE(runUntil([&] { return has<LeftArrowEffect>("next"); }, 5));

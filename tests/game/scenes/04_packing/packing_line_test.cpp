@@ -25,8 +25,8 @@ using line_test::LineScenes;
 
 constexpr glm::vec3 kPackOffered = {-4.28f, -1.37f, 0};
 
-int kitPack() { return game::Order::instance().kitInBox; }
-int unlockCount() { return game::Order::instance().productsPacked; }
+int kitPack() { return game::Order::get().kitInBox; }
+int unlockCount() { return game::Order::get().productsPacked; }
 
 class Packing : public LineScenes {
  protected:
@@ -36,7 +36,7 @@ class Packing : public LineScenes {
   }
   bool playing(const std::string& name) { return obj(name).getComponent<eng::ParticleSystem>()->isPlaying(); }
   int started(const std::string& clip) { return audio->count(eng::RecordingAudio::Event::Start, clip); }
-  std::string boxOf() { return "box" + std::to_string(game::Order::instance().product); }
+  std::string boxOf() { return "box" + std::to_string(game::Order::get().product); }
   void giveChildren(const std::string& container, int n) {
     for (int i = 0; i < n; ++i) engine->createObject("picture", &obj(container));
   }
@@ -51,9 +51,9 @@ TEST_F(Packing, StartShowsTheProductsBoxSlidesItInAndOffersTheFirstPack) {
     SCOPED_TRACE("selBtn " + std::to_string(c.selBtn));
     TearDown();
     SetUp();
-    game::Order::instance().kitInBox = 4;  // left over from an earlier visit
+    game::Order::get().kitInBox = 4;  // left over from an earlier visit
     beginPacking(c.selBtn);
-    EXPECT_EQ(game::Order::instance().product, c.box);
+    EXPECT_EQ(game::Order::get().product, c.box);
     EXPECT_FLOAT_EQ(eng::Camera::main()->aspect, 1.5f);
     for (int p = 1; p <= 4; ++p) {
       GameObject* box = eng::findObject("box" + std::to_string(p));
@@ -175,8 +175,8 @@ TEST_F(Packing, TheBoxOpensOnceAfterThreePacksOrThreeChildren) {
 
 TEST_F(Packing, TappingTheBoxClosesItAndCountsOneProduct) {
   beginPacking(game::kBlushOn);
-  game::Order::instance().molds = {3, 1, 6};
-  game::Order::instance().productsPacked = 1;
+  game::Order::get().molds = {3, 1, 6};
+  game::Order::get().productsPacked = 1;
   for (int k = 1; k <= 3; ++k) dropPack(k);
   tap("box2");
   EXPECT_FALSE(tapEnabled("box2"));
@@ -184,7 +184,7 @@ TEST_F(Packing, TappingTheBoxClosesItAndCountsOneProduct) {
   EXPECT_EQ(alpha("pointer_2"), 0.0f);
   EXPECT_EQ(sprite("boxfront"), "s2_MoldColors/Kits/Placing in Boxes/closedbox");
   EXPECT_EQ(unlockCount(), 2);
-  EXPECT_TRUE(game::Order::instance().molds.empty());
+  EXPECT_TRUE(game::Order::get().molds.empty());
   EXPECT_EQ(started("cheer_great"), 1);
   EXPECT_TRUE(playing("endtask"));
   EXPECT_EQ(started("other"), 4);  // one per pack and the end effect's own
@@ -217,7 +217,7 @@ TEST_F(Packing, NextWritesTheUnlockKeyTheCountEarnsAndKeepsIt) {
     TearDown();
     SetUp();
     beginPacking(game::kLipstick);
-    game::Order::instance().productsPacked = c.count;
+    game::Order::get().productsPacked = c.count;
     packing().next();
     frame();
     EXPECT_EQ(loaded, std::vector<int>{game::kSceneSelection});

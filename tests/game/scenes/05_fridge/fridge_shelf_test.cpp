@@ -26,7 +26,7 @@ using line_test::LineScenes;
 
 constexpr glm::vec3 kOffered = {-0.09f, -1.9f, 0};
 
-int moldInFridge() { return game::Order::instance().fridgeSlot; }
+int moldInFridge() { return game::Order::get().fridgeSlot; }
 
 class Fridge : public LineScenes {
  protected:
@@ -57,7 +57,7 @@ TEST_F(Fridge, SceneStartSetsUpAndAsksTheRatePopupWhichDecidesByItsOwnConditions
     eng::RatePopup::get().setConditions({.minEvents = 3, .minRuns = 2});
     prefs->setInt("ratePopup.events", c.events);
     prefs->setInt("ratePopup.runs", c.runs);
-    game::Order::instance().fridgeSlot = 4;  // left over from an earlier visit
+    game::Order::get().fridgeSlot = 4;  // left over from an earlier visit
     beginFridge(game::kEyeshadow);
     EXPECT_EQ(moldInFridge(), 0);
     EXPECT_EQ(alpha("pointer1"), 1.0f);

@@ -24,7 +24,7 @@ TEST_F(NailScene, ThreeBottlesNumberedFromOneCappedBoxedThenNextLoadsTheShop) {
   const std::vector<int> shapes = {5, 3, 8};
   const std::vector<eng::Color> colours = {kRed, kBlue, kYellow};
   begin(shapes, colours);
-  EXPECT_EQ(game::Order::instance().bottle, 1);
+  EXPECT_EQ(game::Order::get().bottle, 1);
   GameObject& cover = obj("loadingCover");
   EXPECT_TRUE(cover.activeSelf());
 
@@ -32,7 +32,7 @@ TEST_F(NailScene, ThreeBottlesNumberedFromOneCappedBoxedThenNextLoadsTheShop) {
     SCOPED_TRACE("bottle " + std::to_string(k));
     const std::string n = std::to_string(k);
     waitForCap(k);
-    EXPECT_EQ(game::Order::instance().bottle, k);
+    EXPECT_EQ(game::Order::get().bottle, k);
     EXPECT_EQ(nail().arrayIndexCount, k);
     EXPECT_EQ(sprite("pack" + n), "mold" + std::to_string(shapes[k - 1]));
     EXPECT_EQ(sprite("colorMold" + n), "color" + std::to_string(shapes[k - 1]));
@@ -48,7 +48,7 @@ TEST_F(NailScene, ThreeBottlesNumberedFromOneCappedBoxedThenNextLoadsTheShop) {
   EXPECT_FALSE(cover.activeSelf());
   EXPECT_EQ(lines("end"), 1u);
   EXPECT_EQ(log.count("crack2*******"), 3u);
-  EXPECT_EQ(game::Order::instance().bottle, 3);  // no fourth set-up
+  EXPECT_EQ(game::Order::get().bottle, 3);  // no fourth set-up
   EXPECT_EQ(nail().arrayIndexCount, 3);
   EXPECT_TRUE(near(obj("cover").transform().localPosition(), {2.75f, -1.14f, 0}));
   EXPECT_TRUE(near(obj("next").transform().localScale(), {1, 1, 1}));
@@ -60,13 +60,13 @@ TEST_F(NailScene, ThreeBottlesNumberedFromOneCappedBoxedThenNextLoadsTheShop) {
 
   nail().nextBottle();  // a stray completion starts nothing
   run(1.5);
-  EXPECT_EQ(game::Order::instance().bottle, 3);
+  EXPECT_EQ(game::Order::get().bottle, 3);
   EXPECT_EQ(lines("end"), 1u);
 
   eng::sendMessage(obj("s5_Nailpolish"), "next");
   frame();
   EXPECT_EQ(loaded, "s7");
-  EXPECT_EQ(game::Order::instance().bottle, 0);
+  EXPECT_EQ(game::Order::get().bottle, 0);
   EXPECT_EQ(nail().arrayIndexCount, 0);
   // The stray nextBottle, and the refused load of the shop that is not built yet.
   EXPECT_EQ(errors().size(), 2u) << log.all();
@@ -168,7 +168,7 @@ TEST_F(NailScene, ACaseEnteredTwiceAcceptsOnce) {
   BottlingLine::boxingCase(boxHandler, obj("pack1"));
   BottlingLine::boxingCase(boxHandler, obj("pack1"));
   run(1);
-  EXPECT_EQ(game::Order::instance().bottle, 2);  // not 3: no bottle skipped
+  EXPECT_EQ(game::Order::get().bottle, 2);  // not 3: no bottle skipped
   EXPECT_EQ(nail().arrayIndexCount, 2);
   EXPECT_EQ(log.count("crack2*******"), 1u);
   EXPECT_EQ(audio->count(eng::RecordingAudio::Event::Kind::Start, "other"), 2);
@@ -198,7 +198,7 @@ TEST_F(NailScene, ABottleReleasedOutsideTheBoxGoesBack) {
   EXPECT_EQ(order("colorMold1"), 5);
   EXPECT_EQ(order("front1"), 61);
   EXPECT_TRUE(hasDrag("pack1"));
-  EXPECT_EQ(game::Order::instance().bottle, 1);
+  EXPECT_EQ(game::Order::get().bottle, 1);
   EXPECT_EQ(log.count("crack2*******"), 0u);
 }
 
@@ -220,9 +220,9 @@ TEST_F(NailScene, EntryStartsAtBottleOneWhateverItFinds) {
     SCOPED_TRACE(c.leftNumber);
     TearDown();
     SetUp();
-    game::Order::instance().bottle = c.leftNumber;
+    game::Order::get().bottle = c.leftNumber;
     begin(c.shapes, c.colours);
-    EXPECT_EQ(game::Order::instance().bottle, 1);
+    EXPECT_EQ(game::Order::get().bottle, 1);
     EXPECT_EQ(nail().arrayIndexCount, 1);
     EXPECT_EQ(sprite("pack1"), c.shape1);
     EXPECT_EQ(errors().size(), c.errorLines) << log.all();

@@ -54,7 +54,7 @@ void NailScene::SetUp() {
     loaded = path;
     return false;  // refused: the shop is not built yet
   });
-  game::Order::instance().bottle = 0;
+  game::Order::get().bottle = 0;
   log.lines.clear();
   audio->clearEvents();
 }
@@ -63,16 +63,16 @@ void NailScene::TearDown() {
   interaction.reset();
   engine.reset();
   eng::Input::get().reset();
-  game::Order::instance().molds.clear();
-  game::Order::instance().colours.clear();
-  game::Order::instance().bottle = 0;
-  game::Order::instance().product = 0;
+  game::Order::get().molds.clear();
+  game::Order::get().colours.clear();
+  game::Order::get().bottle = 0;
+  game::Order::get().product = 0;
 }
 
 void NailScene::begin(std::vector<int> molds, std::vector<eng::Color> colours, std::vector<std::string> packSprites) {
-  game::Order::instance().product = game::kNailPolish;
-  game::Order::instance().molds = std::move(molds);
-  game::Order::instance().colours = std::move(colours);
+  game::Order::get().product = game::kNailPolish;
+  game::Order::get().molds = std::move(molds);
+  game::Order::get().colours = std::move(colours);
   build(packSprites);
   frame();
 }
@@ -230,7 +230,7 @@ void NailScene::capAndBox(int k) {
   run(0.1);
   dragTo("pack" + n, kBox);
   release();
-  ASSERT_TRUE(runUntil([&] { return game::Order::instance().bottle == k + 1 || lines("end") > 0; }, 2))
+  ASSERT_TRUE(runUntil([&] { return game::Order::get().bottle == k + 1 || lines("end") > 0; }, 2))
       << "bottle " << k << " was not boxed";
 }
 

@@ -48,8 +48,8 @@ TEST_F(Cart, TheNumberIsTheTwoDigitsOfTheNameNotTheSprite) {
     SCOPED_TRACE(c.product);
     const std::size_t rack = lines("rack items*******");
     dropInCart(c.product);
-    EXPECT_EQ(game::Order::instance().lastCartItem, c.text);
-    EXPECT_EQ(game::Order::instance().cart, c.list);
+    EXPECT_EQ(game::Order::get().lastCartItem, c.text);
+    EXPECT_EQ(game::Order::get().cart, c.list);
     EXPECT_EQ(lines(c.text), 1u);
     EXPECT_EQ(lines("rack items*******"), rack + 1) << "one entry, one line";
   }
@@ -103,7 +103,7 @@ TEST_F(Cart, AHeldProductKeepsPulsingAndGoesBackWithItsSortingOrder) {
   EXPECT_FALSE(cartListens());
   EXPECT_TRUE(has<ShopDrag>("item03"));
   EXPECT_EQ(eng::tweenCount(obj("item03")), 1u);
-  EXPECT_TRUE(game::Order::instance().cart.empty());
+  EXPECT_TRUE(game::Order::get().cart.empty());
   EXPECT_EQ(started("whistle"), 0) << "no sound on pick-up";
 }
 
@@ -127,7 +127,7 @@ TEST_F(Cart, TheCartRefusesWhatItCannotSell) {
   EXPECT_TRUE(has<ShopDrag>("item01"));
   EXPECT_NE(box("item01"), nullptr);
   EXPECT_EQ(obj("item01").parent(), &obj("Items"));
-  EXPECT_TRUE(game::Order::instance().cart.empty()) << "the checkout sells five";
+  EXPECT_TRUE(game::Order::get().cart.empty()) << "the checkout sells five";
   EXPECT_EQ(started("other"), 0);
 }
 

@@ -153,7 +153,7 @@ TEST_F(Shop, FiveProductsEndTheShoppingOnceAndFreezeTheRestWhereTheyAre) {
 
   dropInCart("item05");
   EXPECT_TRUE(shop().cartItems);
-  EXPECT_EQ(game::Order::instance().cart, (std::vector<int>{7, 12, 3, 1, 5}));
+  EXPECT_EQ(game::Order::get().cart, (std::vector<int>{7, 12, 3, 1, 5}));
   EXPECT_EQ(eng::findObject("BtnRight"), nullptr);
   EXPECT_EQ(eng::findObject("BtnLeft"), nullptr);
   EXPECT_FALSE(walking());
@@ -172,7 +172,7 @@ TEST_F(Shop, FiveProductsEndTheShoppingOnceAndFreezeTheRestWhereTheyAre) {
   dragTo("item09", kCart);
   release();
   EXPECT_EQ(obj("item09").transform().position(), glm::vec3(-3, 0, 0));
-  EXPECT_EQ(game::Order::instance().cart.size(), 5u);
+  EXPECT_EQ(game::Order::get().cart.size(), 5u);
 
   ASSERT_TRUE(runUntil([&] { return has<LeftArrowEffect>("next"); }, 1));
   EXPECT_EQ(obj("next").transform().localScale(), glm::vec3(1));
@@ -213,7 +213,7 @@ TEST_F(Shop, TheRateBoxOpensOnEverySecondCheckWhenReachable) {
     log.lines.clear();
     shop().showRateUs();
     const bool odd = call % 2 == 1;
-    EXPECT_EQ(game::Order::instance().rateOffers, call);
+    EXPECT_EQ(game::Order::get().rateOffers, call);
     EXPECT_EQ(prefs->getInt("rateUsCheck"), call);
     EXPECT_EQ(eng::findObject("rateBox") != nullptr, odd);
     EXPECT_EQ(tapEnabled("next"), !odd);

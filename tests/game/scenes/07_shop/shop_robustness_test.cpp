@@ -57,7 +57,7 @@ TEST(ShopRobustness, RandomInputThroughTheShopLogsNoErrorsAndSellsFive) {
     fs::remove_all(dir);
     fs::create_directories(dir / "prefs");
     std::ofstream(dir / "random.play") << randomScript(seed, 250);
-    game::Order::instance().cart.clear();
+    game::Order::get().cart.clear();
     std::vector<std::string> log;
     const int id = eng::Log::get().addListener([&](const std::string& l) { log.push_back(l); });
     app::Options o;
@@ -73,12 +73,12 @@ TEST(ShopRobustness, RandomInputThroughTheShopLogsNoErrorsAndSellsFive) {
     for (const auto& l : log)
       if (l.rfind("error: ", 0) == 0 && l.find("scene 8 not loaded") == std::string::npos) ADD_FAILURE() << l;
     EXPECT_EQ(status, 0);
-    EXPECT_LE(game::Order::instance().cart.size(), 5u);
-    filled += game::Order::instance().cart.size() == 5;
+    EXPECT_LE(game::Order::get().cart.size(), 5u);
+    filled += game::Order::get().cart.size() == 5;
   }
   EXPECT_GT(filled, 0) << "no run filled the cart: the input explores too little";
   std::printf("runs that filled the cart: %d of 6\n", filled);
-  game::Order::instance().cart.clear();
+  game::Order::get().cart.clear();
   fs::remove_all(dir);
 }
 

@@ -42,9 +42,9 @@ glm::vec2 toScreen(glm::vec2 world) {
 }
 
 void resetShared() {
-  game::Order::instance().cart.clear();
-  game::Order::instance().lastCartItem.clear();
-  game::Order::instance().rateOffers = 0;
+  game::Order::get().cart.clear();
+  game::Order::get().lastCartItem.clear();
+  game::Order::get().rateOffers = 0;
 }
 
 struct Shelf {

@@ -258,7 +258,7 @@ TEST_F(CheckoutContract, ReceiptListsEachShownPriceAndThePaidTotal) {
   ASSERT_EQ(lines.pictures.size(), 5u);
   ASSERT_EQ(lines.prices.size(), 5u);
   EXPECT_EQ(lines.controller.get(), &obj("s7_Final"));
-  game::Order::instance().cart = {3, 1, 4, 1, 5};
+  game::Order::get().cart = {3, 1, 4, 1, 5};
   engine->frame(1.0 / 60);  // the controller presents the first product
   auto& c = component<CheckoutCounter>("s7_Final");
   auto& tag = *c.priceTag->getComponent<eng::TextMesh>();
@@ -276,11 +276,11 @@ TEST_F(CheckoutContract, ReceiptListsEachShownPriceAndThePaidTotal) {
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(lines.prices[k]->getComponent<eng::TextMesh>()->text, shown[k]) << k;
     EXPECT_EQ(lines.pictures[k]->getComponent<eng::SpriteRenderer>()->sprite,
-              "8 Cosmetics Shop/AllItems/item" + std::to_string(game::Order::instance().cart[k]))
+              "8 Cosmetics Shop/AllItems/item" + std::to_string(game::Order::get().cart[k]))
         << k;
   }
   EXPECT_EQ(lines.total->getComponent<eng::TextMesh>()->text, "37");
-  game::Order::instance().cart.clear();
+  game::Order::get().cart.clear();
 
   const std::pair<const char*, const char*> numbers[] = {
       {"Total = 36", "36"}, {"Total = ", ""}, {"", ""}, {"70", "70"}};

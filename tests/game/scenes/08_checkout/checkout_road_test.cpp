@@ -56,8 +56,8 @@ TEST_F(CheckoutRoad, FromTheCounterToTheReceiptAndHome) {
     tap(obj("home"));
     frame();
     EXPECT_EQ(loaded, std::vector<int>{game::kSceneMainMenu});
-    EXPECT_TRUE(game::Order::instance().cart.empty());
-    EXPECT_EQ(game::Order::instance().product, 0);
+    EXPECT_TRUE(game::Order::get().cart.empty());
+    EXPECT_EQ(game::Order::get().product, 0);
     EXPECT_TRUE(errors().empty()) << errors().front();
   }
 }

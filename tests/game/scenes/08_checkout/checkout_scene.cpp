@@ -86,16 +86,16 @@ void CheckoutScene::TearDown() {
   interaction.reset();
   engine.reset();
   eng::Input::get().reset();
-  game::Order::instance().cart.clear();
-  game::Order::instance().product = 0;
+  game::Order::get().cart.clear();
+  game::Order::get().product = 0;
   eng::Prefs::setCurrent(nullptr);
   prefs.reset();
   std::filesystem::remove_all(prefsDir_);
 }
 
 void CheckoutScene::begin(std::vector<int> items, std::uint64_t seed) {
-  game::Order::instance().cart = std::move(items);
-  game::Order::instance().product = game::kNailPolish;
+  game::Order::get().cart = std::move(items);
+  game::Order::get().product = game::kNailPolish;
   eng::Random::get().seed(seed);
   build();
   frame();

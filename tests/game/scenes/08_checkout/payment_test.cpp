@@ -190,12 +190,12 @@ TEST_F(Payment, HomeAndReplayResetTheProductionShowTheBannerAndLeaveOnce) {
     notesOf(5);
     toTheEnd();
     ASSERT_FALSE(HasFatalFailure());
-    auto& gm = game::Order::instance();
+    auto& gm = game::Order::get();
     gm.kitInBox = 4;
     gm.fridgeSlot = 4;
     gm.productsPacked = 1;
-    game::Order::instance().molds = {1, 2, 3};
-    game::Order::instance().bottle = 2;
+    game::Order::get().molds = {1, 2, 3};
+    game::Order::get().bottle = 2;
     MobAdsNetwork::instance->initialized = true;
     MobAdsNetwork::instance->statusOfBanner = BannerStatus::Hide;
     tap(obj(c.button));
@@ -206,11 +206,11 @@ TEST_F(Payment, HomeAndReplayResetTheProductionShowTheBannerAndLeaveOnce) {
     EXPECT_EQ(gm.kitInBox, 0);
     EXPECT_EQ(gm.fridgeSlot, 0);
     EXPECT_EQ(gm.productsPacked, 0);
-    EXPECT_TRUE(game::Order::instance().molds.empty());
-    EXPECT_TRUE(game::Order::instance().cart.empty());
-    EXPECT_EQ(game::Order::instance().bottle, 2);  // the checkout's reset leaves it
+    EXPECT_TRUE(game::Order::get().molds.empty());
+    EXPECT_TRUE(game::Order::get().cart.empty());
+    EXPECT_EQ(game::Order::get().bottle, 2);  // the checkout's reset leaves it
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Show);
-    game::Order::instance().bottle = 0;
+    game::Order::get().bottle = 0;
   }
 }
 
