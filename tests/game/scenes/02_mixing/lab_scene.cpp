@@ -27,7 +27,6 @@ namespace lab_test {
 using eng::GameObject;
 
 namespace {
-constexpr double kStep = 1.0 / 60.0;
 constexpr const char* kStirring[4] = {"lipstickmix", "blushonmix", "eyeshadowmix", "nailpolishmix"};
 }  // namespace
 
@@ -59,12 +58,6 @@ void LabScene::begin(int product) {
   game::Order::get().product = product;
   build();
   frame();
-}
-
-GameObject& LabScene::make(const std::string& name, GameObject* parent, glm::vec3 at) {
-  GameObject& o = engine->createObject(name, parent);
-  o.transform().setLocalPosition(at);
-  return o;
 }
 
 GameObject& LabScene::sprite(const std::string& name, GameObject* parent, glm::vec3 at) {
@@ -274,49 +267,7 @@ void LabScene::build() {
 
 SoundManager& LabScene::sound() { return *SoundManager::instance; }
 
-GameObject& LabScene::obj(const std::string& name) {
-  GameObject* o = eng::findObject(name);
-  if (!o) {
-    ADD_FAILURE() << "no active object \"" << name << "\"";
-    throw eng::MissingObject(name);
-  }
-  return *o;
-}
-
-void LabScene::frame() { engine->frame(kStep); }
-
-void LabScene::run(double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
-  for (int i = 0; i < frames; ++i) frame();
-}
-
-namespace {
-glm::vec2 toScreen(glm::vec2 world) {
-  const glm::vec3 s = eng::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
-  return {s.x, s.y};
-}
-}  // namespace
-
-void LabScene::press(glm::vec2 world) {
-  eng::Input::get().pointerButton(true, toScreen(world));
-  frame();
-}
-
-void LabScene::moveTo(glm::vec2 world) {
-  eng::Input::get().pointerMoved(toScreen(world));
-  frame();
-}
-
-void LabScene::release() {
-  eng::Input::get().pointerButton(false, eng::Input::get().pointerPosition());
-  frame();
-}
-
-void LabScene::dragTo(const std::string& name, glm::vec2 to) {
-  const glm::vec3 at = obj(name).transform().position();
-  press({at.x, at.y});
-  moveTo(to);
-}
+namespace {}  // namespace
 
 void LabScene::tap(const std::string& name) {
   auto* b = obj(name).getComponent<TapButton>();

@@ -17,12 +17,13 @@
 #include "game/scenes/02_mixing/mixing_lab.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
+#include "tests/support/scene_test.h"
 
 class SoundManager;
 
 namespace lab_test {
 
-class LabScene : public ::testing::Test {
+class LabScene : public testing_support::SceneTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -33,26 +34,11 @@ class LabScene : public ::testing::Test {
   MixingLab& lab() { return *lab_; }
   SoundManager& sound();
   // The active object of that name (as the controller finds it).
-  eng::GameObject& obj(const std::string& name);
 
-  void frame();
-  void run(double seconds);
   // Runs frames until pred holds; false after maxSeconds.
-  template <class P>
-  bool runUntil(P pred, double maxSeconds = 10) {
-    for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-      if (pred()) return true;
-      frame();
-    }
-    return pred();
-  }
 
   // The pointer, in world units under the main camera.
-  void press(glm::vec2 world);
-  void moveTo(glm::vec2 world);
-  void release();
   // Press on `name`'s centre, move it so that its centre lands on `to`.
-  void dragTo(const std::string& name, glm::vec2 to);
 
   // The release message of the tap button on NAME, sent as the button would;
   // fails when the button is disabled.
@@ -86,12 +72,9 @@ class LabScene : public ::testing::Test {
 
   testing_support::RecordedAudio audio;
   testing_support::LogCapture log;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
 
  private:
   void build();
-  eng::GameObject& make(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
   eng::GameObject& sprite(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
   eng::GameObject& sliced(const std::string& name, eng::GameObject* parent, glm::vec2 size);
   eng::GameObject& particles(const std::string& name, eng::GameObject* parent = nullptr);

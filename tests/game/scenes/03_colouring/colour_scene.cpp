@@ -24,9 +24,7 @@ namespace colour_test {
 
 using eng::GameObject;
 
-namespace {
-constexpr double kStep = 1.0 / 60.0;
-}
+namespace {}
 
 void ColourScene::SetUp() {
   eng::AppServices::get().reset();
@@ -61,12 +59,6 @@ void ColourScene::begin(int product, std::vector<int> molds) {
   game::Order::get().molds = std::move(molds);
   build();
   frame();
-}
-
-GameObject& ColourScene::make(const std::string& name, GameObject* parent, glm::vec3 at) {
-  GameObject& o = engine->createObject(name, parent);
-  o.transform().setLocalPosition(at);
-  return o;
 }
 
 GameObject& ColourScene::sprite(const std::string& name, GameObject* parent, glm::vec3 at, float alpha) {
@@ -163,22 +155,6 @@ void ColourScene::build() {
   colours_->lipstickKit1 = kits[0];
   colours_->lipstickKit2 = kits[1];
   colours_->lipstickKit3 = kits[2];
-}
-
-GameObject& ColourScene::obj(const std::string& name) {
-  GameObject* o = eng::findObject(name);
-  if (!o) {
-    ADD_FAILURE() << "no active object \"" << name << "\"";
-    throw eng::MissingObject(name);
-  }
-  return *o;
-}
-
-void ColourScene::frame() { engine->frame(kStep); }
-
-void ColourScene::run(double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
-  for (int i = 0; i < frames; ++i) frame();
 }
 
 void ColourScene::tap(const std::string& name) {

@@ -13,10 +13,11 @@
 #include "game/scenes/03_colouring/colouring_line.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
+#include "tests/support/scene_test.h"
 
 namespace colour_test {
 
-class ColourScene : public ::testing::Test {
+class ColourScene : public testing_support::SceneTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -26,18 +27,6 @@ class ColourScene : public ::testing::Test {
   void begin(int product, std::vector<int> molds);
 
   ColouringLine& colours() { return *colours_; }
-  eng::GameObject& obj(const std::string& name);
-
-  void frame();
-  void run(double seconds);
-  template <class P>
-  bool runUntil(P pred, double maxSeconds = 10) {
-    for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-      if (pred()) return true;
-      frame();
-    }
-    return pred();
-  }
 
   // The release message of the tap button on NAME, sent as the button would;
   // fails when the button is disabled.
@@ -57,12 +46,10 @@ class ColourScene : public ::testing::Test {
 
   testing_support::RecordedAudio audio;
   testing_support::LogCapture log;
-  std::unique_ptr<eng::Engine> engine;
   std::string loaded;  // the build-list entry of the last scene load asked for
 
  private:
   void build();
-  eng::GameObject& make(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
   eng::GameObject& sprite(const std::string& name, eng::GameObject* parent, glm::vec3 at = {}, float alpha = 1);
   eng::GameObject& particles(const std::string& name);
   eng::GameObject& button(const std::string& name, const std::string& touchUp, int number = 0);

@@ -35,13 +35,6 @@ namespace line_test {
 using eng::GameObject;
 
 namespace {
-constexpr double kStep = 1.0 / 60.0;
-
-glm::vec2 toScreen(glm::vec2 world) {
-  const glm::vec3 s = eng::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
-  return {s.x, s.y};
-}
-
 void resetShared() {
   auto& gm = game::Order::get();
   gm.product = gm.kitInBox = gm.fridgeSlot = gm.productsPacked = 0;
@@ -107,18 +100,6 @@ void LineScenes::beginPacking(int product) {
   game::Order::get().product = product;
   buildPacking();
   frame();
-}
-
-GameObject& LineScenes::make(const std::string& name, GameObject* parent, glm::vec3 at) {
-  GameObject& o = engine->createObject(name, parent);
-  o.transform().setLocalPosition(at);
-  return o;
-}
-
-GameObject& LineScenes::spriteObj(const std::string& name, GameObject* parent, glm::vec3 at) {
-  GameObject& o = make(name, parent, at);
-  o.addComponent<eng::SpriteRenderer>();
-  return o;
 }
 
 GameObject& LineScenes::hint(const std::string& name) {
@@ -236,37 +217,6 @@ void LineScenes::buildPacking() {
 FridgeShelf& LineScenes::fridge() { return eng::require<FridgeShelf>("s4_Fridge"); }
 PackingLine& LineScenes::packing() { return eng::require<PackingLine>("s3_Packing"); }
 SoundManager& LineScenes::sound() { return *SoundManager::instance; }
-
-GameObject& LineScenes::obj(const std::string& name) {
-  GameObject* o = eng::findObject(name);
-  if (!o) {
-    ADD_FAILURE() << "no active object \"" << name << "\"";
-    throw eng::MissingObject(name);
-  }
-  return *o;
-}
-
-void LineScenes::frame() { engine->frame(kStep); }
-
-void LineScenes::run(double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
-  for (int i = 0; i < frames; ++i) frame();
-}
-
-void LineScenes::press(glm::vec2 world) {
-  eng::Input::get().pointerButton(true, toScreen(world));
-  frame();
-}
-
-void LineScenes::moveTo(glm::vec2 world) {
-  eng::Input::get().pointerMoved(toScreen(world));
-  frame();
-}
-
-void LineScenes::release() {
-  eng::Input::get().pointerButton(false, eng::Input::get().pointerPosition());
-  frame();
-}
 
 void LineScenes::dragTo(const std::string& name, glm::vec2 to) {
   const glm::vec3 at = obj(name).transform().position();

@@ -19,6 +19,7 @@
 #include "engine/platform/prefs.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
+#include "tests/support/scene_test.h"
 
 class SoundManager;
 class PackingLine;
@@ -26,7 +27,7 @@ class FridgeShelf;
 
 namespace line_test {
 
-class LineScenes : public ::testing::Test {
+class LineScenes : public testing_support::SceneTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -38,23 +39,8 @@ class LineScenes : public ::testing::Test {
   FridgeShelf& fridge();
   PackingLine& packing();
   SoundManager& sound();
-  eng::GameObject& obj(const std::string& name);
-
-  void frame();
-  void run(double seconds);
-  template <class P>
-  bool runUntil(P pred, double maxSeconds = 10) {
-    for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-      if (pred()) return true;
-      frame();
-    }
-    return pred();
-  }
 
   // The pointer, in world units under the main camera.
-  void press(glm::vec2 world);
-  void moveTo(glm::vec2 world);
-  void release();
   // Press on `name`'s centre and move it so that its centre lands on `to`;
   // one more frame lets the physics step see where it is.
   void dragTo(const std::string& name, glm::vec2 to);
@@ -63,10 +49,6 @@ class LineScenes : public ::testing::Test {
   // fails when the button is disabled.
   void tap(const std::string& name);
   bool tapEnabled(const std::string& name);
-  template <class T>
-  bool has(const std::string& name) {
-    return obj(name).getComponent<T>() != nullptr;
-  }
 
   // Played as a child would: lid open, three molds into their slots, lid
   // shut, until "next" has its arrow. And the packing line, the box filled
@@ -92,16 +74,12 @@ class LineScenes : public ::testing::Test {
   testing_support::LogCapture log;
   std::filesystem::path prefsDir;
   std::unique_ptr<eng::Prefs> prefs;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
 
  private:
   void installLoader();
   void common(const std::string& controller);
   void buildFridge();
   void buildPacking();
-  eng::GameObject& make(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
-  eng::GameObject& spriteObj(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
   eng::GameObject& hint(const std::string& name);
   eng::GameObject& particles(const std::string& name);
   eng::GameObject& button(const std::string& name, const std::string& touchUp, glm::vec3 at = {0, 0, 5});

@@ -29,14 +29,7 @@ namespace nail_test {
 
 using eng::GameObject;
 
-namespace {
-constexpr double kStep = 1.0 / 60.0;
-
-glm::vec2 toScreen(glm::vec2 world) {
-  const glm::vec3 s = eng::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
-  return {s.x, s.y};
-}
-}  // namespace
+namespace {}  // namespace
 
 void NailScene::SetUp() {
   eng::AppServices::get().reset();
@@ -75,12 +68,6 @@ void NailScene::begin(std::vector<int> molds, std::vector<eng::Color> colours, s
   game::Order::get().colours = std::move(colours);
   build(packSprites);
   frame();
-}
-
-GameObject& NailScene::make(const std::string& name, GameObject* parent, glm::vec3 at) {
-  GameObject& o = engine->createObject(name, parent);
-  o.transform().setLocalPosition(at);
-  return o;
 }
 
 GameObject& NailScene::sprite(const std::string& name, GameObject* parent, glm::vec3 at, float alpha) {
@@ -170,37 +157,6 @@ void NailScene::build(const std::vector<std::string>& packSprites) {
 
   nail_ = &controller_->addComponent<BottlingLine>();
   nail_->Obj = &cover;
-}
-
-GameObject& NailScene::obj(const std::string& name) {
-  GameObject* o = eng::findObject(name);
-  if (!o) {
-    ADD_FAILURE() << "no active object \"" << name << "\"";
-    throw eng::MissingObject(name);
-  }
-  return *o;
-}
-
-void NailScene::frame() { engine->frame(kStep); }
-
-void NailScene::run(double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
-  for (int i = 0; i < frames; ++i) frame();
-}
-
-void NailScene::press(glm::vec2 world) {
-  eng::Input::get().pointerButton(true, toScreen(world));
-  frame();
-}
-
-void NailScene::moveTo(glm::vec2 world) {
-  eng::Input::get().pointerMoved(toScreen(world));
-  frame();
-}
-
-void NailScene::release() {
-  eng::Input::get().pointerButton(false, eng::Input::get().pointerPosition());
-  frame();
 }
 
 glm::vec2 NailScene::at(const std::string& name) {

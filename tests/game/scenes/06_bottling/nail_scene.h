@@ -18,10 +18,11 @@
 #include "game/scenes/06_bottling/bottling_line.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
+#include "tests/support/scene_test.h"
 
 namespace nail_test {
 
-class NailScene : public ::testing::Test {
+class NailScene : public testing_support::SceneTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -32,22 +33,7 @@ class NailScene : public ::testing::Test {
   void begin(std::vector<int> molds, std::vector<eng::Color> colours, std::vector<std::string> packSprites = {});
 
   BottlingLine& nail() { return *nail_; }
-  eng::GameObject& obj(const std::string& name);
 
-  void frame();
-  void run(double seconds);
-  template <class P>
-  bool runUntil(P pred, double maxSeconds = 10) {
-    for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-      if (pred()) return true;
-      frame();
-    }
-    return pred();
-  }
-
-  void press(glm::vec2 world);
-  void moveTo(glm::vec2 world);
-  void release();
   // Press on name's centre and move it there; frames for the physics to see it.
   void dragTo(const std::string& name, glm::vec2 to);
   glm::vec2 at(const std::string& name);
@@ -71,13 +57,10 @@ class NailScene : public ::testing::Test {
 
   testing_support::RecordedAudio audio;
   testing_support::LogCapture log;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
   std::string loaded;
 
  private:
   void build(const std::vector<std::string>& packSprites);
-  eng::GameObject& make(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
   eng::GameObject& sprite(const std::string& name, eng::GameObject* parent, glm::vec3 at = {}, float alpha = 1);
   eng::GameObject& particles(const std::string& name);
 

@@ -34,13 +34,6 @@ using eng::GameObject;
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
-
-glm::vec2 toScreen(glm::vec2 world) {
-  const glm::vec3 s = eng::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
-  return {s.x, s.y};
-}
-
 void resetShared() {
   game::Order::get().cart.clear();
   game::Order::get().lastCartItem.clear();
@@ -94,18 +87,6 @@ void ShopScene::TearDown() {
   eng::Prefs::setCurrent(nullptr);
   prefs.reset();
   std::filesystem::remove_all(prefsDir);
-}
-
-GameObject& ShopScene::make(const std::string& name, GameObject* parent, glm::vec3 at) {
-  GameObject& o = engine->createObject(name, parent);
-  o.transform().setLocalPosition(at);
-  return o;
-}
-
-GameObject& ShopScene::spriteObj(const std::string& name, GameObject* parent, glm::vec3 at) {
-  GameObject& o = make(name, parent, at);
-  o.addComponent<eng::SpriteRenderer>();
-  return o;
 }
 
 GameObject& ShopScene::button(const std::string& name, GameObject* target, const std::string& down,
@@ -201,39 +182,8 @@ void ShopScene::buildRateBox() {
 
 ShopFloor& ShopScene::shop() { return eng::require<ShopFloor>("s6_Shop"); }
 
-GameObject& ShopScene::obj(const std::string& name) {
-  GameObject* o = eng::findObject(name);
-  if (!o) {
-    ADD_FAILURE() << "no active object \"" << name << "\"";
-    throw eng::MissingObject(name);
-  }
-  return *o;
-}
-
 void ShopScene::untilShopping() {
   ASSERT_TRUE(runUntil([&] { return has<ShopDrag>("item01") && tapEnabled("BtnLeft"); }, 8)) << "never shopping";
-}
-
-void ShopScene::frame() { engine->frame(kStep); }
-
-void ShopScene::run(double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
-  for (int i = 0; i < frames; ++i) frame();
-}
-
-void ShopScene::press(glm::vec2 world) {
-  eng::Input::get().pointerButton(true, toScreen(world));
-  frame();
-}
-
-void ShopScene::moveTo(glm::vec2 world) {
-  eng::Input::get().pointerMoved(toScreen(world));
-  frame();
-}
-
-void ShopScene::release() {
-  eng::Input::get().pointerButton(false, eng::Input::get().pointerPosition());
-  frame();
 }
 
 void ShopScene::dragTo(const std::string& name, glm::vec2 to) {

@@ -21,12 +21,13 @@
 #include "engine/platform/prefs.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
+#include "tests/support/scene_test.h"
 
 class ShopFloor;
 
 namespace shop_test {
 
-class ShopScene : public ::testing::Test {
+class ShopScene : public testing_support::SceneTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -36,27 +37,8 @@ class ShopScene : public ::testing::Test {
   // Runs until the walk buttons are on and the products draggable.
   void untilShopping();
   ShopFloor& shop();
-  eng::GameObject& obj(const std::string& name);
-  template <class T>
-  bool has(const std::string& name) {
-    return obj(name).getComponent<T>() != nullptr;
-  }
-
-  void frame();
-  void run(double seconds);
-  template <class P>
-  bool runUntil(P pred, double maxSeconds = 10) {
-    for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-      if (pred()) return true;
-      frame();
-    }
-    return pred();
-  }
 
   // The pointer, in world units under the main camera; each runs a frame.
-  void press(glm::vec2 world);
-  void moveTo(glm::vec2 world);
-  void release();
   // Press on the product's centre, move it onto `to`, one more frame.
   void dragTo(const std::string& name, glm::vec2 to);
   // Drags it into the cart and lets go.
@@ -78,14 +60,10 @@ class ShopScene : public ::testing::Test {
   testing_support::LogCapture log;
   std::filesystem::path prefsDir;
   std::unique_ptr<eng::Prefs> prefs;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
 
  private:
   void build(float barWidth);
   void buildRateBox();
-  eng::GameObject& make(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
-  eng::GameObject& spriteObj(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
   eng::GameObject& button(const std::string& name, eng::GameObject* target, const std::string& down,
                           const std::string& up, glm::vec3 at);
   eng::GameObject* controller_ = nullptr;

@@ -38,13 +38,6 @@ namespace checkout_test {
 using eng::GameObject;
 
 namespace {
-constexpr double kStep = 1.0 / 60.0;
-
-glm::vec2 toScreen(glm::vec2 world) {
-  const glm::vec3 s = eng::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
-  return {s.x, s.y};
-}
-
 // Landing spots in the panel, one per denomination.
 const std::pair<const char*, glm::vec3> kSpots[] = {{"pbill100", {-1.2f, 0.6f, 0}}, {"pbill50", {-0.4f, 0.6f, 0}},
                                                     {"pbill20", {0.4f, 0.6f, 0}},   {"pbill10", {1.2f, 0.6f, 0}},
@@ -99,18 +92,6 @@ void CheckoutScene::begin(std::vector<int> items, std::uint64_t seed) {
   eng::Random::get().seed(seed);
   build();
   frame();
-}
-
-GameObject& CheckoutScene::make(const std::string& name, GameObject* parent, glm::vec3 at) {
-  GameObject& o = engine->createObject(name, parent);
-  o.transform().setLocalPosition(at);
-  return o;
-}
-
-GameObject& CheckoutScene::spriteObj(const std::string& name, GameObject* parent, glm::vec3 at) {
-  GameObject& o = make(name, parent, at);
-  o.addComponent<eng::SpriteRenderer>();
-  return o;
 }
 
 void CheckoutScene::hint(const std::string& name) { game::spriteOf(spriteObj(name)).color.a = 0; }
@@ -213,22 +194,6 @@ void CheckoutScene::build() {
 
 CheckoutCounter& CheckoutScene::checkout() { return eng::require<CheckoutCounter>("s7_Final"); }
 
-GameObject& CheckoutScene::obj(const std::string& name) {
-  GameObject* o = eng::findObject(name);
-  if (!o) {
-    ADD_FAILURE() << "no active object \"" << name << "\"";
-    throw eng::MissingObject(name);
-  }
-  return *o;
-}
-
-void CheckoutScene::frame() { engine->frame(kStep); }
-
-void CheckoutScene::run(double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
-  for (int i = 0; i < frames; ++i) frame();
-}
-
 bool CheckoutScene::keyOn(const std::string& name) { return obj(name).getComponent<eng::UIButton>()->interactable; }
 
 bool CheckoutScene::key(const std::string& name) {
@@ -244,21 +209,6 @@ void CheckoutScene::type(const std::string& keys) {
 std::string CheckoutScene::display() { return obj("UserArea").getComponent<eng::UIText>()->text; }
 std::string CheckoutScene::total() { return obj("TotalArea").getComponent<eng::UIText>()->text; }
 std::string CheckoutScene::price() { return obj("price").getComponent<eng::TextMesh>()->text; }
-
-void CheckoutScene::press(glm::vec2 world) {
-  eng::Input::get().pointerButton(true, toScreen(world));
-  frame();
-}
-
-void CheckoutScene::moveTo(glm::vec2 world) {
-  eng::Input::get().pointerMoved(toScreen(world));
-  frame();
-}
-
-void CheckoutScene::release() {
-  eng::Input::get().pointerButton(false, eng::Input::get().pointerPosition());
-  frame();
-}
 
 void CheckoutScene::bagItem() {
   ASSERT_TRUE(runUntil([&] { return obj("item").transform().position().x > kCounter.x - 1e-3f; }, 2));

@@ -16,12 +16,13 @@
 #include "engine/platform/prefs.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
+#include "tests/support/scene_test.h"
 
 class CheckoutCounter;
 
 namespace checkout_test {
 
-class CheckoutScene : public ::testing::Test {
+class CheckoutScene : public testing_support::SceneTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -30,17 +31,6 @@ class CheckoutScene : public ::testing::Test {
   void begin(std::vector<int> items = {3, 7, 1, 12, 5}, std::uint64_t seed = 7);
 
   CheckoutCounter& checkout();
-  eng::GameObject& obj(const std::string& name);
-  void frame();
-  void run(double seconds);
-  template <class P>
-  bool runUntil(P pred, double maxSeconds = 10) {
-    for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-      if (pred()) return true;
-      frame();
-    }
-    return pred();
-  }
 
   // A calculator key as the child presses it; false when it is switched off.
   bool key(const std::string& name);
@@ -52,9 +42,6 @@ class CheckoutScene : public ::testing::Test {
   std::string price();
 
   // The pointer, in world units under the main camera.
-  void press(glm::vec2 world);
-  void moveTo(glm::vec2 world);
-  void release();
   // The current product, once its price is accepted, dragged into the bag.
   void bagItem();
   // Types the price, accepts it ("equal" for the fifth) and bags it.
@@ -78,13 +65,9 @@ class CheckoutScene : public ::testing::Test {
   testing_support::RecordedAudio audio;
   testing_support::LogCapture log;
   std::unique_ptr<eng::Prefs> prefs;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
 
  private:
   void build();
-  eng::GameObject& make(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
-  eng::GameObject& spriteObj(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
   void hint(const std::string& name);
   void particles(const std::string& name);
   eng::GameObject& uiKey(const std::string& name, const std::string& message, const std::string& argument);
