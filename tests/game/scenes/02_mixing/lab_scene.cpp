@@ -31,25 +31,14 @@ constexpr const char* kStirring[4] = {"lipstickmix", "blushonmix", "eyeshadowmix
 }  // namespace
 
 void LabScene::SetUp() {
-  eng::AppServices::get().reset();
-  eng::Input::get().reset();
-  eng::Screen::setSize(1200, 800);
-  eng::registerBuiltinComponents();
-  game::registerGame();
-  engine = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine);
-  eng::installAudio(*engine);
-  interaction = eng::installInteraction(*engine);
-  eng::installAdvance(*engine);
+  startWorld(codeBuiltScene());
   game::Order::get().molds.clear();
   log.lines.clear();
   audio->clearEvents();
 }
 
 void LabScene::TearDown() {
-  interaction.reset();
-  engine.reset();
-  eng::Input::get().reset();
+  stopWorld();
   game::Order::get().molds.clear();
   game::Order::get().product = 0;
 }

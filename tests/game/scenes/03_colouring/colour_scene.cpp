@@ -27,14 +27,9 @@ using eng::GameObject;
 namespace {}
 
 void ColourScene::SetUp() {
-  eng::AppServices::get().reset();
-  eng::Input::get().reset();
-  eng::registerBuiltinComponents();
-  game::registerGame();
-  engine = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine);
-  eng::installAudio(*engine);
-  eng::installAdvance(*engine);
+  eng::Config config = codeBuiltScene();
+  config.interaction = false;
+  startWorld(config);
   engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6"});
   engine->scenes().setLoader([this](const std::string& path, std::string&) {
     loaded = path;
@@ -47,8 +42,7 @@ void ColourScene::SetUp() {
 }
 
 void ColourScene::TearDown() {
-  engine.reset();
-  eng::Input::get().reset();
+  stopWorld();
   game::Order::get().molds.clear();
   game::Order::get().colours.clear();
   game::Order::get().product = 0;

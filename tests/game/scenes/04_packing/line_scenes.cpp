@@ -49,16 +49,7 @@ void LineScenes::SetUp() {
   std::filesystem::remove_all(prefsDir);
   prefs = std::make_unique<eng::Prefs>(prefsDir.string());
   eng::Prefs::setCurrent(prefs.get());
-  eng::AppServices::get().reset();
-  eng::Input::get().reset();
-  eng::Screen::setSize(1200, 800);
-  eng::registerBuiltinComponents();
-  game::registerGame();
-  engine = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine);
-  eng::installAudio(*engine);
-  interaction = eng::installInteraction(*engine);
-  eng::installAdvance(*engine);
+  startWorld(codeBuiltScene());
   eng::RatePopup::get().startRun();  // forgets a dialog of an earlier engine
   installLoader();
   resetShared();
@@ -68,9 +59,7 @@ void LineScenes::SetUp() {
 }
 
 void LineScenes::TearDown() {
-  interaction.reset();
-  engine.reset();
-  eng::Input::get().reset();
+  stopWorld();
   resetShared();
   eng::Prefs::setCurrent(nullptr);
   prefs.reset();

@@ -32,16 +32,7 @@ using eng::GameObject;
 namespace {}  // namespace
 
 void NailScene::SetUp() {
-  eng::AppServices::get().reset();
-  eng::Input::get().reset();
-  eng::Screen::setSize(1200, 800);
-  eng::registerBuiltinComponents();
-  game::registerGame();
-  engine = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine);
-  eng::installAudio(*engine);
-  interaction = eng::installInteraction(*engine);
-  eng::installAdvance(*engine);
+  startWorld(codeBuiltScene());
   engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7"});
   engine->scenes().setLoader([this](const std::string& path, std::string&) {
     loaded = path;
@@ -53,9 +44,7 @@ void NailScene::SetUp() {
 }
 
 void NailScene::TearDown() {
-  interaction.reset();
-  engine.reset();
-  eng::Input::get().reset();
+  stopWorld();
   game::Order::get().molds.clear();
   game::Order::get().colours.clear();
   game::Order::get().bottle = 0;

@@ -57,16 +57,7 @@ void ShopScene::SetUp() {
   std::filesystem::remove_all(prefsDir);
   prefs = std::make_unique<eng::Prefs>(prefsDir.string());
   eng::Prefs::setCurrent(prefs.get());
-  eng::AppServices::get().reset();
-  eng::Input::get().reset();
-  eng::Screen::setSize(1200, 800);
-  eng::registerBuiltinComponents();
-  game::registerGame();
-  engine = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine);
-  eng::installAudio(*engine);
-  interaction = eng::installInteraction(*engine);
-  eng::installAdvance(*engine);
+  startWorld(codeBuiltScene());
   engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8"});
   engine->scenes().setLoader([this](const std::string&, std::string&) {
     loaded.push_back(engine->scenes().current());
@@ -80,9 +71,7 @@ void ShopScene::SetUp() {
 }
 
 void ShopScene::TearDown() {
-  interaction.reset();
-  engine.reset();
-  eng::Input::get().reset();
+  stopWorld();
   resetShared();
   eng::Prefs::setCurrent(nullptr);
   prefs.reset();

@@ -53,17 +53,9 @@ void CheckoutScene::SetUp() {
   std::filesystem::remove_all(prefsDir_);
   prefs = std::make_unique<eng::Prefs>(prefsDir_);
   eng::Prefs::setCurrent(prefs.get());
-  eng::AppServices::get().reset();
-  eng::Input::get().reset();
-  eng::Screen::setSize(1200, 800);
-  eng::registerBuiltinComponents();
-  game::registerGame();
-  engine = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine);
-  eng::installAudio(*engine);
-  eng::ads::install(*engine, {});
-  interaction = eng::installInteraction(*engine);
-  eng::installAdvance(*engine);
+  eng::Config config = codeBuiltScene();
+  config.ads = eng::ads::Settings{};
+  startWorld(config);
   engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8"});
   engine->scenes().setLoader([this](const std::string&, std::string&) {
     loaded.push_back(engine->scenes().current());
@@ -76,9 +68,7 @@ void CheckoutScene::SetUp() {
 }
 
 void CheckoutScene::TearDown() {
-  interaction.reset();
-  engine.reset();
-  eng::Input::get().reset();
+  stopWorld();
   game::Order::get().cart.clear();
   game::Order::get().product = 0;
   eng::Prefs::setCurrent(nullptr);
