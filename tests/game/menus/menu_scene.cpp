@@ -19,27 +19,16 @@
 
 namespace menus_test {
 
-constexpr double kStep = 1.0 / 60.0;
-
 void MenuScene::SetUp() {
   eng::Prefs::setCurrent(&prefs);
-  eng::AppServices::get().reset();
-  eng::Input::get().reset();
-  eng::Screen::setSize(1200, 800);
-  eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
-  eng::registerBuiltinComponents();
-  game::registerGame();
-  engine = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine);
-  eng::ads::install(*engine, {});
-  eng::installParentalGate(*engine, 1);
-  interaction = eng::installInteraction(*engine);
-  eng::installAdvance(*engine);
+  eng::Config config;
+  config.assets = std::string(CW_SOURCE_DIR) + "/assets";
+  config.parentalGateSeed = 1;
+  startWorld(config);
 }
 
 void MenuScene::TearDown() {
-  interaction.reset();
-  engine.reset();
+  stopWorld();
   eng::Prefs::setCurrent(nullptr);
   eng::Input::get().reset();
 }
@@ -67,13 +56,6 @@ eng::GameObject& MenuScene::obj(const std::string& name) {
     throw eng::MissingObject(name);
   }
   return *it->second;
-}
-
-void MenuScene::frame() { engine->frame(kStep); }
-
-void MenuScene::run(double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
-  for (int i = 0; i < frames; ++i) frame();
 }
 
 void MenuScene::pressBack() {

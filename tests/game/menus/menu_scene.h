@@ -13,10 +13,11 @@
 #include "engine/input/interaction.h"
 #include "engine/platform/prefs.h"
 #include "tests/support/recorded_audio.h"
+#include "tests/support/scene_test.h"
 
 namespace menus_test {
 
-class MenuScene : public ::testing::Test {
+class MenuScene : public testing_support::SceneTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -30,8 +31,6 @@ class MenuScene : public ::testing::Test {
   bool has(const std::string& name) const { return byName_.count(name) > 0; }
   const std::map<std::string, eng::GameObject*>& objects() const { return byName_; }
 
-  void run(double seconds);
-  void frame();
   // The back key down for one frame, then up.
   void pressBack();
   // The release message of the tap button on NAME, sent as the button would.
@@ -42,8 +41,6 @@ class MenuScene : public ::testing::Test {
 
   eng::Prefs prefs;
   testing_support::RecordedAudio audio;  // what played, for the music checks
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
 
  private:
   void index(eng::GameObject& o);

@@ -15,28 +15,16 @@
 
 namespace lab_file_test {
 
-constexpr double kStep = 1.0 / 60.0;
-
 void LabFile::SetUp() {
   eng::Prefs::setCurrent(&prefs);
-  eng::AppServices::get().reset();
-  eng::Input::get().reset();
-  eng::Screen::setSize(1200, 800);
-  eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
-  eng::registerBuiltinComponents();
-  game::registerGame();
-  engine = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine);
-  eng::ads::install(*engine, {});
-  interaction = eng::installInteraction(*engine);
-  eng::installAdvance(*engine);
-  std::string error;
-  ASSERT_TRUE(eng::installScenes(*engine, std::string(CW_SOURCE_DIR) + "/assets/scenes", error)) << error;
+  eng::Config config;
+  config.assets = std::string(CW_SOURCE_DIR) + "/assets";
+  config.scenes = true;
+  startWorld(config);
 }
 
 void LabFile::TearDown() {
-  interaction.reset();
-  engine.reset();
+  stopWorld();
   game::Order::get().product = 0;  // class-level state outlives the test
   eng::Prefs::setCurrent(nullptr);
   eng::Input::get().reset();
@@ -81,7 +69,5 @@ eng::GameObject* LabFile::objectField(eng::Component& c, std::string_view field)
   }
   return static_cast<eng::ObjectRef*>(f->address(c))->get();
 }
-
-void LabFile::frame() { engine->frame(kStep); }
 
 }  // namespace lab_file_test

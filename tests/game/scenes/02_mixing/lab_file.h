@@ -11,12 +11,13 @@
 #include "engine/input/interaction.h"
 #include "engine/platform/prefs.h"
 #include "tests/support/recorded_audio.h"
+#include "tests/support/scene_test.h"
 
 namespace lab_file_test {
 
 inline constexpr const char* kLabFile = "2_mixing.json";
 
-class LabFile : public ::testing::Test {
+class LabFile : public testing_support::SceneTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -45,12 +46,8 @@ class LabFile : public ::testing::Test {
   // The object a component's object field (as the scene file sets it) holds.
   eng::GameObject* objectField(eng::Component& c, std::string_view field);
 
-  void frame();
-
   eng::Prefs prefs;
   testing_support::RecordedAudio audio;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
 };
 
 }  // namespace lab_file_test

@@ -26,20 +26,15 @@ eng::GameObject* findIn(eng::GameObject& root, const std::string& name) {
 
 void LineFile::SetUp() {
   eng::Prefs::setCurrent(&prefs);
-  eng::AppServices::get().reset();
-  eng::Input::get().reset();
-  eng::Screen::setSize(1200, 800);
-  eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
-  eng::registerBuiltinComponents();
-  game::registerGame();
-  engine = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine);
-  interaction = eng::installInteraction(*engine);
+  eng::Config config;
+  config.assets = std::string(CW_SOURCE_DIR) + "/assets";
+  config.ads.reset();
+  config.advance = false;
+  startWorld(config);
 }
 
 void LineFile::TearDown() {
-  interaction.reset();
-  engine.reset();
+  stopWorld();
   eng::Prefs::setCurrent(nullptr);
   eng::Input::get().reset();
 }

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/interaction.h"
 #include "engine/platform/prefs.h"
+#include "tests/support/scene_test.h"
 
 namespace line_file_test {
 
@@ -29,7 +30,7 @@ inline constexpr Box kView = {{-4.8f, -3.2f}, {4.8f, 3.2f}};
 inline constexpr float kBannerBottom = 2.4f;
 inline constexpr float kFingertip = 1.2f;  // the smallest thing a child should have to hit
 
-class LineFile : public ::testing::Test {
+class LineFile : public testing_support::SceneTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -65,8 +66,6 @@ class LineFile : public ::testing::Test {
   float alpha(const std::string& name);
 
   eng::Prefs prefs;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
 };
 
 }  // namespace line_file_test

@@ -36,6 +36,7 @@
 #include "game/register_game.h"
 #include "game/scenes/07_shop/shop_floor.h"
 #include "tests/support/recorded_audio.h"
+#include "tests/support/scene_test.h"
 
 namespace {
 
@@ -59,28 +60,19 @@ Rect worldBox(const eng::BoxCollider& box) {
   return {c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
 }
 
-class ShopSceneFile : public ::testing::Test {
+class ShopSceneFile : public testing_support::SceneTest {
  protected:
   void SetUp() override {
     eng::Prefs::setCurrent(&prefs);
-    eng::AppServices::get().reset();
-    eng::Input::get().reset();
-    eng::Screen::setSize(1200, 800);
-    eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
-    eng::registerBuiltinComponents();
-    game::registerGame();
-    engine = std::make_unique<eng::Engine>();
-    eng::installTweens(*engine);
-    eng::ads::install(*engine, {});
-    interaction = eng::installInteraction(*engine);
-    eng::installAdvance(*engine);
+    eng::Config config;
+    config.assets = std::string(CW_SOURCE_DIR) + "/assets";
+    startWorld(config);
     std::string error;
     ASSERT_TRUE(eng::loadSceneFile(*engine, std::string(CW_SOURCE_DIR) + "/assets/scenes/7_shop.json", error)) << error;
     for (auto* r : engine->roots()) index(*r);
   }
   void TearDown() override {
-    interaction.reset();
-    engine.reset();
+    stopWorld();
     eng::Prefs::setCurrent(nullptr);
   }
   void index(GameObject& o) {
@@ -122,8 +114,6 @@ class ShopSceneFile : public ::testing::Test {
 
   eng::Prefs prefs;
   testing_support::RecordedAudio audio;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
   std::map<std::string, GameObject*> byName;
 };
 
