@@ -1,13 +1,19 @@
 #include "tests/support/scene_test.h"
 
+#include <unistd.h>
+#include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/error.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_services.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
+#include "game/frame/sound/sound_manager.h"
+#include "game/frame/tap_button.h"
 #include "game/register_game.h"
 
 namespace testing_support {
@@ -87,10 +93,81 @@ eng::GameObject& SceneTest::make(const std::string& name, eng::GameObject* paren
   return o;
 }
 
-eng::GameObject& SceneTest::spriteObj(const std::string& name, eng::GameObject* parent, glm::vec3 at) {
+eng::GameObject& SceneTest::spriteObj(const std::string& name, eng::GameObject* parent, glm::vec3 at, float alpha) {
   eng::GameObject& o = make(name, parent, at);
-  o.addComponent<eng::SpriteRenderer>();
+  o.addComponent<eng::SpriteRenderer>().color.a = alpha;
   return o;
+}
+
+eng::GameObject& SceneTest::particles(const std::string& name, eng::GameObject* parent) {
+  eng::GameObject& o = make(name, parent);
+  o.addComponent<eng::ParticleSystem>();
+  return o;
+}
+
+eng::GameObject& SceneTest::mainCamera(float aspect) {
+  eng::GameObject& cam = make("Main Camera", nullptr, {0, 0, -10});
+  cam.setTag("MainCamera");
+  auto& c = cam.addComponent<eng::Camera>();
+  if (aspect != 0) c.aspect = aspect;
+  return cam;
+}
+
+SoundManager& SceneTest::soundManager() {
+  eng::GameObject& sm = make("SoundManager");
+  sm.addComponent<eng::AudioSource>();
+  sm.addComponent<eng::AudioSource>();
+  return sm.addComponent<SoundManager>();
+}
+
+void SceneTest::tap(const std::string& name) {
+  auto* b = obj(name).getComponent<TapButton>();
+  ASSERT_NE(b, nullptr) << name << " has no tap button";
+  ASSERT_TRUE(b->enabled()) << name << "'s tap button is disabled";
+  ASSERT_TRUE(b->targetObject) << name << " has no target";
+  if (b->ObjectNumber != 0)
+    eng::sendMessage(*b->targetObject, b->TouchUp, b->ObjectNumber);
+  else
+    eng::sendMessage(*b->targetObject, b->TouchUp);
+}
+
+bool SceneTest::tapEnabled(const std::string& name) { return obj(name).getComponent<TapButton>()->enabled(); }
+
+std::vector<std::string> SceneTest::errors() const {
+  std::vector<std::string> out;
+  for (auto& l : log.lines)
+    if (l.find("error") != std::string::npos && l.find("sprite image") == std::string::npos) out.push_back(l);
+  return out;
+}
+
+std::size_t SceneTest::lines(const std::string& text) const {
+  return static_cast<std::size_t>(std::count(log.lines.begin(), log.lines.end(), text));
+}
+
+void SceneTest::usePrefsFolder(const std::string& stem) {
+  static int serial = 0;
+  prefsDir =
+      std::filesystem::temp_directory_path() / (stem + "_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
+  std::filesystem::remove_all(prefsDir);
+  prefs = std::make_unique<eng::Prefs>(prefsDir.string());
+  eng::Prefs::setCurrent(prefs.get());
+}
+
+void SceneTest::dropPrefsFolder() {
+  eng::Prefs::setCurrent(nullptr);
+  prefs.reset();
+  if (!prefsDir.empty()) std::filesystem::remove_all(prefsDir);
+}
+
+void SceneTest::recordLoads(std::function<void(int index)> then) {
+  engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8"});
+  engine->scenes().setLoader([this, then = std::move(then)](const std::string&, std::string&) {
+    const int index = engine->scenes().current();
+    loaded.push_back(index);
+    engine->unloadScene();
+    if (then) then(index);
+    return true;
+  });
 }
 
 }  // namespace testing_support

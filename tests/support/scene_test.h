@@ -6,13 +6,21 @@
 // them with press/moveTo/release; every call of the driver runs one frame.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/input/interaction.h"
+#include "engine/platform/prefs.h"
 #include "engine/start/start_modules.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/recorded_audio.h"
+
+class SoundManager;
 
 namespace testing_support {
 
@@ -39,6 +47,13 @@ class SceneTest : public ::testing::Test {
     return pred();
   }
 
+  // Saved progress in a fresh folder of its own, dropped with it.
+  void usePrefsFolder(const std::string& stem);
+  void dropPrefsFolder();
+  // A build list of nine stand-in scenes whose loads are only recorded in
+  // `loaded` (the scene is unloaded); `then` may build the next one.
+  void recordLoads(std::function<void(int index)> then = {});
+
   // The pointer.
   void press(glm::vec2 world);
   void moveTo(glm::vec2 world);
@@ -53,7 +68,26 @@ class SceneTest : public ::testing::Test {
     return obj(name).getComponent<T>() != nullptr;
   }
   eng::GameObject& make(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
-  eng::GameObject& spriteObj(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
+  eng::GameObject& spriteObj(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {},
+                             float alpha = 1);
+  eng::GameObject& particles(const std::string& name, eng::GameObject* parent = nullptr);
+  // "Main Camera" at (0, 0, -10); aspect 0 keeps the camera's own.
+  eng::GameObject& mainCamera(float aspect = 0);
+  // "SoundManager" with its two audio sources; the caller names the clips.
+  SoundManager& soundManager();
+  // The release message of NAME's tap button, as the button sends it.
+  void tap(const std::string& name);
+  bool tapEnabled(const std::string& name);
+
+  // The log: error lines (missing art left out), and lines exactly TEXT.
+  std::vector<std::string> errors() const;
+  std::size_t lines(const std::string& text) const;
+
+  testing_support::RecordedAudio audio;
+  testing_support::LogCapture log;
+  std::filesystem::path prefsDir;
+  std::unique_ptr<eng::Prefs> prefs;
+  std::vector<int> loaded;
 
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<eng::Interaction> interaction;

@@ -40,7 +40,6 @@ class MenuScene : public testing_support::SceneTest {
   void pointerTap(const std::string& name);
 
   eng::Prefs prefs;
-  testing_support::RecordedAudio audio;  // what played, for the music checks
 
  private:
   void index(eng::GameObject& o);

@@ -49,28 +49,16 @@ void LabScene::begin(int product) {
   frame();
 }
 
-GameObject& LabScene::sprite(const std::string& name, GameObject* parent, glm::vec3 at) {
-  GameObject& o = make(name, parent, at);
-  o.addComponent<eng::SpriteRenderer>();
-  return o;
-}
-
 GameObject& LabScene::sliced(const std::string& name, GameObject* parent, glm::vec2 size) {
-  GameObject& o = sprite(name, parent);
+  GameObject& o = spriteObj(name, parent);
   auto& s = game::spriteOf(o);
   s.drawMode = "sliced";
   s.size = size;
   return o;
 }
 
-GameObject& LabScene::particles(const std::string& name, GameObject* parent) {
-  GameObject& o = make(name, parent);
-  o.addComponent<eng::ParticleSystem>();
-  return o;
-}
-
 GameObject& LabScene::button(const std::string& name, const std::string& touchUp, int number) {
-  GameObject& o = sprite(name, nullptr, {0, 0, 5});  // behind everything a test drags
+  GameObject& o = spriteObj(name, nullptr, {0, 0, 5});  // behind everything a test drags
   auto& b = o.addComponent<TapButton>();
   b.targetObject = labObject_;
   b.TouchUp = touchUp;
@@ -79,7 +67,7 @@ GameObject& LabScene::button(const std::string& name, const std::string& touchUp
 }
 
 GameObject& LabScene::animated(const std::string& name, GameObject* parent) {
-  GameObject& o = sprite(name, parent);
+  GameObject& o = spriteObj(name, parent);
   auto& clip = o.addComponent<eng::AnimationClip>();
   clip.name = "run";
   clip.frames = {""};
@@ -92,7 +80,7 @@ void LabScene::productSet(int n) {
   GameObject& set = make("items_selection" + num);
   GameObject* items[3];
   for (int k = 1; k <= 3; ++k) {
-    GameObject& item = sprite("item" + std::to_string(k), &set, {k - 2.0f, -2, 0});
+    GameObject& item = spriteObj("item" + std::to_string(k), &set, {k - 2.0f, -2, 0});
     item.setTag("items");
     item.transform().setLocalScale({0.5f, 0.5f, 1});
     item.addComponent<eng::BoxCollider>().size = {1.2f, 1.2f, 0.2f};
@@ -100,7 +88,7 @@ void LabScene::productSet(int n) {
     items[k - 1] = &item;
   }
   auto child = [&](const std::string& name, GameObject& parent, int order) -> GameObject& {
-    GameObject& c = sprite(name, &parent);
+    GameObject& c = spriteObj(name, &parent);
     game::spriteOf(c).sortingOrder = order;
     return c;
   };
@@ -134,20 +122,15 @@ void LabScene::productSet(int n) {
   sliced("cheminbowl", &bowl, {1, 0});
   sliced("greeninbowl", &bowl, {1, 0});
   sliced("oilinbowl", &bowl, {1, 0});
-  game::spriteOf(sprite("finalmixture", &bowl)).color.a = 0;
+  game::spriteOf(spriteObj("finalmixture", &bowl)).color.a = 0;
   game::spriteOf(animated(kStirring[n - 1], &bowl)).color.a = 0;
-  if (n == game::kLipstick) sprite("bowl", &bowl);
+  if (n == game::kLipstick) spriteObj("bowl", &bowl);
 }
 
 void LabScene::build() {
-  GameObject& cam = make("Main Camera", nullptr, {0, 0, -10});
-  cam.setTag("MainCamera");
-  cam.addComponent<eng::Camera>();
+  mainCamera();
 
-  GameObject& sm = make("SoundManager");
-  sm.addComponent<eng::AudioSource>();
-  sm.addComponent<eng::AudioSource>();
-  auto& m = sm.addComponent<SoundManager>();
+  SoundManager& m = soundManager();
   m.whistle = "whistle";
   m.drippingSound = "dripping";
   m.saltSound = "salt";
@@ -162,12 +145,12 @@ void LabScene::build() {
   labObject_ = &make("s1_Lipstick");
   for (int n = 1; n <= 4; ++n) productSet(n);
 
-  sprite("bg");
+  spriteObj("bg");
   button("Start", "tapStart");
   for (int n = 1; n <= 4; ++n) button("valve" + std::to_string(n), "tapValve", n);
   for (const char* h :
        {"pointer", "pointer1", "pointer_dropper", "pointer_1", "pointer_2", "pointer_3", "pointer_4", "pointer_5"})
-    game::spriteOf(sprite(h)).color.a = 0;
+    game::spriteOf(spriteObj(h)).color.a = 0;
   for (const char* p : {"task", "flare", "MixingPar", "PipePar", "fire", "mixPar"}) particles(p);
   particles("endtask").addComponent<eng::AudioSource>().clip = "other";
 
@@ -179,34 +162,34 @@ void LabScene::build() {
   for (int k = 1; k <= 4; ++k) {
     const std::string n = std::to_string(k);
     const float x = k - 2.5f;
-    GameObject& crack = sprite("crack" + n, &mini, {x, 1, 0});
+    GameObject& crack = spriteObj("crack" + n, &mini, {x, 1, 0});
     auto& crackBox = crack.addComponent<eng::BoxCollider>();
     crackBox.size = {0.5f, 0.5f, 0.2f};
     crackBox.isTrigger = true;
     crack.addComponent<eng::Rigidbody>();
     crack.addComponent<DropTarget>();
-    sprite("crackLine" + n, &crack);
-    game::spriteOf(sprite("arrw" + n, &mini, {x, 1.5f, 0})).color.a = 0;
-    GameObject& part = sprite("part" + n, &mini, {x, -0.7f, 0});
+    spriteObj("crackLine" + n, &crack);
+    game::spriteOf(spriteObj("arrw" + n, &mini, {x, 1.5f, 0})).color.a = 0;
+    GameObject& part = spriteObj("part" + n, &mini, {x, -0.7f, 0});
     part.setTag("parts");
     part.transform().setLocalScale({0, 0, 1});
     part.addComponent<eng::BoxCollider>().size = {0.8f, 0.8f, 0.2f};
-    game::spriteOf(sprite("part" + n + "a", &mini, {x, 2.2f, 0})).color.a = 0;
+    game::spriteOf(spriteObj("part" + n + "a", &mini, {x, 2.2f, 0})).color.a = 0;
   }
   GameObject& welderRig = make("welderRig", nullptr, {8, 0, 0});
-  GameObject& welder = sprite("weldmachine", &welderRig, {-12, -1.35f, 1});
+  GameObject& welder = spriteObj("weldmachine", &welderRig, {-12, -1.35f, 1});
   welder.addComponent<eng::BoxCollider>().size = {1, 1, 0.2f};
-  game::spriteOf(sprite("flamePicture", &welder)).color.a = 0;
+  game::spriteOf(spriteObj("flamePicture", &welder)).color.a = 0;
   make("Flame", &welder, {0, 0.8f, 0}).addComponent<eng::BoxCollider>().size = {0.3f, 0.3f, 0.2f};
 
   sliced("Lipstick mix", nullptr, {2.08f, 0.5f});
-  sprite("needle1");
-  sprite("needle2");
+  spriteObj("needle1");
+  spriteObj("needle2");
 
   // The molds: the popup rises to (5.5, 0) where the panned camera looks.
   GameObject& popup = make("Popup", nullptr, {5.5f, 7, 0});
   for (int i = 1; i <= 9; ++i) {
-    GameObject& mold = sprite("mold" + std::to_string(i), &popup, {-3.5f + 0.75f * i, 2, 0});
+    GameObject& mold = spriteObj("mold" + std::to_string(i), &popup, {-3.5f + 0.75f * i, 2, 0});
     mold.setTag("molds");
     game::spriteOf(mold).sprite = "s1_Lipstick/Lipstick Mixing/mold" + std::to_string(i);
     mold.addComponent<eng::BoxCollider>().size = {0.7f, 0.7f, 0.2f};
@@ -220,14 +203,14 @@ void LabScene::build() {
   animated("Lines");
   animated("Lines2");
   GameObject& gears = make("gears2");
-  sprite("gearA", &gears);
-  sprite("gearB", &gears);
-  sprite("rack1");
-  sprite("rack2");
-  GameObject& mold1 = sprite("actualMold1", nullptr, {3.76f, -1.9f, 0});
+  spriteObj("gearA", &gears);
+  spriteObj("gearB", &gears);
+  spriteObj("rack1");
+  spriteObj("rack2");
+  GameObject& mold1 = spriteObj("actualMold1", nullptr, {3.76f, -1.9f, 0});
   mold1.transform().setLocalScale({0, 0, 0});
-  game::spriteOf(sprite("moldMix1", &mold1)).color.a = 0;
-  GameObject& mold2 = sprite("actualMold2", nullptr, {3.76f, -1.9f, 0});
+  game::spriteOf(spriteObj("moldMix1", &mold1)).color.a = 0;
+  GameObject& mold2 = spriteObj("actualMold2", nullptr, {3.76f, -1.9f, 0});
   mold2.transform().setLocalScale({0, 0, 0});
   sliced("moldMix2", &mold2, {0.66f, 0});
   button("next", "next").transform().setLocalScale({0, 0, 1});
@@ -257,18 +240,6 @@ void LabScene::build() {
 SoundManager& LabScene::sound() { return *SoundManager::instance; }
 
 namespace {}  // namespace
-
-void LabScene::tap(const std::string& name) {
-  auto* b = obj(name).getComponent<TapButton>();
-  ASSERT_NE(b, nullptr) << name << " has no tap button";
-  ASSERT_TRUE(b->enabled()) << name << "'s tap button is disabled";
-  if (b->ObjectNumber != 0)
-    eng::sendMessage(*b->targetObject, b->TouchUp, b->ObjectNumber);
-  else
-    eng::sendMessage(*b->targetObject, b->TouchUp);
-}
-
-bool LabScene::tapEnabled(const std::string& name) { return obj(name).getComponent<TapButton>()->enabled(); }
 
 bool LabScene::hasDrag(const std::string& name) { return obj(name).getComponent<MixingDrag>() != nullptr; }
 
@@ -338,13 +309,6 @@ float LabScene::height(const std::string& name) { return game::drawnSize(obj(nam
 std::string LabScene::loopClip() {
   eng::AudioSource& s = *sound().loopSource;
   return s.isPlaying() ? s.clip : "";
-}
-
-std::vector<std::string> LabScene::errors() const {
-  std::vector<std::string> out;
-  for (auto& l : log.lines)
-    if (l.find("error") != std::string::npos && l.find("sprite image") == std::string::npos) out.push_back(l);
-  return out;
 }
 
 }  // namespace lab_test

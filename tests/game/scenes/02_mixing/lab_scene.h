@@ -42,8 +42,6 @@ class LabScene : public testing_support::SceneTest {
 
   // The release message of the tap button on NAME, sent as the button would;
   // fails when the button is disabled.
-  void tap(const std::string& name);
-  bool tapEnabled(const std::string& name);
 
   // The stages, played as a child would (pointer and taps).
   bool hasDrag(const std::string& name);
@@ -68,16 +66,10 @@ class LabScene : public testing_support::SceneTest {
   // The clip on the sound manager's loop source ("" when stopped).
   std::string loopClip();
   // Error lines other than missing sprite images (the fixture has no art).
-  std::vector<std::string> errors() const;
-
-  testing_support::RecordedAudio audio;
-  testing_support::LogCapture log;
 
  private:
   void build();
-  eng::GameObject& sprite(const std::string& name, eng::GameObject* parent = nullptr, glm::vec3 at = {});
   eng::GameObject& sliced(const std::string& name, eng::GameObject* parent, glm::vec2 size);
-  eng::GameObject& particles(const std::string& name, eng::GameObject* parent = nullptr);
   eng::GameObject& button(const std::string& name, const std::string& touchUp, int number = 0);
   eng::GameObject& animated(const std::string& name, eng::GameObject* parent = nullptr);
   void productSet(int n);

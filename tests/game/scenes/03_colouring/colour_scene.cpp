@@ -55,20 +55,8 @@ void ColourScene::begin(int product, std::vector<int> molds) {
   frame();
 }
 
-GameObject& ColourScene::sprite(const std::string& name, GameObject* parent, glm::vec3 at, float alpha) {
-  GameObject& o = make(name, parent, at);
-  o.addComponent<eng::SpriteRenderer>().color.a = alpha;
-  return o;
-}
-
-GameObject& ColourScene::particles(const std::string& name) {
-  GameObject& o = make(name);
-  o.addComponent<eng::ParticleSystem>();
-  return o;
-}
-
 GameObject& ColourScene::button(const std::string& name, const std::string& touchUp, int number) {
-  GameObject& o = sprite(name, nullptr);
+  GameObject& o = spriteObj(name, nullptr);
   auto& b = o.addComponent<TapButton>();
   b.targetObject = controller_;
   b.TouchUp = touchUp;
@@ -79,10 +67,10 @@ GameObject& ColourScene::button(const std::string& name, const std::string& touc
 GameObject& ColourScene::kit(int p) {
   GameObject& k = make("lipstickKit" + std::to_string(p), nullptr, {2, -1.97f, -10});
   for (int i = 1; i <= 3; ++i) {
-    sprite("moldShape" + std::to_string(i), &k, {i * 0.8f, 0, 0}, 0.5f);
-    sprite("shape" + std::to_string(i), &k, {i * 0.8f, 0, 0}, 0);
+    spriteObj("moldShape" + std::to_string(i), &k, {i * 0.8f, 0, 0}, 0.5f);
+    spriteObj("shape" + std::to_string(i), &k, {i * 0.8f, 0, 0}, 0);
   }
-  sprite("kitPack" + std::to_string(p), &k);
+  spriteObj("kitPack" + std::to_string(p), &k);
   k.setActive(false);
   return k;
 }
@@ -92,10 +80,7 @@ void ColourScene::build() {
   cam.setTag("MainCamera");
   cam.addComponent<eng::Camera>();
 
-  GameObject& sm = make("SoundManager");
-  sm.addComponent<eng::AudioSource>();
-  sm.addComponent<eng::AudioSource>();
-  auto& m = sm.addComponent<SoundManager>();
+  SoundManager& m = soundManager();
   m.otherSound = "other";
   m.robotSound = "robot";
   m.beltSound = "belt";
@@ -103,43 +88,43 @@ void ColourScene::build() {
 
   controller_ = &make("s2_MoldColors");
   GameObject& cover = make("loadingCover");
-  GameObject& bar = sprite("bar", &cover);
+  GameObject& bar = spriteObj("bar", &cover);
   game::spriteOf(bar).drawMode = "sliced";
   game::spriteOf(bar).size = {0, 0.28f};
   cover.setActive(false);
 
-  GameObject& lines = sprite("Lines", nullptr);
+  GameObject& lines = spriteObj("Lines", nullptr);
   auto& clip = lines.addComponent<eng::AnimationClip>();
   clip.name = "run";
   clip.frames = {""};
   lines.addComponent<eng::Animator>().setEnabled(false);
   GameObject& gears = make("gears");
-  sprite("gearA", &gears);
-  sprite("gearB", &gears);
+  spriteObj("gearA", &gears);
+  spriteObj("gearB", &gears);
 
   for (int i = 1; i <= 6; ++i) {
     button("Button" + std::to_string(i), "tapBtn", i);
-    sprite("pointer_" + std::to_string(i), nullptr, {}, 0);
+    spriteObj("pointer_" + std::to_string(i), nullptr, {}, 0);
   }
   game::spriteOf(button("Btn", "tapPackBtn")).flipY = true;  // as a finished visit left it
-  sprite("pointer", nullptr, {}, 0);
+  spriteObj("pointer", nullptr, {}, 0);
   button("next", "next").transform().setLocalScale({0, 0, 1});
   for (const char* p : {"moldPar", "task", "hit1", "hit2", "hit3"}) particles(p);
   particles("endtask").addComponent<eng::AudioSource>().clip = "other";
 
-  GameObject& mold = sprite("actualMold1", nullptr, {-11.23f, -1.9f, 0});
-  sprite("moldMix", &mold);
-  sprite("colorMold", &mold, {0, 0.06f, 0}, 0);
-  GameObject& bottle = sprite("actualMold2", nullptr, {-13, -1.59f, 1});
-  sprite("moldMix", &bottle, {0.2f, -0.6f, 0});
-  GameObject& polish = sprite("colorMold", &bottle, {}, 0);
+  GameObject& mold = spriteObj("actualMold1", nullptr, {-11.23f, -1.9f, 0});
+  spriteObj("moldMix", &mold);
+  spriteObj("colorMold", &mold, {0, 0.06f, 0}, 0);
+  GameObject& bottle = spriteObj("actualMold2", nullptr, {-13, -1.59f, 1});
+  spriteObj("moldMix", &bottle, {0.2f, -0.6f, 0});
+  GameObject& polish = spriteObj("colorMold", &bottle, {}, 0);
   game::spriteOf(polish).drawMode = "sliced";
   game::spriteOf(polish).size = {0.72f, 0.1f};
 
-  GameObject& top = sprite("Top", nullptr, {0, 2.3f, 0});
-  GameObject& arm = sprite("machine1", &top);
-  GameObject& lever = sprite("LeverMach", &arm, {0, -0.5f, 0});
-  sprite("Placer", &lever, {0, -0.5f, 0});
+  GameObject& top = spriteObj("Top", nullptr, {0, 2.3f, 0});
+  GameObject& arm = spriteObj("machine1", &top);
+  GameObject& lever = spriteObj("LeverMach", &arm, {0, -0.5f, 0});
+  spriteObj("Placer", &lever, {0, -0.5f, 0});
   GameObject* kits[3] = {&kit(1), &kit(2), &kit(3)};
 
   colours_ = &controller_->addComponent<ColouringLine>();
@@ -150,18 +135,6 @@ void ColourScene::build() {
   colours_->lipstickKit2 = kits[1];
   colours_->lipstickKit3 = kits[2];
 }
-
-void ColourScene::tap(const std::string& name) {
-  auto* b = obj(name).getComponent<TapButton>();
-  ASSERT_NE(b, nullptr) << name << " has no tap button";
-  ASSERT_TRUE(b->enabled()) << name << "'s tap button is disabled";
-  if (b->ObjectNumber != 0)
-    eng::sendMessage(*b->targetObject, b->TouchUp, b->ObjectNumber);
-  else
-    eng::sendMessage(*b->targetObject, b->TouchUp);
-}
-
-bool ColourScene::tapEnabled(const std::string& name) { return obj(name).getComponent<TapButton>()->enabled(); }
 
 void ColourScene::colourMold(int num) {
   const std::string button = "Button" + std::to_string(num);
@@ -179,13 +152,6 @@ glm::vec3 ColourScene::localPos(const std::string& name) { return obj(name).tran
 
 bool ColourScene::playing(const std::string& name) {
   return obj(name).getComponent<eng::ParticleSystem>()->isPlaying();
-}
-
-std::vector<std::string> ColourScene::errors() const {
-  std::vector<std::string> out;
-  for (auto& l : log.lines)
-    if (l.find("error") != std::string::npos && l.find("sprite image") == std::string::npos) out.push_back(l);
-  return out;
 }
 
 }  // namespace colour_test

@@ -30,8 +30,6 @@ class ColourScene : public testing_support::SceneTest {
 
   // The release message of the tap button on NAME, sent as the button would;
   // fails when the button is disabled.
-  void tap(const std::string& name);
-  bool tapEnabled(const std::string& name);
   // Waits for the colour buttons, taps "Button"num and waits for the pour's end.
   void colourMold(int num);
 
@@ -42,16 +40,11 @@ class ColourScene : public testing_support::SceneTest {
   glm::vec3 localPos(const std::string& name);
   bool playing(const std::string& name);
   // Error lines other than missing sprite images (the fixture has no art).
-  std::vector<std::string> errors() const;
 
-  testing_support::RecordedAudio audio;
-  testing_support::LogCapture log;
   std::string loaded;  // the build-list entry of the last scene load asked for
 
  private:
   void build();
-  eng::GameObject& sprite(const std::string& name, eng::GameObject* parent, glm::vec3 at = {}, float alpha = 1);
-  eng::GameObject& particles(const std::string& name);
   eng::GameObject& button(const std::string& name, const std::string& touchUp, int number = 0);
   eng::GameObject& kit(int p);
 

@@ -43,12 +43,7 @@ void resetShared() {
 }  // namespace
 
 void LineScenes::SetUp() {
-  static int serial = 0;
-  prefsDir =
-      std::filesystem::temp_directory_path() / ("cw_line_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
-  std::filesystem::remove_all(prefsDir);
-  prefs = std::make_unique<eng::Prefs>(prefsDir.string());
-  eng::Prefs::setCurrent(prefs.get());
+  usePrefsFolder("cw_line");
   startWorld(codeBuiltScene());
   eng::RatePopup::get().startRun();  // forgets a dialog of an earlier engine
   installLoader();
@@ -61,20 +56,13 @@ void LineScenes::SetUp() {
 void LineScenes::TearDown() {
   stopWorld();
   resetShared();
-  eng::Prefs::setCurrent(nullptr);
-  prefs.reset();
-  std::filesystem::remove_all(prefsDir);
+  dropPrefsFolder();
 }
 
 void LineScenes::installLoader() {
-  engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8"});
-  engine->scenes().setLoader([this](const std::string&, std::string&) {
-    const int index = engine->scenes().current();
-    loaded.push_back(index);
-    engine->unloadScene();
+  recordLoads([this](int index) {
     if (index == game::kSceneFridge) buildFridge();
     if (index == game::kScenePacking) buildPacking();
-    return true;
   });
 }
 
@@ -94,12 +82,6 @@ void LineScenes::beginPacking(int product) {
 GameObject& LineScenes::hint(const std::string& name) {
   GameObject& o = spriteObj(name);
   game::spriteOf(o).color.a = 0;
-  return o;
-}
-
-GameObject& LineScenes::particles(const std::string& name) {
-  GameObject& o = make(name);
-  o.addComponent<eng::ParticleSystem>();
   return o;
 }
 
@@ -123,14 +105,9 @@ GameObject& LineScenes::target(const std::string& name, glm::vec3 at, glm::vec3 
 }
 
 void LineScenes::common(const std::string& controller) {
-  GameObject& cam = make("Main Camera", nullptr, {0, 0, -10});
-  cam.setTag("MainCamera");
-  cam.addComponent<eng::Camera>().aspect = 1.0f;  // the controller sets 1.5
+  mainCamera(1.0f);  // the controller sets 1.5
 
-  GameObject& sm = make("SoundManager");
-  sm.addComponent<eng::AudioSource>();
-  sm.addComponent<eng::AudioSource>();
-  auto& m = sm.addComponent<SoundManager>();
+  SoundManager& m = soundManager();
   m.whistle = "whistle";
   m.beltSound = "belt";
   m.otherSound = "other";
@@ -214,15 +191,6 @@ void LineScenes::dragTo(const std::string& name, glm::vec2 to) {
   frame();
 }
 
-void LineScenes::tap(const std::string& name) {
-  auto* b = obj(name).getComponent<TapButton>();
-  ASSERT_NE(b, nullptr) << name << " has no tap button";
-  ASSERT_TRUE(b->enabled()) << name << "'s tap button is disabled";
-  eng::sendMessage(*b->targetObject, b->TouchUp);
-}
-
-bool LineScenes::tapEnabled(const std::string& name) { return obj(name).getComponent<TapButton>()->enabled(); }
-
 void LineScenes::dropMoldInto(int m) {
   ASSERT_TRUE(runUntil([&] { return has<FridgeDrag>("actualMold"); })) << "mold " << m << " never offered";
   dragTo("actualMold", slot(m));
@@ -261,12 +229,5 @@ void LineScenes::packAll() {
 float LineScenes::alpha(const std::string& name) { return game::spriteOf(obj(name)).color.a; }
 int LineScenes::order(const std::string& name) { return game::spriteOf(obj(name)).sortingOrder; }
 std::string LineScenes::sprite(const std::string& name) { return game::spriteOf(obj(name)).sprite; }
-
-std::vector<std::string> LineScenes::errors() const {
-  std::vector<std::string> out;
-  for (auto& l : log.lines)
-    if (l.find("error") != std::string::npos && l.find("sprite image") == std::string::npos) out.push_back(l);
-  return out;
-}
 
 }  // namespace line_test

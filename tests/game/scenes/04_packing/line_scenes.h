@@ -47,8 +47,6 @@ class LineScenes : public testing_support::SceneTest {
 
   // The release message of the tap button on NAME, as the button sends it;
   // fails when the button is disabled.
-  void tap(const std::string& name);
-  bool tapEnabled(const std::string& name);
 
   // Played as a child would: lid open, three molds into their slots, lid
   // shut, until "next" has its arrow. And the packing line, the box filled
@@ -66,14 +64,7 @@ class LineScenes : public testing_support::SceneTest {
   int order(const std::string& name);
   std::string sprite(const std::string& name);
   // Error lines other than missing sprite images (the fixture has no art).
-  std::vector<std::string> errors() const;
   // Scene indices loaded so far.
-  std::vector<int> loaded;
-
-  testing_support::RecordedAudio audio;
-  testing_support::LogCapture log;
-  std::filesystem::path prefsDir;
-  std::unique_ptr<eng::Prefs> prefs;
 
  private:
   void installLoader();
@@ -81,7 +72,6 @@ class LineScenes : public testing_support::SceneTest {
   void buildFridge();
   void buildPacking();
   eng::GameObject& hint(const std::string& name);
-  eng::GameObject& particles(const std::string& name);
   eng::GameObject& button(const std::string& name, const std::string& touchUp, glm::vec3 at = {0, 0, 5});
   eng::GameObject& target(const std::string& name, glm::vec3 at, glm::vec3 size, bool enabled);
 

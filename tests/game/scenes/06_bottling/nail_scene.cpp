@@ -59,53 +59,36 @@ void NailScene::begin(std::vector<int> molds, std::vector<eng::Color> colours, s
   frame();
 }
 
-GameObject& NailScene::sprite(const std::string& name, GameObject* parent, glm::vec3 at, float alpha) {
-  GameObject& o = make(name, parent, at);
-  o.addComponent<eng::SpriteRenderer>().color.a = alpha;
-  return o;
-}
-
-GameObject& NailScene::particles(const std::string& name) {
-  GameObject& o = make(name);
-  o.addComponent<eng::ParticleSystem>();
-  return o;
-}
-
 void NailScene::build(const std::vector<std::string>& packSprites) {
-  GameObject& cam = make("Main Camera", nullptr, {0, 0, -10});
-  cam.setTag("MainCamera");
-  cam.addComponent<eng::Camera>();
+  mainCamera();
 
-  GameObject& sm = make("SoundManager");
-  sm.addComponent<eng::AudioSource>();
-  sm.addComponent<eng::AudioSource>();
-  auto& m = sm.addComponent<SoundManager>();
+  SoundManager& m = soundManager();
   m.whistle = "whistle";
   m.otherSound = "other";
   m.arrayOfCheerUps = {"cheer_great"};
 
   controller_ = &make("s5_Nailpolish");
   GameObject& cover = make("loadingCover", nullptr, {0, 0, -5});
-  GameObject& bar = sprite("bar", &cover);
+  GameObject& bar = spriteObj("bar", &cover);
   game::spriteOf(bar).drawMode = "sliced";
   game::spriteOf(bar).size = {0, 0.28f};
   cover.setActive(false);
 
-  GameObject& lines = sprite("Lines", nullptr, {0, 0, 5});
+  GameObject& lines = spriteObj("Lines", nullptr, {0, 0, 5});
   auto& clip = lines.addComponent<eng::AnimationClip>();
   clip.name = "run";
   clip.frames = {""};
   lines.addComponent<eng::Animator>().setEnabled(false);
   GameObject& gears = make("gears");
-  sprite("gearA", &gears);
-  sprite("gearB", &gears);
-  sprite("pointer_1", nullptr, {2.76f, 0, 0}, 0);
+  spriteObj("gearA", &gears);
+  spriteObj("gearB", &gears);
+  spriteObj("pointer_1", nullptr, {2.76f, 0, 0}, 0);
   for (const char* p : {"task", "hit1", "hit2", "hit3"}) particles(p);
   particles("endtask").addComponent<eng::AudioSource>().clip = "other";
 
-  sprite("box", nullptr, {2.76f, -4, 0});
+  spriteObj("box", nullptr, {2.76f, -4, 0});
   make("Packs", nullptr, {2.76f, -1.76f, 0});
-  sprite("cover", nullptr, {2.75f, 4, 0});
+  spriteObj("cover", nullptr, {2.75f, 4, 0});
   GameObject& boxCol = make("boxCol", nullptr, {kBox.x, kBox.y, 0});
   auto& boxTrigger = boxCol.addComponent<eng::BoxCollider>();
   boxTrigger.size = {2.4f, 1.4f, 0.2f};
@@ -118,27 +101,27 @@ void NailScene::build(const std::vector<std::string>& packSprites) {
   GameObject& capsRoot = make("capsRoot", nullptr, {-0.15f, 1.2f, 0});
   for (int i = 1; i <= 3; ++i) {
     const std::string n = std::to_string(i);
-    GameObject& pack = sprite("pack" + n, &conveyor, {-8.0f + i, -2.2f, 0});
+    GameObject& pack = spriteObj("pack" + n, &conveyor, {-8.0f + i, -2.2f, 0});
     pack.setTag("packs");
     if (!packSprites.empty()) game::spriteOf(pack).sprite = packSprites[i - 1];
     game::spriteOf(pack).sortingOrder = 10;
     auto& box = pack.addComponent<eng::BoxCollider>();
     box.size = {1, 1.6f, 0.2f};
     box.setEnabled(false);
-    sprite("colorMold" + n, &pack, kFillHome);
-    sprite("front" + n, &pack);
-    GameObject& place = sprite("cap" + n + "a", &pack, {0, 0.9f, 0}, 0);
+    spriteObj("colorMold" + n, &pack, kFillHome);
+    spriteObj("front" + n, &pack);
+    GameObject& place = spriteObj("cap" + n + "a", &pack, {0, 0.9f, 0}, 0);
     place.addComponent<eng::BoxCollider>().size = {0.6f, 0.4f, 0.2f};
 
-    GameObject& cap = sprite("cap" + n, &capsRoot, {-0.51f, 4, 0});
+    GameObject& cap = spriteObj("cap" + n, &capsRoot, {-0.51f, 4, 0});
     cap.setTag("caps");
     game::spriteOf(cap).sortingOrder = 15;
     cap.addComponent<eng::BoxCollider>().size = {0.6f, 0.6f, 0.2f};
     cap.addComponent<eng::Rigidbody>();
-    sprite("capPicture" + n, &cap);
+    spriteObj("capPicture" + n, &cap);
   }
 
-  GameObject& next = sprite("next", nullptr, {4, 2.5f, 0});
+  GameObject& next = spriteObj("next", nullptr, {4, 2.5f, 0});
   next.transform().setLocalScale({0, 0, 1});
   auto& b = next.addComponent<TapButton>();
   b.targetObject = controller_;
@@ -183,16 +166,5 @@ float NailScene::alpha(const std::string& name) { return game::spriteOf(obj(name
 int NailScene::order(const std::string& name) { return order(obj(name)); }
 int NailScene::order(GameObject& o) { return game::spriteOf(o).sortingOrder; }
 std::string NailScene::sprite(const std::string& name) { return game::spriteOf(obj(name)).spriteName(); }
-
-std::vector<std::string> NailScene::errors() const {
-  std::vector<std::string> out;
-  for (auto& l : log.lines)
-    if (l.find("error") != std::string::npos && l.find("sprite image") == std::string::npos) out.push_back(l);
-  return out;
-}
-
-std::size_t NailScene::lines(const std::string& text) const {
-  return static_cast<std::size_t>(std::count(log.lines.begin(), log.lines.end(), text));
-}
 
 }  // namespace nail_test

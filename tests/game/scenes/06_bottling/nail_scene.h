@@ -48,21 +48,15 @@ class NailScene : public testing_support::SceneTest {
   int order(const std::string& name);
   int order(eng::GameObject& o);
   std::string sprite(const std::string& name);
-  std::vector<std::string> errors() const;
   // Lines that are exactly text ("end" is part of many others).
-  std::size_t lines(const std::string& text) const;
 
   static constexpr glm::vec2 kBox = {2.76f, -1.76f};
   static constexpr glm::vec3 kFillHome = {0.01f, -0.54f, 0};
 
-  testing_support::RecordedAudio audio;
-  testing_support::LogCapture log;
   std::string loaded;
 
  private:
   void build(const std::vector<std::string>& packSprites);
-  eng::GameObject& sprite(const std::string& name, eng::GameObject* parent, glm::vec3 at = {}, float alpha = 1);
-  eng::GameObject& particles(const std::string& name);
 
   BottlingLine* nail_ = nullptr;
   eng::GameObject* controller_ = nullptr;

@@ -51,19 +51,9 @@ const Shelf kShelf[] = {{"item07", {-3, 1.5f}},   {"item12", {-1.5f, 1.5f}}, {"i
 }  // namespace
 
 void ShopScene::SetUp() {
-  static int serial = 0;
-  prefsDir =
-      std::filesystem::temp_directory_path() / ("cw_shop_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
-  std::filesystem::remove_all(prefsDir);
-  prefs = std::make_unique<eng::Prefs>(prefsDir.string());
-  eng::Prefs::setCurrent(prefs.get());
+  usePrefsFolder("cw_shop");
   startWorld(codeBuiltScene());
-  engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8"});
-  engine->scenes().setLoader([this](const std::string&, std::string&) {
-    loaded.push_back(engine->scenes().current());
-    engine->unloadScene();
-    return true;
-  });
+  recordLoads();
   resetShared();
   loaded.clear();
   log.lines.clear();
@@ -73,9 +63,7 @@ void ShopScene::SetUp() {
 void ShopScene::TearDown() {
   stopWorld();
   resetShared();
-  eng::Prefs::setCurrent(nullptr);
-  prefs.reset();
-  std::filesystem::remove_all(prefsDir);
+  dropPrefsFolder();
 }
 
 GameObject& ShopScene::button(const std::string& name, GameObject* target, const std::string& down,
@@ -94,14 +82,9 @@ void ShopScene::begin(float barWidth) {
 }
 
 void ShopScene::build(float barWidth) {
-  GameObject& cam = make("Main Camera", nullptr, {0, 0, -10});
-  cam.setTag("MainCamera");
-  cam.addComponent<eng::Camera>().aspect = 1.0f;  // the controller sets 1.5
+  mainCamera(1.0f);  // the controller sets 1.5
 
-  GameObject& sm = make("SoundManager");
-  sm.addComponent<eng::AudioSource>();
-  sm.addComponent<eng::AudioSource>();
-  auto& m = sm.addComponent<SoundManager>();
+  SoundManager& m = soundManager();
   m.whistle = "whistle";
   m.otherSound = "other";
   m.arrayOfCheerUps = {"cheer_great"};
@@ -194,23 +177,10 @@ void ShopScene::tapUp(const std::string& name) {
   eng::sendMessage(*b->targetObject, b->TouchUp);
 }
 
-bool ShopScene::tapEnabled(const std::string& name) { return obj(name).getComponent<TapButton>()->enabled(); }
-
 bool ShopScene::walking() { return obj("Character (0)").getComponent<eng::Animator>()->getBool("Walking"); }
 
 float ShopScene::characterX() { return obj("Character (0)").transform().position().x; }
 
 int ShopScene::order(const std::string& name) { return game::spriteOf(obj(name)).sortingOrder; }
-
-std::vector<std::string> ShopScene::errors() const {
-  std::vector<std::string> out;
-  for (auto& l : log.lines)
-    if (l.find("error") != std::string::npos && l.find("sprite image") == std::string::npos) out.push_back(l);
-  return out;
-}
-
-std::size_t ShopScene::lines(const std::string& text) const {
-  return static_cast<std::size_t>(std::count(log.lines.begin(), log.lines.end(), text));
-}
 
 }  // namespace shop_test

@@ -45,21 +45,11 @@ class ShopScene : public testing_support::SceneTest {
   void dropInCart(const std::string& name);
   // The release message of NAME's tap button, as the button sends it.
   void tapUp(const std::string& name);
-  bool tapEnabled(const std::string& name);
   bool walking();
   float characterX();
   int order(const std::string& name);
-  std::vector<std::string> errors() const;
-  // Log lines that are exactly TEXT.
-  std::size_t lines(const std::string& text) const;
 
   static constexpr glm::vec2 kCart = {0, -2};
-  std::vector<int> loaded;
-
-  testing_support::RecordedAudio audio;
-  testing_support::LogCapture log;
-  std::filesystem::path prefsDir;
-  std::unique_ptr<eng::Prefs> prefs;
 
  private:
   void build(float barWidth);

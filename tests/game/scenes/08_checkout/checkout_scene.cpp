@@ -46,22 +46,11 @@ const std::pair<const char*, glm::vec3> kSpots[] = {{"pbill100", {-1.2f, 0.6f, 0
 }  // namespace
 
 void CheckoutScene::SetUp() {
-  static int serial = 0;
-  prefsDir_ = (std::filesystem::temp_directory_path() /
-               ("cw_checkout_" + std::to_string(getpid()) + "_" + std::to_string(++serial)))
-                  .string();
-  std::filesystem::remove_all(prefsDir_);
-  prefs = std::make_unique<eng::Prefs>(prefsDir_);
-  eng::Prefs::setCurrent(prefs.get());
+  usePrefsFolder("cw_checkout");
   eng::Config config = codeBuiltScene();
   config.ads = eng::ads::Settings{};
   startWorld(config);
-  engine->scenes().setBuildList({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8"});
-  engine->scenes().setLoader([this](const std::string&, std::string&) {
-    loaded.push_back(engine->scenes().current());
-    engine->unloadScene();
-    return true;
-  });
+  recordLoads();
   loaded.clear();
   log.lines.clear();
   audio->clearEvents();
@@ -71,9 +60,7 @@ void CheckoutScene::TearDown() {
   stopWorld();
   game::Order::get().cart.clear();
   game::Order::get().product = 0;
-  eng::Prefs::setCurrent(nullptr);
-  prefs.reset();
-  std::filesystem::remove_all(prefsDir_);
+  dropPrefsFolder();
 }
 
 void CheckoutScene::begin(std::vector<int> items, std::uint64_t seed) {
@@ -85,8 +72,6 @@ void CheckoutScene::begin(std::vector<int> items, std::uint64_t seed) {
 }
 
 void CheckoutScene::hint(const std::string& name) { game::spriteOf(spriteObj(name)).color.a = 0; }
-
-void CheckoutScene::particles(const std::string& name) { make(name).addComponent<eng::ParticleSystem>(); }
 
 GameObject& CheckoutScene::uiKey(const std::string& name, const std::string& message, const std::string& argument) {
   GameObject& o = make(name, canvas_);
@@ -107,14 +92,9 @@ void CheckoutScene::endButton(const std::string& name) {
 }
 
 void CheckoutScene::build() {
-  GameObject& cam = make("Main Camera", nullptr, {0, 0, -10});
-  cam.setTag("MainCamera");
-  cam.addComponent<eng::Camera>().aspect = 1.0f;  // the controller sets 1.5
+  mainCamera(1.0f);  // the controller sets 1.5
 
-  GameObject& sm = make("SoundManager");
-  sm.addComponent<eng::AudioSource>();
-  sm.addComponent<eng::AudioSource>();
-  auto& m = sm.addComponent<SoundManager>();
+  SoundManager& m = soundManager();
   m.whistle = "whistle";
   m.otherSound = "other";
   m.clickSound = "click";
@@ -253,13 +233,6 @@ float CheckoutScene::alpha(const std::string& name) { return game::spriteOf(obj(
 
 int CheckoutScene::started(const std::string& clip) const {
   return audio->count(eng::RecordingAudio::Event::Start, clip);
-}
-
-std::vector<std::string> CheckoutScene::errors() const {
-  std::vector<std::string> out;
-  for (auto& l : log.lines)
-    if (l.find("error") != std::string::npos && l.find("sprite image") == std::string::npos) out.push_back(l);
-  return out;
 }
 
 }  // namespace checkout_test

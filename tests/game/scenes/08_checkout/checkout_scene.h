@@ -56,26 +56,18 @@ class CheckoutScene : public testing_support::SceneTest {
   bool logged(const std::string& line) const;
   float alpha(const std::string& name);
   int started(const std::string& clip) const;
-  std::vector<std::string> errors() const;
-  std::vector<int> loaded;
 
   static constexpr glm::vec2 kBag = {2.5f, -1.5f};
   static constexpr glm::vec2 kCounter = {-2.24f, -2.41f};
 
-  testing_support::RecordedAudio audio;
-  testing_support::LogCapture log;
-  std::unique_ptr<eng::Prefs> prefs;
-
  private:
   void build();
   void hint(const std::string& name);
-  void particles(const std::string& name);
   eng::GameObject& uiKey(const std::string& name, const std::string& message, const std::string& argument);
   void endButton(const std::string& name);
 
   eng::GameObject* controller_ = nullptr;
   eng::GameObject* canvas_ = nullptr;
-  std::string prefsDir_;
 };
 
 }  // namespace checkout_test
