@@ -8,6 +8,7 @@
 #include "engine/core/error.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_services.h"
+#include "engine/render/animation.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
@@ -42,6 +43,9 @@ void SceneTest::startWorld(const eng::Config& config) {
   eng::Modules m = eng::startModules(*engine, config);
   interaction = std::move(m.interaction);
   ASSERT_TRUE(m.ok()) << m.error;
+  loaded.clear();
+  log.lines.clear();
+  audio->clearEvents();
 }
 
 void SceneTest::stopWorld() {
@@ -118,6 +122,25 @@ SoundManager& SceneTest::soundManager() {
   sm.addComponent<eng::AudioSource>();
   sm.addComponent<eng::AudioSource>();
   return sm.addComponent<SoundManager>();
+}
+
+SoundManager& SceneTest::usualSounds() {
+  SoundManager& m = soundManager();
+  m.whistle = "whistle";
+  m.otherSound = "other";
+  m.arrayOfCheerUps = {"cheer_great"};
+  return m;
+}
+
+void SceneTest::conveyor() {
+  eng::GameObject& lines = spriteObj("Lines");
+  auto& clip = lines.addComponent<eng::AnimationClip>();
+  clip.name = "run";
+  clip.frames = {""};
+  lines.addComponent<eng::Animator>().setEnabled(false);
+  eng::GameObject& gears = make("gears");
+  spriteObj("gearA", &gears);
+  spriteObj("gearB", &gears);
 }
 
 void SceneTest::tap(const std::string& name) {

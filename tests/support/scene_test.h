@@ -29,7 +29,8 @@ class SceneTest : public ::testing::Test {
   static constexpr double kStep = 1.0 / 60.0;
 
   // The world: a 1200 x 800 screen, fresh input and app services, the
-  // engine's and the game's components, then the modules of `config`.
+  // engine's and the game's components, then the modules of `config`; the
+  // log, the recorded audio and the recorded loads start empty.
   void startWorld(const eng::Config& config);
   // Modules without ads, scenes or drawing: tweens, input, animations, audio.
   static eng::Config codeBuiltScene();
@@ -75,6 +76,10 @@ class SceneTest : public ::testing::Test {
   eng::GameObject& mainCamera(float aspect = 0);
   // "SoundManager" with its two audio sources; the caller names the clips.
   SoundManager& soundManager();
+  // The same with the clips most scenes play: whistle, other, one cheer-up.
+  SoundManager& usualSounds();
+  // The conveyor: "Lines" (an animator, off) and "gears" with two gears.
+  void conveyor();
   // The release message of NAME's tap button, as the button sends it.
   void tap(const std::string& name);
   bool tapEnabled(const std::string& name);

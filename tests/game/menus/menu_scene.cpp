@@ -65,17 +65,6 @@ void MenuScene::pressBack() {
   frame();
 }
 
-void MenuScene::tap(const std::string& name) {
-  auto* b = obj(name).getComponent<TapButton>();
-  ASSERT_NE(b, nullptr) << name << " has no tap button";
-  ASSERT_TRUE(b->enabled()) << name << "'s tap button is disabled";
-  ASSERT_TRUE(b->targetObject) << name << " has no target";
-  if (b->ObjectNumber != 0)
-    eng::sendMessage(*b->targetObject, b->TouchUp, b->ObjectNumber);
-  else
-    eng::sendMessage(*b->targetObject, b->TouchUp);
-}
-
 }  // namespace menus_test
 
 namespace menus_test {

@@ -34,7 +34,6 @@ class MenuScene : public testing_support::SceneTest {
   // The back key down for one frame, then up.
   void pressBack();
   // The release message of the tap button on NAME, sent as the button would.
-  void tap(const std::string& name);
   // A mouse tap at the active object NAME's position, through the pointer
   // router as a child's tap goes (down two frames, up, then 0.2 s).
   void pointerTap(const std::string& name);

@@ -47,7 +47,6 @@ class LabFile : public testing_support::SceneTest {
   eng::GameObject* objectField(eng::Component& c, std::string_view field);
 
   eng::Prefs prefs;
-  testing_support::RecordedAudio audio;
 };
 
 }  // namespace lab_file_test

@@ -33,8 +33,6 @@ constexpr const char* kStirring[4] = {"lipstickmix", "blushonmix", "eyeshadowmix
 void LabScene::SetUp() {
   startWorld(codeBuiltScene());
   game::Order::get().molds.clear();
-  log.lines.clear();
-  audio->clearEvents();
 }
 
 void LabScene::TearDown() {

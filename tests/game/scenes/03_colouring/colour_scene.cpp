@@ -36,8 +36,6 @@ void ColourScene::SetUp() {
     return false;  // refused: the scene stays, as while the next scenes are not built
   });
   game::Order::get().colours.clear();
-  log.lines.clear();
-  audio->clearEvents();
   loaded.clear();
 }
 
@@ -93,14 +91,7 @@ void ColourScene::build() {
   game::spriteOf(bar).size = {0, 0.28f};
   cover.setActive(false);
 
-  GameObject& lines = spriteObj("Lines", nullptr);
-  auto& clip = lines.addComponent<eng::AnimationClip>();
-  clip.name = "run";
-  clip.frames = {""};
-  lines.addComponent<eng::Animator>().setEnabled(false);
-  GameObject& gears = make("gears");
-  spriteObj("gearA", &gears);
-  spriteObj("gearB", &gears);
+  conveyor();
 
   for (int i = 1; i <= 6; ++i) {
     button("Button" + std::to_string(i), "tapBtn", i);

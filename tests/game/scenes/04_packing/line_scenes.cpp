@@ -48,9 +48,6 @@ void LineScenes::SetUp() {
   eng::RatePopup::get().startRun();  // forgets a dialog of an earlier engine
   installLoader();
   resetShared();
-  loaded.clear();
-  log.lines.clear();
-  audio->clearEvents();
 }
 
 void LineScenes::TearDown() {
@@ -107,22 +104,12 @@ GameObject& LineScenes::target(const std::string& name, glm::vec3 at, glm::vec3 
 void LineScenes::common(const std::string& controller) {
   mainCamera(1.0f);  // the controller sets 1.5
 
-  SoundManager& m = soundManager();
-  m.whistle = "whistle";
+  SoundManager& m = usualSounds();
   m.beltSound = "belt";
-  m.otherSound = "other";
-  m.arrayOfCheerUps = {"cheer_great"};
   m.arrayRandomSounds = {"pop"};
 
   controller_ = &make(controller);
-  GameObject& lines = spriteObj("Lines");
-  auto& clip = lines.addComponent<eng::AnimationClip>();
-  clip.name = "run";
-  clip.frames = {""};
-  lines.addComponent<eng::Animator>().setEnabled(false);
-  GameObject& gears = make("gears");
-  spriteObj("gearA", &gears);
-  spriteObj("gearB", &gears);
+  conveyor();
   for (const char* p : {"task", "endtask"}) particles(p);
   eng::find("endtask")->addComponent<eng::AudioSource>().clip = "other";
   button("next", "next").transform().setLocalScale({0, 0, 1});

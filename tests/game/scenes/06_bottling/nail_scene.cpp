@@ -39,8 +39,6 @@ void NailScene::SetUp() {
     return false;  // refused: the shop is not built yet
   });
   game::Order::get().bottle = 0;
-  log.lines.clear();
-  audio->clearEvents();
 }
 
 void NailScene::TearDown() {
@@ -62,10 +60,7 @@ void NailScene::begin(std::vector<int> molds, std::vector<eng::Color> colours, s
 void NailScene::build(const std::vector<std::string>& packSprites) {
   mainCamera();
 
-  SoundManager& m = soundManager();
-  m.whistle = "whistle";
-  m.otherSound = "other";
-  m.arrayOfCheerUps = {"cheer_great"};
+  usualSounds();
 
   controller_ = &make("s5_Nailpolish");
   GameObject& cover = make("loadingCover", nullptr, {0, 0, -5});

@@ -113,7 +113,6 @@ class ShopSceneFile : public testing_support::SceneTest {
   std::vector<GameObject*> products() { return obj("Items").children(); }
 
   eng::Prefs prefs;
-  testing_support::RecordedAudio audio;
   std::map<std::string, GameObject*> byName;
 };
 

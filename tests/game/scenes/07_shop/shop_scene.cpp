@@ -55,9 +55,6 @@ void ShopScene::SetUp() {
   startWorld(codeBuiltScene());
   recordLoads();
   resetShared();
-  loaded.clear();
-  log.lines.clear();
-  audio->clearEvents();
 }
 
 void ShopScene::TearDown() {
@@ -84,10 +81,7 @@ void ShopScene::begin(float barWidth) {
 void ShopScene::build(float barWidth) {
   mainCamera(1.0f);  // the controller sets 1.5
 
-  SoundManager& m = soundManager();
-  m.whistle = "whistle";
-  m.otherSound = "other";
-  m.arrayOfCheerUps = {"cheer_great"};
+  usualSounds();
 
   controller_ = &make("s6_Shop");
   GameObject& cover = make("loadingCover", nullptr, {0, 0, -5});

@@ -51,9 +51,6 @@ void CheckoutScene::SetUp() {
   config.ads = eng::ads::Settings{};
   startWorld(config);
   recordLoads();
-  loaded.clear();
-  log.lines.clear();
-  audio->clearEvents();
 }
 
 void CheckoutScene::TearDown() {
@@ -94,11 +91,7 @@ void CheckoutScene::endButton(const std::string& name) {
 void CheckoutScene::build() {
   mainCamera(1.0f);  // the controller sets 1.5
 
-  SoundManager& m = soundManager();
-  m.whistle = "whistle";
-  m.otherSound = "other";
-  m.clickSound = "click";
-  m.arrayOfCheerUps = {"cheer_great"};
+  usualSounds().clickSound = "click";
   {
     eng::Engine::DeferWake later(*engine);  // it checks its package name when it wakes
     make("ads").addComponent<MobAdsNetwork>().PackageName = "com.example.workshop";
