@@ -48,10 +48,21 @@ void SceneTest::startWorld(const eng::Config& config) {
   audio->clearEvents();
 }
 
+eng::Config SceneTest::sceneFiles() {
+  eng::Config c;
+  c.assets = std::string(CW_SOURCE_DIR) + "/assets";
+  return c;
+}
+
 void SceneTest::stopWorld() {
   interaction.reset();
   engine.reset();
-  eng::Input::get().reset();
+  eng::resetProcessState();
+}
+
+void SceneTest::loadFile(const std::string& file) {
+  std::string error;
+  ASSERT_TRUE(eng::loadSceneFile(*engine, std::string(CW_SOURCE_DIR) + "/assets/scenes/" + file, error)) << error;
 }
 
 void SceneTest::frame() { engine->frame(kStep); }

@@ -34,7 +34,12 @@ class SceneTest : public ::testing::Test {
   void startWorld(const eng::Config& config);
   // Modules without ads, scenes or drawing: tweens, input, animations, audio.
   static eng::Config codeBuiltScene();
+  // Every module a scene file needs, with the game's assets.
+  static eng::Config sceneFiles();
+  // Ends the world and resets the process-wide engine state.
   void stopWorld();
+  // Loads assets/scenes/FILE into the world, or fails the test.
+  void loadFile(const std::string& file);
 
   // Time.
   void frame();

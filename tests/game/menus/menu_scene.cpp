@@ -21,21 +21,15 @@ namespace menus_test {
 
 void MenuScene::SetUp() {
   eng::Prefs::setCurrent(&prefs);
-  eng::Config config;
-  config.assets = std::string(CW_SOURCE_DIR) + "/assets";
+  eng::Config config = sceneFiles();
   config.parentalGateSeed = 1;
   startWorld(config);
 }
 
-void MenuScene::TearDown() {
-  stopWorld();
-  eng::Prefs::setCurrent(nullptr);
-  eng::Input::get().reset();
-}
+void MenuScene::TearDown() { stopWorld(); }
 
 void MenuScene::load(const std::string& file) {
-  std::string error;
-  ASSERT_TRUE(eng::loadSceneFile(*engine, std::string(CW_SOURCE_DIR) + "/assets/scenes/" + file, error)) << error;
+  loadFile(file);
   indexScene();
 }
 

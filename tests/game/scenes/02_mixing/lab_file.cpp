@@ -17,8 +17,7 @@ namespace lab_file_test {
 
 void LabFile::SetUp() {
   eng::Prefs::setCurrent(&prefs);
-  eng::Config config;
-  config.assets = std::string(CW_SOURCE_DIR) + "/assets";
+  eng::Config config = sceneFiles();
   config.scenes = true;
   startWorld(config);
 }

@@ -26,23 +26,15 @@ eng::GameObject* findIn(eng::GameObject& root, const std::string& name) {
 
 void LineFile::SetUp() {
   eng::Prefs::setCurrent(&prefs);
-  eng::Config config;
-  config.assets = std::string(CW_SOURCE_DIR) + "/assets";
+  eng::Config config = sceneFiles();
   config.ads.reset();
   config.advance = false;
   startWorld(config);
 }
 
-void LineFile::TearDown() {
-  stopWorld();
-  eng::Prefs::setCurrent(nullptr);
-  eng::Input::get().reset();
-}
+void LineFile::TearDown() { stopWorld(); }
 
-void LineFile::load(const std::string& file) {
-  std::string error;
-  ASSERT_TRUE(eng::loadSceneFile(*engine, std::string(CW_SOURCE_DIR) + "/assets/scenes/" + file, error)) << error;
-}
+void LineFile::load(const std::string& file) { loadFile(file); }
 
 eng::GameObject& LineFile::in(eng::GameObject& root, const std::string& name) {
   if (auto* f = findIn(root, name)) return *f;

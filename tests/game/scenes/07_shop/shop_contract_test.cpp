@@ -64,9 +64,7 @@ class ShopSceneFile : public testing_support::SceneTest {
  protected:
   void SetUp() override {
     eng::Prefs::setCurrent(&prefs);
-    eng::Config config;
-    config.assets = std::string(CW_SOURCE_DIR) + "/assets";
-    startWorld(config);
+    startWorld(sceneFiles());
     std::string error;
     ASSERT_TRUE(eng::loadSceneFile(*engine, std::string(CW_SOURCE_DIR) + "/assets/scenes/7_shop.json", error)) << error;
     for (auto* r : engine->roots()) index(*r);
