@@ -1,15 +1,13 @@
-#!/usr/bin/env python3
 """Writes the sprites of the parental gate and the parent corner under
 assets/Resources/parent/, and the stand-in ads' banner, screens and "learn
 more" area under assets/Resources/ads/.
 
-Same art direction and helpers as make_art.py. The parents' words are drawn
+Same art direction and helpers as common.py. The parents' words are drawn
 by the game's text meshes. The corner is small and calm (muted, no glow) so it
 never competes with "Play"; the ad's art has no round or pill button of the
 game's colours, so it never looks like one of the game's own buttons.
 """
-from make_art import LILAC, OUT, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN, panel, rgrad
+from .common import OUT, PLUM, SKY, THIN, lighter, panel, svg, vgrad
 
 MUTED = "#d9d2e3"
 

@@ -1,40 +1,9 @@
-#!/usr/bin/env python3
-"""Writes the sample sprites under assets/Resources/ as SVG.
-
-Art direction: flat shapes with rounded corners, a dark plum outline, soft
-fills, white highlights, gentle gradients. Sizes are in image pixels at 100
-per world unit, so a 240 x 120 button is 2.4 x 1.2 world units on screen.
-Run from anywhere; it rewrites the files it owns and nothing else.
+"""The shared sprites: buttons, the hint hand, effects and the preview
+scene's pieces, under assets/Resources/ui, effects, preview and backgrounds.
 """
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources")
-
-PLUM = "#4a2c5a"
-PINK, LILAC, MINT, BUTTER, SKY, CORAL = "#ff8fb8", "#c9a7ff", "#8fe3c8", "#ffe28a", "#8fd3ff", "#ff9f80"
-OUT = 'stroke="%s" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"' % PLUM
-
-
-def lighter(hex_colour, k=0.45):
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02x%02x%02x" % tuple(int(c + (255 - c) * k) for c in (r, g, b))
-
-
-def svg(path, w, h, body, defs=""):
-    full = os.path.join(ROOT, path + ".svg")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (w, h, w, h))
-        if defs:
-            f.write("<defs>%s</defs>\n" % defs)
-        f.write(body)
-        f.write("</svg>\n")
-
-
-def vgrad(gid, top, bottom):
-    return ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (gid, top, bottom))
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, SKY, lighter, svg, vgrad
 
 
 def button(path, fill):
