@@ -13,7 +13,10 @@ FILLS = "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/"
 
 CREAM_TOP, CREAM = "#fff3f6", "#ffd3e2"  # the uncoloured mixture
 TRAY = [PINK, BUTTER, SKY, CORAL, MINT, LILAC, "#ffc46b", "#ffa8d8", "#a8b8ff"]
-GREY_TOP, GREY = "#ffffff", "#dedbe3"    # colour fills, tinted at run time
+# Colour fills, tinted with the chosen colour at run time: a tint multiplies,
+# so they are white and neutral where the colour shows (a grey or a hue here
+# turns bright yellow olive and orange tan).
+GREY_TOP, GREY = "#ffffff", "#f4f4f4"
 
 
 # ---- lipstick molds ---------------------------------------------------------

@@ -14,13 +14,20 @@ def button(path, fill):
 
 
 def pointer(path):
-    # A round pointing hand: palm, one finger up, a cuff.
-    body = ('<rect x="44" y="8" width="32" height="80" rx="16" fill="#ffe0cc" %s/>\n'
-            '<rect x="24" y="60" width="84" height="62" rx="26" fill="#ffe0cc" %s/>\n'
-            '<path d="M40 78 v18 M60 78 v18 M80 78 v18" %s fill="none"/>\n'
-            '<rect x="28" y="116" width="76" height="20" rx="8" fill="%s" %s/>\n'
-            '<rect x="52" y="16" width="10" height="30" rx="5" fill="#ffffff" opacity="0.8"/>\n'
-            % (OUT, OUT, OUT.replace("6", "4", 1), SKY, OUT))
+    # The hint hand, finger up: the index finger rises at one side of the fist,
+    # the other three fingers fold into the palm on the other side and the
+    # thumb crosses in front of them, so it never reads as a raised middle
+    # finger. The fingertip is at (54, 6), the cuff at the foot.
+    skin, fold = "#ffe0cc", "#ffd2b8"
+    thin = OUT.replace('stroke-width="6"', 'stroke-width="4"')
+    body = ('<rect x="30" y="58" width="80" height="66" rx="24" fill="%s" %s/>\n' % (skin, OUT)
+            + "".join('<rect x="62" y="%d" width="52" height="22" rx="11" fill="%s" %s/>\n' % (y, fold, thin)
+                      for y in (58, 79, 100))
+            + '<rect x="38" y="6" width="32" height="86" rx="16" fill="%s" %s/>\n' % (skin, OUT)
+            + '<rect x="20" y="84" width="60" height="28" rx="14" fill="%s" transform="rotate(-30 50 98)" %s/>\n'
+            % (skin, OUT)
+            + '<rect x="32" y="118" width="80" height="20" rx="8" fill="%s" %s/>\n' % (SKY, OUT)
+            + '<rect x="46" y="14" width="10" height="30" rx="5" fill="#ffffff" opacity="0.8"/>\n')
     svg(path, 132, 142, body)
 
 
