@@ -209,7 +209,21 @@ def popup():
     svg(LAB + "machine/popup", 920, 580, body, vgrad("g", "#ffffff", lighter(LILAC, 0.55)))
 
 
+def bowl_stand():
+    # 170 x 110 px: the stand that lifts the bowl off the counter: a round
+    # plate the bowl's foot sits on, a short column the bowl's pipe leaves
+    # from, a wide foot on the counter.
+    body = ('<rect x="22" y="84" width="126" height="22" rx="10" fill="url(#m)" %s/>\n'
+            '<rect x="58" y="20" width="54" height="70" rx="8" fill="url(#m)" %s/>\n'
+            '<rect x="6" y="6" width="158" height="24" rx="12" fill="url(#m)" %s/>\n'
+            '<rect x="24" y="11" width="90" height="6" rx="3" fill="#ffffff" opacity="0.7"/>\n'
+            '<rect x="66" y="36" width="8" height="40" rx="4" fill="#ffffff" opacity="0.6"/>\n'
+            '<circle cx="85" cy="56" r="9" fill="%s" %s/>\n' % (OUT, OUT, OUT, PINK, THIN))
+    svg(LAB + "machine/bowl_stand", 170, 110, body, metal())
+
+
 def write_all():
+    bowl_stand()
     pipes()
     tank()
     burner()
