@@ -19,8 +19,8 @@
 // DropTarget starts disabled; the stirring pictures, "Lines" and
 // "Lines2" carry Animators.
 //
-// The code is split by stage: s1_lipstick.cpp (start, per-frame checks),
-// s1_lipstick_ingredients.cpp, s1_lipstick_mixing.cpp, s1_lipstick_molds.cpp.
+// The code is split by stage: mixing_lab.cpp (start, per-frame checks),
+// mixing_lab_ingredients.cpp, mixing_lab_stirring.cpp, mixing_lab_molds.cpp.
 #include <vector>
 
 #include "engine/core/component.h"

@@ -32,9 +32,9 @@
 // The cover needs a collider in front of the colour buttons: the first mold
 // arrives before the bar is full, and nothing may be tapped through it.
 //
-// The code is split by stage: s2_mold_colors.cpp (start, colour choice,
-// exit), s2_mold_colors_fill.cpp (the pour and the bottle sequence),
-// s2_mold_colors_machine.cpp (the machine and the kits).
+// The code is split by stage: colouring_line.cpp (start, colour choice,
+// exit), colouring_line_fill.cpp (the pour and the bottle sequence),
+// colouring_line_machine.cpp (the machine and the kits).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The packing line's drag variant, on the pack whose turn it is. Only the
-// pack named "pack" + Order::kitPack reacts: held, it whistles, draws
+// pack named "pack" + Order::kitInBox reacts: held, it whistles, draws
 // above everything and its collider is a trigger, so the box's drop target
 // notices it; the box takes this component away when it accepts the pack, so
 // no release follows. Released anywhere else, it goes back where it was

@@ -1,7 +1,7 @@
 #pragma once
 // The packing line: the product's kit box slides in, three packs come along
 // the line one after the other and each is dragged into the box, whose drop
-// target (s3_box_case) accepts the current pack Order::kitPack (1..3
+// target (packing_box_target) accepts the current pack Order::kitInBox (1..3
 // while offered, 4 once the third is in) and calls kitPackIn. The full box is
 // tapped shut, which counts one finished product and empties the mold list;
 // "next" writes the unlock key the count earns and returns to the selection.

@@ -2,8 +2,8 @@
 // The fridge: the lid opens with a tap, the three molds of the product come
 // along the line one after the other and each is dragged into its own slot,
 // then a second tap closes the lid and ice forms over the molds. The current
-// slot is Order::moldInFridge (1..3 while a mold is offered, 4 once the
-// third is in); the slot's drop target (s4_slot_case) accepts the mold and
+// slot is Order::fridgeSlot (1..3 while a mold is offered, 4 once the
+// third is in); the slot's drop target (fridge_slot_target) accepts the mold and
 // calls nextMold. Each stage is started by a tween's completion, a timed
 // sequence or a tap.
 //

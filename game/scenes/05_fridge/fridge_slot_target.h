@@ -1,6 +1,6 @@
 #pragma once
 // The fridge slots' drop-target case, run when
-// something enters the current slot "col" + Order::moldInFridge. The
+// something enters the current slot "col" + Order::fridgeSlot. The
 // dragged mold (tag "actualmold") is accepted: its drag, pulse and collider
 // go, the slot retires, the slot's own mold pops into the fridge and the
 // controller offers the next. Whatever entered, the slot's first entry

@@ -2,7 +2,7 @@
 // The shop. After the loading bar the customer walks in; the walk buttons
 // pop in and, held, walk it (and the cart it pushes) along the shelves; every
 // product pulses and can be dragged (ShopDrag) into the cart, whose drop
-// target (s6_cart_case) appends the product's number to itemNmbr. Five in the
+// target (cart_target) appends the product's number to the order's cart. Five in the
 // cart end the shopping: the walk buttons go, the rest of the shelf freezes,
 // "next" pops up, the rate box check runs, and releasing "next" loads the
 // checkout. The item numbers outlive the scene; the checkout reads them.

@@ -2,7 +2,7 @@
 // The checkout: the five products from the cart are rung up one by one. Each
 // slides onto the counter with a random price (1..14) on its tag, the child
 // types it on the calculator and accepts it with "+" (the fifth with "equal",
-// which shows the total), then drags it into the bag (s7_bag_case calls
+// which shows the total), then drags it into the bag (bag_target calls
 // nextItem). After the fifth the wallet opens with notes that make the total;
 // each tapped note flies into the panel, the receipt slides in, and "home" or
 // "replay" leave after the production reset.
