@@ -209,8 +209,7 @@ const Image* ImageCache::findBaked(std::string_view path, float pixelScale, floa
     job->svg = std::move(out);
     job->w = bw;
     job->h = bh;
-    job->bands = false;  // at most a screen's size; kept whole, as in the headless runner
-    job->limitSeconds = kMaxRasterSeconds;
+    job->limitSeconds = rasterLimit_;
     workers_->submit(job);
     bakeJobs_[key] = {
         job,        std::string(path), static_cast<float>(bw) / pixelScale, static_cast<float>(bh) / pixelScale,

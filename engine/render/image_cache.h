@@ -58,6 +58,7 @@ class ImageCache {
   // Seconds one image may take to rasterise where the frame loop runs at
   // the real clock (ours take at most a few hundredths).
   static constexpr double kMaxRasterSeconds = 1.0;
+  void setRasterLimit(double seconds) { rasterLimit_ = seconds; }  // tests make it shorter
   // Pixels the images in use (rasters and textures together) may hold, in
   // pixels at scale 1; a larger view scales it by the square of its scale,
   // up to kMaxBudgetPixels. The busiest scene holds about a sixth of it.
@@ -164,6 +165,7 @@ class ImageCache {
   std::uint64_t use_ = 1;
   bool withPixels_ = false;  // load() rasterises SVGs
   std::uint64_t rasterised_ = 0;
+  double rasterLimit_ = kMaxRasterSeconds;
   std::unique_ptr<RasterWorkers> workers_;
   struct ImageJob {
     std::shared_ptr<RasterJob> job;

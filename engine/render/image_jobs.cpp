@@ -43,7 +43,7 @@ void ImageCache::finishBackground() {
 double ImageCache::heldPixels() const {
   double n = 0;
   for (const auto& [k, img] : images_)
-    if (img && img->usedIn >= use_ && (img->surface || img->made) && !img->failed)
+    if (img && img->usedIn >= use_ && (img->surface || img->made || jobs_.count(img->serial)) && !img->failed)
       n += double(img->pixelW) * img->pixelH;
   for (const auto& [k, img] : baked_) n += double(img->pixelW) * img->pixelH;
   for (const auto& [k, j] : bakeJobs_) n += double(j.job->w) * j.job->h;
@@ -77,23 +77,19 @@ std::shared_ptr<RasterJob> ImageCache::makeJob(const Image& img, std::string& wh
   auto job = std::make_shared<RasterJob>();
   job->w = img.pixelW;
   job->h = img.pixelH;
-  job->limitSeconds = kMaxRasterSeconds;
+  job->limitSeconds = rasterLimit_;
   if (img.madeFor < 0) {
     job->png = base + ".png";
     return job;
   }
-  auto text = svgText_.find(img.path);
-  if (text != svgText_.end()) {
+  if (auto text = svgText_.find(img.path); text != svgText_.end()) {
     job->svg = text->second;
   } else {
-    // Drawn whole: its view box maps its units to pixels its own way.
-    job->bands = false;
     std::ifstream f(base + ".svg", std::ios::binary);
     std::ostringstream ss;
     ss << f.rdbuf();
     job->svg = ss.str();
   }
-  job->scale = std::min(img.pixelW / img.width, img.pixelH / img.height);
   return job;
 }
 
@@ -103,7 +99,8 @@ const Image* ImageCache::takeJob(Image& img) {
   const std::shared_ptr<RasterJob> job = std::move(it->second.job);
   jobs_.erase(it);
   if (!job->fault.empty()) {
-    failImage(img, "(" + root_ + "/Resources/" + img.path + ") " + job->fault + ": drawn as the magenta box");
+    const std::string file = root_ + "/Resources/" + img.path + (img.madeFor < 0 ? ".png" : ".svg");
+    failImage(img, "(" + file + ") " + job->fault + ": drawn as the magenta box");
     return nullptr;
   }
   img.surface = job->surface;

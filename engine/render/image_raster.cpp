@@ -30,10 +30,6 @@ SDL_Surface* rasteriseText(const std::string& text, int w, int h) {
   return s;
 }
 
-// Rows per band: about a quarter of a megapixel, so the time limit is
-// checked often on a large image and a frame's slice stays short.
-int bandRows(int w) { return std::max(16, (1 << 18) / std::max(1, w)); }
-
 void finish(RasterJob& job, std::string fault) {
   if (!fault.empty() && job.surface) {
     SDL_FreeSurface(job.surface);
@@ -51,74 +47,27 @@ SDL_Surface* rasteriseWhole(const std::string& svg, int w, int h, std::string& f
   return s;
 }
 
-bool rasterStep(RasterJob& job, double slice) {
+bool rasterStep(RasterJob& job) {
   if (job.done) return true;
   const auto t0 = Clock::now();
+  if (job.cancelled) {
+    finish(job, "not needed any more");
+    return true;
+  }
+  std::string fault;
   if (!job.png.empty()) {
     job.surface = toRgba(IMG_Load(job.png.c_str()));
-    job.seconds = since(t0);
-    finish(job, job.surface ? "" : std::string("cannot be read: ") + IMG_GetError());
-    return true;
-  }
-  if (!job.bands) {
-    std::string fault;
+    if (!job.surface) fault = std::string("cannot be read: ") + IMG_GetError();
+  } else {
     job.surface = rasteriseWhole(job.svg, job.w, job.h, fault);
-    job.seconds = since(t0);
-    finish(job, fault);
-    return true;
   }
-  if (!job.surface) {
-    const auto open = job.svg.find("<svg"), openEnd = job.svg.find('>', open), close = job.svg.rfind("</svg>");
-    if (open == std::string::npos || openEnd == std::string::npos || close == std::string::npos || close < openEnd) {
-      finish(job, "cannot be read: no <svg> element");
-      return true;
-    }
-    job.body = job.svg.substr(openEnd + 1, close - openEnd - 1);
-    job.svg.clear();
-    job.surface = SDL_CreateRGBSurfaceWithFormat(0, job.w, job.h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!job.surface) {
-      finish(job, std::string("cannot be read: ") + SDL_GetError());
-      return true;
-    }
+  job.seconds = since(t0);
+  if (fault.empty() && job.png.empty() && job.seconds > job.limitSeconds) {
+    char why[96];
+    std::snprintf(why, sizeof why, "takes longer than %.2g s to rasterise", job.limitSeconds);
+    fault = why;
   }
-  const int rows = bandRows(job.w);
-  while (job.nextRow < job.h) {
-    if (job.cancelled) {
-      finish(job, "not needed any more");
-      return true;
-    }
-    const int y0 = job.nextRow, bh = std::min(rows, job.h - y0);
-    char head[384];
-    std::snprintf(head, sizeof head,
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\">"
-                  "<g transform=\"translate(0 %d) scale(%.9g)\">",
-                  job.w, bh, -y0, static_cast<double>(job.scale));
-    SDL_Surface* band = rasteriseText(head + job.body + "</g></svg>", job.w, bh);
-    if (!band) {
-      finish(job, std::string("cannot be read: ") + IMG_GetError());
-      return true;
-    }
-    const int cw = std::min(band->w, job.w) * 4;
-    for (int y = 0; y < std::min(bh, band->h); ++y)
-      std::memcpy(static_cast<Uint8*>(job.surface->pixels) + (y0 + y) * job.surface->pitch,
-                  static_cast<const Uint8*>(band->pixels) + y * band->pitch, cw);
-    SDL_FreeSurface(band);
-    job.nextRow = y0 + bh;
-    const double spent = since(t0);
-    if (job.seconds + spent > job.limitSeconds) {
-      char why[96];
-      std::snprintf(why, sizeof why, "takes longer than %.1f s to rasterise", job.limitSeconds);
-      job.seconds += spent;
-      finish(job, why);
-      return true;
-    }
-    if (slice > 0 && spent >= slice && job.nextRow < job.h) {
-      job.seconds += spent;
-      return false;
-    }
-  }
-  job.seconds += since(t0);
-  finish(job, "");
+  finish(job, fault);
   return true;
 }
 
@@ -165,7 +114,7 @@ void RasterWorkers::loop() {
       job = std::move(queue_.front());
       queue_.pop_front();
     }
-    rasterStep(*job, 0);
+    rasterStep(*job);
     {
       std::lock_guard<std::mutex> lock(mutex_);  // wait() sees done under the lock
     }
@@ -176,17 +125,15 @@ void RasterWorkers::loop() {
 void RasterWorkers::runSlice(double slice) {
   if (!threads_.empty()) return;  // the workers have the queue
   const auto t0 = Clock::now();
-  while (!queue_.empty()) {
-    const double left = slice - since(t0);
-    if (left <= 0) return;
-    if (!rasterStep(*queue_.front(), left)) return;
+  while (!queue_.empty() && since(t0) < slice) {
+    rasterStep(*queue_.front());
     queue_.pop_front();
   }
 }
 
 void RasterWorkers::wait(RasterJob& job) {
   if (threads_.empty()) {
-    while (!job.done) rasterStep(job, 0);
+    rasterStep(job);
     std::erase_if(queue_, [&](const std::shared_ptr<RasterJob>& j) { return j.get() == &job; });
     return;
   }

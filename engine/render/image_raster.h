@@ -1,9 +1,10 @@
 #pragma once
-// Making an image's pixels away from the frame: an SVG rasterised in bands
-// of rows (each band its own small rasterisation of the same drawing, so the
-// work can stop between two of them) or a PNG decoded whole. A job runs on a
-// worker thread, or where there are no threads a few milliseconds a frame.
-// A job that runs past its time limit stops with a fault, its pixels freed.
+// Making an image's pixels away from the frame: an SVG rasterised or a PNG
+// decoded, on a worker thread, or where there are no threads between frames
+// (whole images until a few milliseconds are spent). The pixels are the
+// ones the headless runner makes. A job that took longer than its time
+// limit ends with a fault, its pixels freed: the picture is refused (a
+// PNG's decoding is bounded by its size instead).
 #include <SDL.h>
 
 #include <atomic>
@@ -23,10 +24,7 @@ struct RasterJob {
   std::string svg;
   std::string png;
   int w = 0, h = 0;  // the pixels to fill
-  float scale = 1;   // pixels per SVG unit
-  // The drawing's user units are its pixels at scale 1 (no view box or one
-  // equal to its size): it can be drawn band by band. Otherwise whole.
-  bool bands = true;
+
   double limitSeconds = 1.0;
   // Set by the work, read once `done` is.
   SDL_Surface* surface = nullptr;  // RGBA; handed over to whoever takes it
@@ -34,16 +32,13 @@ struct RasterJob {
   double seconds = 0;              // time spent so far
   std::atomic<bool> done{false};
   std::atomic<bool> cancelled{false};  // nobody waits for it any more
-  int nextRow = 0;
-  std::string body;  // the SVG's content, without its root element
   ~RasterJob() {
     if (surface) SDL_FreeSurface(surface);
   }
 };
 
-// Works on a job for up to `slice` seconds (or to its end when slice <= 0);
-// true once it is done, with pixels or with a fault.
-bool rasterStep(RasterJob& job, double slice);
+// Does the job; true once it is done, with pixels or with a fault.
+bool rasterStep(RasterJob& job);
 
 // The whole SVG at once, as the headless runner draws it: the same pixels
 // every run. nullptr with `fault` set when it cannot be read.
@@ -60,7 +55,7 @@ class RasterWorkers {
   RasterWorkers& operator=(const RasterWorkers&) = delete;
 
   void submit(std::shared_ptr<RasterJob> job);
-  // Without threads: works on the queued jobs for up to `slice` seconds.
+  // Without threads: does queued jobs until `slice` seconds are spent.
   void runSlice(double slice);
   // Blocks until the job is done (headless runs and tests).
   void wait(RasterJob& job);
