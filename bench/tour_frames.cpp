@@ -218,7 +218,7 @@ void BM_WindowTour(benchmark::State& state) {
     eng::ImageCache& cache = eng::ImageCache::get();
     int loads = g.engine->scenes().loadCount();
     // A switch: from the start of the frame that asked for it.
-    bool switching = false, shown = false;
+    bool switching = false, shown = false, ready = false;
     Clock::time_point asked;
     double sinceLoad = 0;
     int entered = -1;
@@ -229,7 +229,8 @@ void BM_WindowTour(benchmark::State& state) {
       const double f = since(t0);
       const int scene = g.engine->scenes().current();
       const bool loaded = g.engine->scenes().loadCount() != loads;
-      if (!switching && (g.engine->scenes().hasPending() || loaded)) switching = true, shown = false, asked = t0;
+      if (!switching && (g.engine->scenes().hasPending() || loaded))
+        switching = true, shown = false, ready = false, asked = t0;
       if (loaded) {
         loads = g.engine->scenes().loadCount();
         entered = scene;
@@ -244,7 +245,8 @@ void BM_WindowTour(benchmark::State& state) {
           shown = true;
           toFirst[entered] = std::max(toFirst[entered], since(asked));
         }
-        if (entered >= 0 && shown && cache.making() == 0) {
+        if (entered >= 0 && shown && !ready && cache.making() == 0) {
+          ready = true;
           toReady[entered] = std::max(toReady[entered], since(asked));
         }
         if (entered >= 0 && sinceLoad >= kSettled) switching = false, entered = -1;
