@@ -61,7 +61,8 @@ class ImageCache {
   void setRasterLimit(double seconds) { rasterLimit_ = seconds; }  // tests make it shorter
   // Pixels the images in use (rasters and textures together) may hold, in
   // pixels at scale 1; a larger view scales it by the square of its scale,
-  // up to kMaxBudgetPixels. The busiest scene holds about a sixth of it.
+  // up to kMaxBudgetPixels. The busiest scene (colouring) holds 9.5 million
+  // at 1440 x 960 (scale 1.5), under a fifth of the 54 million allowed there.
   static constexpr double kBudgetAtScale1 = 24e6;
   static constexpr double kMaxBudgetPixels = 160e6;
   // Never less than one image of the largest size and then some.
