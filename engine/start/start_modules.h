@@ -25,6 +25,7 @@ struct Config {
   bool rateRun = false;                                // counts a run for the rate popup
   bool interaction = true;
   std::optional<RenderSystem::Target> render;  // no drawing when left out
+  bool imagesOnWorkers = false;                // pictures made on worker threads
   bool advance = true;                         // animations and particles
   bool audio = false;
   bool scenes = false;  // the scene loader over assets + "/scenes"
