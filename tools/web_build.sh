@@ -12,5 +12,5 @@ cw_install_missing "${CW_WEB_PACKAGES[@]}"
 cw_web_add_deb_src
 cw_web_build_libs
 cmake --preset web -G Ninja >/dev/null
-cmake --build --preset web -j "${CW_JOBS:-4}" --target cosmetics-workshop
+cmake --build --preset web -j "${CW_JOBS:-4}" --target cosmetics-workshop-web
 echo "Browser build ready in build/web/"
