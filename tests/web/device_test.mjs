@@ -48,22 +48,26 @@ async function firstFrame(page, url = '/cosmetics-workshop.html') {
 }
 
 // The canvas fills the largest centred 3:2 box of the page and its buffer is
-// that box times the ratio (1 for software drawing). Waits for it a moment.
+// that box times the ratio (1 for software drawing; SDL keeps the ratio as a
+// float, so a pixel either way). Waits for it a moment.
 async function fitted(page, software) {
   let s;
   for (let i = 0; i < 60; i++) {
     s = await page.evaluate(() => {
       const c = Module.canvas, r = c.getBoundingClientRect();
       return { left: r.left, top: r.top, width: r.width, height: r.height, bufW: c.width, bufH: c.height,
-               dpr: devicePixelRatio, pageW: innerWidth, pageH: innerHeight };
+               dpr: Module.cwRealRatio(), budget: Module.cwPixelBudget, pageW: innerWidth, pageH: innerHeight };
     });
     const w = Math.floor(Math.min(s.pageW, s.pageH * 1.5)), h = Math.floor(w / 1.5);
-    const k = software ? 1 : s.dpr;
+    // The ratio, within the memory's pixel budget.
+    const k = software ? 1 : Math.min(s.dpr, Math.sqrt(s.budget / (w * h)));
     s.ok = s.width === w && s.height === h && Math.abs(s.left - (s.pageW - w) / 2) <= 1 &&
-           Math.abs(s.top - (s.pageH - h) / 2) <= 1 && s.bufW === Math.floor(w * k) && s.bufH === Math.floor(h * k);
+           Math.abs(s.top - (s.pageH - h) / 2) <= 1 && Math.abs(s.bufW - w * k) < 1.01 && Math.abs(s.bufH - h * k) < 1.01;
     if (s.ok) break;
     await page.waitForTimeout(50);
   }
+  // The budget leaves a phone at ratio 3 its every pixel.
+  if (!software && s.dpr === 3 && s.pageW === 844) s.ok = s.ok && s.bufW === 3 * s.width;
   s.text = `page ${s.pageW}x${s.pageH} at ratio ${s.dpr}: canvas ${s.width}x${s.height} at ${s.left},${s.top}, ` +
            `buffer ${s.bufW}x${s.bufH}`;
   return s;
@@ -234,15 +238,20 @@ async function offline() {
     execFileSync('node', [path.join(here, '../../tools/web/pack.mjs'), next]);
     const nextVersion = JSON.parse(fs.readFileSync(path.join(next, 'build.json'), 'utf8')).version;
     mounts['/'] = next;
+    // The next visit, and the browser's check for a new worker (asked for
+    // here: chromium's own check at load time was seen to miss it).
     await firstFrame(page);
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     let keys = [];
-    for (let i = 0; i < 200 && !(keys.length === 1 && keys[0] === `cw-${nextVersion}`); i++) {
+    const replaced = () => keys.length === 1 && keys[0] === `cw-${nextVersion}`;
+    for (let i = 0; i < 200 && !replaced(); i++) {
       await page.waitForTimeout(100);
       keys = await page.evaluate(() => caches.keys());
     }
     const shown = await page.evaluate(() => cwBuild.version);
     check(shown === nextVersion && keys.length === 1 && keys[0] === `cw-${nextVersion}`,
-          'a new build replaces the old offline copy', `page ${shown}, caches ${keys}, new build ${nextVersion}`);
+          'a new build replaces the old offline copy',
+          `page ${shown}, caches ${keys}, new build ${nextVersion}`);
   } catch (e) {
     check(false, 'installable and offline', e.message.split('\n')[0]);
   } finally {
