@@ -26,6 +26,7 @@ struct Options {
   bool openUrls = true;       // hand URLs to the system opener (never headless)
   bool offline = false;       // report no network reachability
   bool verbose = false;       // window: echo every log line, not only problems
+  std::string frameStats;     // window: per-scene frame times written here at the end
 };
 
 // Fills opts; on a bad option returns false with a one-line reason.

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -158,10 +159,17 @@ void RenderSystem::presentIfChanged() {
   syncScreenSize();
   if (!renderer_) return;
   if (lost_.exchange(false)) renderer_->invalidate();
-  if (renderer_->drawFrame(Screen::width, Screen::height, true)) {
+  using Clock = std::chrono::steady_clock;
+  const auto t0 = Clock::now();
+  const bool drawn = renderer_->drawFrame(Screen::width, Screen::height, true);
+  if (drawn) SDL_RenderFlush(sdl_);
+  const auto t1 = Clock::now();
+  if (drawn) {
     SDL_RenderPresent(sdl_);
     ++presented_;
   }
+  drawSeconds_ = std::chrono::duration<double>(t1 - t0).count();
+  presentSeconds_ = std::chrono::duration<double>(Clock::now() - t1).count();
   // One image of an object woken hidden, in the time after the frame is shown.
   ImageCache::get().loadLater();
 }

@@ -41,6 +41,9 @@ class RenderSystem {
   // Frame step 7 of a window: draws and presents unless nothing changed.
   void presentIfChanged();
   std::uint64_t presentedFrames() const { return presented_; }
+  // Wall seconds the last presentIfChanged() spent drawing and presenting.
+  double lastDrawSeconds() const { return drawSeconds_; }
+  double lastPresentSeconds() const { return presentSeconds_; }
   // The refresh rate of the window's display in Hz; 0 when unknown.
   int refreshRate() const;
   // Draws the current frame and returns its pixels (RGBA32, caller frees).
@@ -75,6 +78,7 @@ class RenderSystem {
   RenderSystem* previous_ = nullptr;
   std::atomic<bool> lost_{false};  // the window's pixels may be gone (exposed, resized)
   std::uint64_t presented_ = 0;
+  double drawSeconds_ = 0, presentSeconds_ = 0;
   int sweepAfterLoad_ = -1;  // the load count before the pending load, while one is awaited
 };
 
