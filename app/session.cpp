@@ -89,8 +89,12 @@ bool GameSession::startEngine() {
   // starts on the real target.
   eng::ImageCache::get().setRoot(assetsDir(opts_));
   eng::setAudioFolder(assetsDir(opts_) + "/audio");
+  using Choice = eng::RenderSystem::WindowRenderer;
+  const Choice choice = opts_.renderer == Options::Renderer::Software ? Choice::Software
+                        : opts_.renderer == Options::Renderer::Gpu    ? Choice::Gpu
+                                                                      : Choice::Auto;
   render_ = std::make_unique<eng::RenderSystem>(
-      *engine_, opts_.headless ? eng::RenderSystem::Target::Offscreen : eng::RenderSystem::Target::Window);
+      *engine_, opts_.headless ? eng::RenderSystem::Target::Offscreen : eng::RenderSystem::Target::Window, choice);
   if (!opts_.headless) {
     std::string why;
     std::unique_ptr<eng::AudioBackend> mixer;

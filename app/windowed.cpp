@@ -43,6 +43,7 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
   auto last = std::chrono::steady_clock::now();
   FramePacer pacer;
   FrameStats stats;
+  stats.setPath(render->path());
   const bool measure = !opts.frameStats.empty();
   while (!engine.quitRequested()) {
     FrameStats::Frame f;
