@@ -80,6 +80,10 @@ RenderSystem::RenderSystem(Engine& engine, Target target, WindowRenderer choice)
   if (target == Target::Window) {
     if (!openWindow(choice)) return;
     renderer_ = std::make_unique<Renderer>(sdl_);
+    // SDL's software renderer draws into the window's own surface, which
+    // keeps its pixels from one frame to the next.
+    SDL_RendererInfo info;
+    renderer_->setKeptFrame(SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     syncScreenSize();
     SDL_AddEventWatch(&RenderSystem::watchWindow, this);
   } else if (!ensureOffscreen()) {
@@ -240,7 +244,12 @@ void RenderSystem::presentIfChanged() {
   if (drawn) SDL_RenderFlush(sdl_);
   const auto t1 = Clock::now();
   if (drawn) {
-    SDL_RenderPresent(sdl_);
+    // A kept frame shows only the rectangles drawn.
+    const auto& rects = renderer_->drawnRects();
+    if (renderer_->keptFrame())
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    else
+      SDL_RenderPresent(sdl_);
     ++presented_;
   }
   drawSeconds_ = std::chrono::duration<double>(t1 - t0).count();
