@@ -7,6 +7,7 @@
 # it starts, which the screenshot the tour takes there marks). Also prints
 # the run's --frame-stats summary when the binary has the option.
 #   bench/waiting_screens.sh BINARY [OPTIONS...]
+# ASSETS=DIR plays another tree's assets (an older build with its own).
 # e.g. --renderer software / --renderer gpu, or SDL_RENDER_DRIVER=software in
 # the environment for a build without --renderer. Needs xvfb (installed when
 # run as root, otherwise named).
@@ -14,6 +15,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$1
 shift
+assets=${ASSETS:-$root/assets}
 source "$root/bench/support/xvfb.sh"
 tmp=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$tmp"' EXIT
@@ -23,11 +25,11 @@ screens='03-menu 06-lab-ingredients 08-lab-mold-choice 14-fridge-frozen 15-packi
 awk -v dir="$tmp" -v screens="$screens" '
   BEGIN { n = split(screens, s, " "); for (i = 1; i <= n; i++) wait[s[i] ".png"] = 1 }
   /^shot "/ { name = $2; gsub(/"/, "", name); print "shot \"" dir "/" name "\""; if (name in wait) print "wait 7"; next }
-  { print }' "$root/assets/demo/tour.play" >"$tmp/tour.play"
+  { print }' "$assets/demo/tour.play" >"$tmp/tour.play"
 stats=()
 "$bin" --help | grep -q -- --frame-stats && stats=(--frame-stats "$tmp/stats.json")
 mkdir -p "$tmp/prefs"
-SDL_AUDIODRIVER=dummy "$bin" --script "$tmp/tour.play" --assets "$root/assets" --prefs "$tmp/prefs" \
+SDL_AUDIODRIVER=dummy "$bin" --script "$tmp/tour.play" --assets "$assets" --prefs "$tmp/prefs" \
   --log "$tmp/log" "${stats[@]}" "$@" >/dev/null 2>&1 &
 game=$!
 hz=$(getconf CLK_TCK)
