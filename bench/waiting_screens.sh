@@ -7,7 +7,8 @@
 # it starts, which the screenshot the tour takes there marks). Also prints
 # the run's --frame-stats summary when the binary has the option.
 #   bench/waiting_screens.sh BINARY [OPTIONS...]
-# ASSETS=DIR plays another tree's assets (an older build with its own).
+# ASSETS=DIR plays another tree's assets (an older build with its own);
+# SCREENS="" plays the tour without pauses (for its frame stats alone).
 # e.g. --renderer software / --renderer gpu, or SDL_RENDER_DRIVER=software in
 # the environment for a build without --renderer. Needs xvfb (installed when
 # run as root, otherwise named).
@@ -20,7 +21,7 @@ source "$root/bench/support/xvfb.sh"
 tmp=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$tmp"' EXIT
 start_xvfb
-screens='03-menu 06-lab-ingredients 08-lab-mold-choice 14-fridge-frozen 15-packing-box 22-bottling-capping 24-shop 28-checkout-receipt'
+screens=${SCREENS-'03-menu 06-lab-ingredients 08-lab-mold-choice 14-fridge-frozen 15-packing-box 22-bottling-capping 24-shop 28-checkout-receipt'}
 # The tour, its shots into $tmp, a pause after each waiting screen's shot.
 awk -v dir="$tmp" -v screens="$screens" '
   BEGIN { n = split(screens, s, " "); for (i = 1; i <= n; i++) wait[s[i] ".png"] = 1 }
@@ -43,11 +44,11 @@ for s in $screens; do
   t0=$(ticks)
   sleep 5
   t1=$(ticks)
+  peak=$(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$game/status")
   echo "$s: $(awk -v a="$t0" -v b="$t1" -v hz="$hz" 'BEGIN {printf "%.1f", (b - a) / hz / 5 * 100}') % of a core"
 done
-peak=$(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$game/status")
 wait "$game" || echo "(the tour did not pass: $(grep -m1 'error' "$tmp/log" || true))"
-echo "peak resident memory: $peak MB"
+[ -n "${peak:-}" ] && echo "peak resident memory up to the last screen: $peak MB"
 grep -m1 '^renderer' "$tmp/log" || true
 if [ -s "$tmp/stats.json" ]; then
   python3 "$root/bench/support/frame_stats.py" "$tmp/stats.json"
