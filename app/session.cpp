@@ -71,23 +71,12 @@ bool GameSession::startEngine() {
   game::registerGame();
   AdsTestPanelSwitch::panelWanted = opts_.adsTestPanel;
   registerScriptComponents();
-  // The mixer is chosen before the modules start, so music starts on it.
-  if (!opts_.headless) {
-    std::string why;
-    std::unique_ptr<eng::AudioBackend> mixer;
-    {
-      eng::StderrHush hush(!opts_.verbose);  // the driver's own lines; ours follows
-      mixer = eng::openMixerAudio(why);
-    }
-    if (!mixer) eng::logWarning("no sound device (" + why + "): the game plays without sound");
-    eng::setAudioBackend(std::move(mixer));
-  }
   engine_ = std::make_unique<eng::Engine>();
   eng::Config config;
   config.assets = assetsDir(opts_);
   config.ads = eng::ads::Settings{opts_.adsFill, opts_.adsDelay, opts_.adsOff, opts_.seed, opts_.offline};
   config.parentalGateSeed = opts_.seed;
-  config.rateRun = config.audio = config.scenes = true;
+  config.rateRun = config.scenes = true;
   config.render = opts_.headless ? eng::RenderSystem::Target::Offscreen : eng::RenderSystem::Target::Window;
   using Choice = eng::RenderSystem::WindowRenderer;
   config.windowRenderer = opts_.renderer == Options::Renderer::Software ? Choice::Software
@@ -103,6 +92,19 @@ bool GameSession::startEngine() {
     eng::logError(modules.error);
     return false;
   }
+  // Sound opens after the window: in the browser, audio opened first left
+  // the canvas black and deaf to taps.
+  if (!opts_.headless) {
+    std::string why;
+    std::unique_ptr<eng::AudioBackend> mixer;
+    {
+      eng::StderrHush hush(!opts_.verbose);  // the driver's own lines; ours follows
+      mixer = eng::openMixerAudio(why);
+    }
+    if (!mixer) eng::logWarning("no sound device (" + why + "): the game plays without sound");
+    eng::setAudioBackend(std::move(mixer));
+  }
+  eng::installAudio(*engine_);
   if (!opts_.script.empty()) {
     driver_ = std::make_unique<ScriptDriver>(*engine_, std::move(script_));
     interaction_->setInputSource([this] { driver_->tick(); });
