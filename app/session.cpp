@@ -13,6 +13,7 @@
 #include "engine/platform/app_services.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/stderr_hush.h"
+#include "engine/render/image_cache.h"
 #include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/start/start_modules.h"
@@ -70,6 +71,9 @@ bool GameSession::startEngine() {
   game::registerGame();
   AdsTestPanelSwitch::panelWanted = opts_.adsTestPanel;
   registerScriptComponents();
+  // In a window pictures are made on worker threads so no frame waits for
+  // one; headless runs make them when asked, the same every run.
+  eng::ImageCache::get().setBackground(!opts_.headless);
   // The mixer is chosen before the modules start, so music starts on it.
   if (!opts_.headless) {
     std::string why;
@@ -125,6 +129,7 @@ void GameSession::loopEnded(int status) {
 int GameSession::finish() {
   if (finished_ || !logOpen_) return status_;
   finished_ = true;
+  eng::ImageCache::get().setBackground(false);
   eng::Log& log = eng::Log::get();
   log.flush();
   eng::setAudioBackend(nullptr);
