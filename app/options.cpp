@@ -177,8 +177,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
     } else if (a == "--scene") {
       long long n;
       if (!value(v)) return false;
-      if (!toInt(v, n) || n < 0 || n > 8) {
-        error = "--scene needs a scene index 0..8, got \"" + v + "\"";
+      if (!toInt(v, n) || n < 0 || n > 9) {
+        error = "--scene needs a scene index 0..9, got \"" + v + "\"";
         return false;
       }
       o.scene = static_cast<int>(n);

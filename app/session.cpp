@@ -60,6 +60,8 @@ bool GameSession::startEngine() {
   eng::Random::get().seed(opts_.seed);
   prefs_ = std::make_unique<eng::Prefs>(opts_.prefsDir.empty() ? eng::Prefs::defaultDir() : opts_.prefsDir);
   eng::Prefs::setCurrent(prefs_.get());
+  shelf_ = std::make_unique<game::Shelf>(opts_.prefsDir.empty() ? eng::Prefs::defaultDir() : opts_.prefsDir);
+  game::Shelf::setCurrent(shelf_.get());
 
   eng::AppServices& services = eng::AppServices::get();
   services.reset();
@@ -129,6 +131,7 @@ int GameSession::finish() {
   log.flush();
   eng::setAudioBackend(nullptr);
   eng::Prefs::setCurrent(nullptr);
+  game::Shelf::setCurrent(nullptr);
   log.closeFile();
   log.setEcho(echoBefore_);
   return status_;

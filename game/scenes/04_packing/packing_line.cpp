@@ -10,6 +10,7 @@
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/shelf.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/scenes/04_packing/packing_drag.h"
 
@@ -110,6 +111,7 @@ void PackingLine::tapBox() {
   boxClosed_ = true;
   // The product counts before any feedback, which scene data could break.
   game::Order::get().productsPacked += 1;
+  game::Shelf::get().addFromOrder();
   game::Order::get().molds.clear();
   GameObject& shown = box(product());
   game::setTapButtonEnabled(shown, false);
