@@ -139,6 +139,14 @@ std::string Shelf::serialise(const std::vector<ShelfEntry>& entries, std::int32_
   return json{{"made", made}, {"products", list}}.dump() + "\n";
 }
 
+std::string Shelf::describe(const ShelfEntry& e) {
+  std::string s = "product " + std::to_string(e.product) + " molds";
+  for (int m : e.molds) s += " " + std::to_string(m);
+  s += " colours";
+  for (const eng::Color& c : e.colours) s += " " + hex(c);
+  return s;
+}
+
 void Shelf::load() {
   std::string text, why;
   switch (eng::saved_file::read(path_, text, why)) {
@@ -176,7 +184,7 @@ void Shelf::add(ShelfEntry e) {
   entries_.push_back(e);
   if (entries_.size() > kMaxEntries) entries_.erase(entries_.begin());
   save();
-  eng::logInfo("shelf: product " + std::to_string(e.product) + " kept as number " + std::to_string(e.number) + ", " +
+  eng::logInfo("shelf: kept number " + std::to_string(e.number) + ", " + describe(e) + "; " +
                std::to_string(entries_.size()) + " on the shelf");
 }
 

@@ -57,6 +57,8 @@ class Shelf {
   // that is not a shelf this game wrote.
   static std::string serialise(const std::vector<ShelfEntry>& entries, std::int32_t made);
   static bool parse(std::string_view text, std::vector<ShelfEntry>& entries, std::int32_t& made, std::string& why);
+  // "product 1 molds 4 1 7 colours #ff5a8c #ffd24a #6ad0ff" (logs and scripts).
+  static std::string describe(const ShelfEntry& e);
   // One entry of the file (also the state file's form).
   static bool parseEntry(const nlohmann::json& j, ShelfEntry& e, std::string& why);
 

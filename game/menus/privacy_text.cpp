@@ -13,10 +13,10 @@ std::vector<std::string> privacyLines() {
   const std::string folder =
       file.empty() ? "(this run keeps them in memory only)" : std::filesystem::path(file).parent_path().string();
   return {
-      "This game saves only which products are unlocked, your answers",
-      "about privacy and ads, and the sound switches: no names, photos,",
-      "contacts or location. The game itself sends none of them anywhere.",
-      "They are kept in the file prefs.json, in this folder on this device:",
+      "This game saves which products are unlocked, the products your child",
+      "made (their shapes and colours), your answers about privacy and ads,",
+      "the sound switches: no names, photos, contacts or location; it sends none.",
+      "They are kept in the files prefs.json and shelf.json, in this folder:",
       folder,
       "Ads are asked for as for children. Our ads partner uses the advertising",
       "ID to pick them only if you said yes; otherwise it shows general ads.",
