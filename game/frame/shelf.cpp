@@ -179,6 +179,8 @@ void Shelf::save() {
 }
 
 void Shelf::add(ShelfEntry e) {
+  // Kept as the file keeps it, so this run shows what a later run reads.
+  for (eng::Color& c : e.colours) c = eng::Color::bytes(byte(c.r), byte(c.g), byte(c.b));
   if (made_ < kMostMade) ++made_;
   e.number = made_;
   entries_.push_back(e);
