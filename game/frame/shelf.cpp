@@ -215,8 +215,11 @@ void Shelf::clear() {
 void Shelf::set(std::vector<ShelfEntry> entries) {
   if (entries.size() > kMaxEntries) entries.erase(entries.begin(), entries.end() - kMaxEntries);
   for (std::size_t i = 0; i < entries.size(); ++i) entries[i].number = static_cast<std::int32_t>(i + 1);
+  for (ShelfEntry& e : entries)
+    for (eng::Color& c : e.colours) c = eng::Color::bytes(byte(c.r), byte(c.g), byte(c.b));
   entries_ = std::move(entries);
   made_ = static_cast<std::int32_t>(entries_.size());
+  save();
 }
 
 }  // namespace game

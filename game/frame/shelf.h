@@ -48,7 +48,7 @@ class Shelf {
   void addFromOrder();
   void add(ShelfEntry e);
   void clear();
-  // Replaces the whole shelf (--state); not saved until the next change.
+  // Replaces the whole shelf (--state), numbered in list order, and saves it.
   void set(std::vector<ShelfEntry> entries);
 
   const std::string& path() const { return path_; }
