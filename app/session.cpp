@@ -13,6 +13,7 @@
 #include "engine/platform/app_services.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/stderr_hush.h"
+#include "engine/render/image_cache.h"
 #include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/start/start_modules.h"
@@ -93,6 +94,9 @@ bool GameSession::startEngine() {
   eng::Modules modules = eng::startModules(*engine_, config);
   interaction_ = std::move(modules.interaction);
   render_ = std::move(modules.render);
+  // In a window pictures are made on worker threads so no frame waits for
+  // one; headless runs make them when asked, the same every run.
+  eng::ImageCache::get().setBackground(!opts_.headless);
   if (!modules.ok()) {
     eng::logError(modules.error);
     return false;
@@ -127,6 +131,7 @@ void GameSession::loopEnded(int status) {
 int GameSession::finish() {
   if (finished_ || !logOpen_) return status_;
   finished_ = true;
+  eng::ImageCache::get().setBackground(false);
   eng::Log& log = eng::Log::get();
   log.flush();
   eng::setAudioBackend(nullptr);
