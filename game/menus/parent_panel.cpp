@@ -107,9 +107,7 @@ eng::GameObject& ParentPanel::build() {
       .setActive(false);
 
   // After the products are locked: whether the shelf of made products goes too.
-  label("shelfAsk", c, "Empty the shelf too?", 0.24f, {-2.45f, -1.45f, -0.05f}, o)
-      .gameObject()
-      .setActive(false);
+  label("shelfAsk", c, "Empty the shelf too?", 0.24f, {-2.45f, -1.45f, -0.05f}, o).gameObject().setActive(false);
   button("shelfKeep", c, p, "parent/shelf_keep", {-3.3f, -2.15f, -0.1f}, 0.6f, {2.2f, 1.5f}, "keepShelf", o)
       .setActive(false);
   button("shelfClear", c, p, "parent/shelf_clear", {-1.6f, -2.15f, -0.1f}, 0.6f, {2.2f, 1.5f}, "clearShelf", o)
