@@ -61,6 +61,8 @@ bool GameSession::startEngine() {
   eng::Random::get().seed(opts_.seed);
   prefs_ = std::make_unique<eng::Prefs>(opts_.prefsDir.empty() ? eng::Prefs::defaultDir() : opts_.prefsDir);
   eng::Prefs::setCurrent(prefs_.get());
+  shelf_ = std::make_unique<game::Shelf>(opts_.prefsDir.empty() ? eng::Prefs::defaultDir() : opts_.prefsDir);
+  game::Shelf::setCurrent(shelf_.get());
 
   eng::AppServices& services = eng::AppServices::get();
   services.reset();
@@ -88,6 +90,9 @@ bool GameSession::startEngine() {
   eng::Modules modules = eng::startModules(*engine_, config);
   interaction_ = std::move(modules.interaction);
   render_ = std::move(modules.render);
+  // In a window pictures are made on worker threads so no frame waits for
+  // one; headless runs make them when asked, the same every run.
+  eng::ImageCache::get().setBackground(!opts_.headless);
   if (!modules.ok()) {
     eng::logError(modules.error);
     return false;
@@ -140,6 +145,7 @@ int GameSession::finish() {
   log.flush();
   eng::setAudioBackend(nullptr);
   eng::Prefs::setCurrent(nullptr);
+  game::Shelf::setCurrent(nullptr);
   log.closeFile();
   log.setEcho(echoBefore_);
   return status_;

@@ -11,6 +11,7 @@
 #include "game/frame/mold_look.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/shelf.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/scenes/04_packing/packing_drag.h"
 
@@ -125,6 +126,7 @@ void PackingLine::tapBox() {
   boxClosed_ = true;
   // The product counts before any feedback, which scene data could break.
   game::Order::get().productsPacked += 1;
+  game::Shelf::get().addFromOrder();
   game::Order::get().molds.clear();
   GameObject& shown = box(product());
   game::setTapButtonEnabled(shown, false);
