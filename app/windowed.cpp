@@ -5,6 +5,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/loops.h"
+#include "app/shot_file.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -72,7 +73,7 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
     pacer.setRefreshRate(render->refreshRate());
     pacer.waitForNextFrame();
   }
-  if (!opts.shot.empty()) eng::writeScreenshot(opts.shot);
+  if (!opts.shot.empty()) writeShot(opts.shot);
   return 0;
 }
 

@@ -45,15 +45,25 @@ class Precheck : public nlohmann::json_sax<json> {
   int depth_ = 0;
 };
 
-// The library's message without its "[json.exception.x.n] " prefix.
+// The library's message without its "[json.exception.x.n] " prefix, and
+// short: it quotes the last token read, which can be the rest of the file.
 std::string withoutPrefix(std::string m) {
   if (m.starts_with("[json.exception.")) m.erase(0, m.find("] ") + 2);
+  constexpr std::size_t kLongest = 160;
+  if (m.size() > kLongest) m = m.substr(0, kLongest - 3) + "...";
   return m;
 }
 
 }  // namespace
 
 std::string jsonPrecheck(std::string_view text, int maxDepth) {
+  // The library takes a NUL for the end of the text and would ignore the rest.
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+    const auto lineStart = text.substr(0, nul).rfind('\n');
+    const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n') + 1;
+    const auto column = (lineStart == std::string_view::npos ? nul : nul - lineStart - 1) + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": a NUL byte";
+  }
   Precheck check(maxDepth);
   json::sax_parse(text.begin(), text.end(), &check, json::input_format_t::json, true, true);
   if (check.tooDeep) return "lists and objects nested deeper than " + std::to_string(maxDepth) + " levels";

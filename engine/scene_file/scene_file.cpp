@@ -1,16 +1,14 @@
 #include "engine/scene_file/scene_file.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/audio/register.h"
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
+#include "engine/scene_file/input_file.h"
 #include "engine/scene_file/json_precheck.h"
 #include "engine/scene_file/scene_values.h"
 #include "engine/ui/register.h"
@@ -328,18 +326,12 @@ class Builder {
 
 // Far above any scene we write; a larger file (or a device or pipe under a
 // scene's name) is not read into memory.
-constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
+constexpr std::size_t kMaxFileBytes = 8u << 20;
 
-bool readFile(const std::string& path, std::string& out) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxFileBytes || ec)
-    return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
+bool readFile(const std::string& path, std::string& out, std::string& why) {
+  const InputRead r = readInputFile(path, kMaxFileBytes, out);
+  why = r.why;
+  return static_cast<bool>(r);
 }
 
 }  // namespace
@@ -375,9 +367,9 @@ bool loadSceneText(Engine& engine, std::string_view text, const std::string& fil
 }
 
 bool loadSceneFile(Engine& engine, const std::string& path, std::string& error) {
-  std::string text;
-  if (!readFile(path, text)) {
-    error = path + ": cannot read the scene file (missing, not a regular file or over 8 MB)";
+  std::string text, why;
+  if (!readFile(path, text, why)) {
+    error = path + ": cannot read the scene file (" + why + ")";
     return false;
   }
   return loadSceneText(engine, text, path, error);
@@ -385,9 +377,9 @@ bool loadSceneFile(Engine& engine, const std::string& path, std::string& error) 
 
 bool installScenes(Engine& engine, const std::string& scenesDir, std::string& error) {
   const std::string listPath = scenesDir + "/build_list.json";
-  std::string text;
-  if (!readFile(listPath, text)) {
-    error = listPath + ": cannot read the build list";
+  std::string text, why;
+  if (!readFile(listPath, text, why)) {
+    error = listPath + ": cannot read the build list (" + why + ")";
     return false;
   }
   std::vector<std::string> paths;

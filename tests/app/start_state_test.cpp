@@ -25,7 +25,7 @@ TEST(StartState, ReadsEveryKey) {
   std::string err;
   ASSERT_TRUE(app::parseStartState(R"({"selBtn": 4, "moldNumber": [3, 1, 9], "itemNmbr": [0, 7, 12, 99, 5],
       "colorSel": ["#ff8000", [0, 0.5, 1], [1, 1, 1, 0.25]], // a comment is allowed
-      "currentaddnumber": 2147483647, "kitPack": 4, "moldInFridge": 0, "selUnlockCount": 3})",
+      "currentaddnumber": 1000000, "kitPack": 4, "moldInFridge": 0, "selUnlockCount": 3})",
                                    "s.json", s, err))
       << err;
   EXPECT_EQ(s.selBtn, 4);
@@ -33,7 +33,7 @@ TEST(StartState, ReadsEveryKey) {
   EXPECT_EQ(s.itemNmbr, (std::vector<int>{0, 7, 12, 99, 5}));
   ASSERT_TRUE(s.colorSel);
   EXPECT_EQ(*s.colorSel, (std::vector<eng::Color>{eng::Color::bytes(255, 128, 0), {0, 0.5f, 1, 1}, {1, 1, 1, 0.25f}}));
-  EXPECT_EQ(s.currentaddnumber, 2147483647);
+  EXPECT_EQ(s.currentaddnumber, 1000000);
   EXPECT_EQ(s.kitPack, 4);
   EXPECT_EQ(s.moldInFridge, 0);
   EXPECT_EQ(s.selUnlockCount, 3);
@@ -50,7 +50,9 @@ TEST(StartState, RefusesWithTheFileAndTheKey) {
       {R"({"selBtn": 1.5})", "key \"selBtn\": needs a whole number 0..4, got 1.5"},
       {R"({"selBtn": 5})", "key \"selBtn\": needs a whole number 0..4, got 5"},
       {R"({"kitPack": -1})", "key \"kitPack\": needs a whole number 0..4, got -1"},
-      {R"({"currentaddnumber": 2147483648})", "key \"currentaddnumber\": needs a whole number 0..2147483647"},
+      // The game counts on from these: the int's end is out of reach.
+      {R"({"currentaddnumber": 2147483647})", "key \"currentaddnumber\": needs a whole number 0..1000000"},
+      {R"({"selUnlockCount": 2147483647})", "key \"selUnlockCount\": needs a whole number 0..1000000"},
       {R"({"selUnlockCount": 18446744073709551615})", "key \"selUnlockCount\": needs a whole number"},
       {R"({"moldNumber": 3})", "key \"moldNumber\": needs a list of at most 3 whole numbers 1..9, got 3"},
       {R"({"moldNumber": [1, 0]})", "key \"moldNumber\": needs a list of at most 3 whole numbers 1..9, got 0"},

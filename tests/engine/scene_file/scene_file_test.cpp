@@ -256,7 +256,7 @@ TEST_F(SceneFiles, OnlyRegularFilesAreRead) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   std::string err;
   EXPECT_FALSE(eng::loadSceneFile(engine, pipe, err));
-  EXPECT_EQ(err, pipe + ": cannot read the scene file (missing, not a regular file or over 8 MB)");
+  EXPECT_EQ(err, pipe + ": cannot read the scene file (not a regular file)");
   std::filesystem::remove(pipe);
 }
 
