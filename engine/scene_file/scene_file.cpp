@@ -92,33 +92,43 @@ class Parser {
     auto it = doc_.find("objects");
     if (it == doc_.end() || !it->is_array()) fail("", "", "\"objects\" must be a list of objects");
     std::vector<ObjectSpec> roots;
-    for (auto& o : *it) roots.push_back(object(o, "", 1));
-    for (auto& [ref, where] : refs_)
+    for (std::size_t i = 0; i < it->size(); ++i)
+      roots.push_back(object((*it)[i], "", "objects[" + std::to_string(i) + "]", 1));
+    for (auto& r : roots) noteCameras(r);
+    for (auto& [ref, where] : refs_) {
       if (!resolvable(ref)) fail(where.first, where.second, "refers to nothing: \"" + ref + "\"");
+      // Components that hold an object show, hide or move it: pointed at the
+      // camera (or what holds it), the run would go on with a black screen.
+      if (holdsCamera(ref))
+        fail(where.first, where.second,
+             "refers to \"" + ref + "\", which holds the camera (the scene would lose its view)");
+    }
     return roots;
   }
 
   [[noreturn]] void fail(const std::string& path, const std::string& field, const std::string& what) {
     std::string m = file_;
     if (!path.empty()) m += ": object \"" + path + "\"";
-    if (!field.empty()) m += ", " + field;
+    if (!field.empty()) m += (path.empty() ? ": " : ", ") + field;
     m += ": " + what;
     throw Refusal{m};
   }
 
  private:
-  ObjectSpec object(const json& j, const std::string& parentPath, int depth) {
-    if (!j.is_object()) fail(parentPath, "", "an object entry must be a JSON object, got " + dumpShort(j));
+  // place: where the entry sits, "objects[3]" or "children[0]" of parentPath.
+  ObjectSpec object(const json& j, const std::string& parentPath, const std::string& place, int depth) {
+    if (!j.is_object()) fail(parentPath, place, "an object entry must be a JSON object, got " + dumpShort(j));
     if (depth > kMaxChildDepth)
-      fail(parentPath, "", "children nested deeper than " + std::to_string(kMaxChildDepth) + " levels");
+      fail(parentPath, place, "children nested deeper than " + std::to_string(kMaxChildDepth) + " levels");
     ObjectSpec o;
     auto name = j.find("name");
     if (name == j.end() || !name->is_string() || name->get<std::string>().empty())
-      fail(parentPath, "", "an object needs a non-empty \"name\"");
+      fail(parentPath, place, "an object needs a non-empty \"name\"");
     o.name = name->get<std::string>();
     o.path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
     paths_.insert(o.path);
     names_.insert(o.name);
+    firstOfName_.emplace(o.name, o.path);
     for (auto& [k, v] : j.items()) {
       const std::string field = "key \"" + k + "\"";
       if (k == "name") continue;
@@ -147,7 +157,8 @@ class Parser {
         for (auto& c : v) o.components.push_back(component(c, o.path));
       } else if (k == "children") {
         if (!v.is_array()) fail(o.path, field, "expected a list of objects");
-        for (auto& c : v) o.children.push_back(object(c, o.path, depth + 1));
+        for (std::size_t i = 0; i < v.size(); ++i)
+          o.children.push_back(object(v[i], o.path, "children[" + std::to_string(i) + "]", depth + 1));
       } else {
         fail(o.path, field,
              "unknown key (expected name, tag, active, survive, position, rotation, scale, "
@@ -200,9 +211,24 @@ class Parser {
     return names_.count(ref) > 0;
   }
 
+  // Marks every object that is, or holds, one with a camera; true if o does.
+  bool noteCameras(const ObjectSpec& o) {
+    bool has = false;
+    for (auto& c : o.components) has = has || c.entry->info->name == "Camera";
+    for (auto& ch : o.children) has = noteCameras(ch) || has;
+    if (has) cameraPaths_.insert(o.path);
+    return has;
+  }
+  bool holdsCamera(const std::string& ref) const {
+    if (ref.find('/') != std::string::npos) return cameraPaths_.count(ref) > 0;
+    auto it = firstOfName_.find(ref);
+    return it != firstOfName_.end() && cameraPaths_.count(it->second) > 0;
+  }
+
   std::string file_;
   json doc_;
-  std::set<std::string> paths_, names_;
+  std::set<std::string> paths_, names_, cameraPaths_;
+  std::map<std::string, std::string> firstOfName_;  // the path a bare "@Name" refers to
   std::vector<std::pair<std::string, std::pair<std::string, std::string>>> refs_;
 };
 
