@@ -11,6 +11,13 @@ cw_configure_and_build
 preset="${CW_PRESET:-default}"
 ctest --preset "$preset" -j "$(nproc)" --timeout 600
 
+# Each fuzz target a short fixed number of runs from its corpus, the
+# regression inputs included (tools/fuzz.sh NAME SECONDS for long runs).
+if [ "$preset" = default ] && [ -z "${CW_SKIP_FUZZ:-}" ]; then
+  echo "Fuzz targets"
+  tools/fuzz.sh --smoke
+fi
+
 # The browser build played in headless chromium (CW_SKIP_WEB=1 leaves it out;
 # it says SKIPPED when chromium cannot start).
 if [ "$preset" = default ] && [ -z "${CW_SKIP_WEB:-}" ]; then
@@ -28,5 +35,5 @@ if [ "$preset" = default ] && [ -z "${CW_SKIP_SANITIZED:-}" ]; then
   cmake --preset asan -G Ninja >/dev/null
   cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests core_tests ads_tests render_tests shop_tests
   ctest --preset asan -j "$(nproc)" --timeout 600 \
-    -R 'Robustness|Monkey|DamagedContent|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|SavedCounters|HostileOptions|ScriptParser\.Errors|AppServices\.(Refuses|TheOpener)|LogFile|LoadBackoff|DamagedImages|RuntimeLimits'
+    -R 'Robustness|Monkey|DamagedContent|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|SavedCounters|HostileOptions|ScriptParser\.Errors|AppServices\.(Refuses|TheOpener)|LogFile|LoadBackoff|DamagedImages|RuntimeLimits|StartState.Hostile|SceneFiles.ANul'
 fi

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/app.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -73,6 +76,45 @@ TEST(StartState, RefusesWithTheFileAndTheKey) {
     EXPECT_NE(err.find(what), std::string::npos) << text << "\n  got: " << err;
     EXPECT_EQ(s.selBtn, 2) << "a refused file leaves nothing half read: " << text;
   }
+}
+
+// Files that are no state file: each is refused at once with one line, in
+// bounded memory (no read of a device without end, no wait on a FIFO, no
+// recursion over deep nesting when the refusal quotes the value).
+TEST(StartState, HostileFilesAreRefusedAtOnce) {
+  const fs::path dir = fs::temp_directory_path() / ("cw_state_hostile_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path fifo = dir / "fifo.json", deep = dir / "deep.json", deepKey = dir / "deep_key.json",
+                 big = dir / "big.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(deep) << std::string(20000, '[') << std::string(20000, ']');
+  std::ofstream(deepKey) << R"({"selBtn": [[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]], "x": )"
+                         << std::string(20000, '{');
+  std::ofstream(big) << "{}" << std::string(64 << 10, ' ');
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/zero", "the state file /dev/zero: cannot read it (not a regular file)"},
+      {fifo.string(), "the state file " + fifo.string() + ": cannot read it (not a regular file)"},
+      {(dir / "none.json").string(), "cannot read it (missing)"},
+      {big.string(), "cannot read it (over the size limit of 64 KB)"},
+      {deep.string(), ": not valid JSON (line 1, column 9: lists and objects nested deeper than 8 levels)"},
+      {deepKey.string(), "nested deeper than 8 levels"},
+  };
+  for (auto& [path, what] : cases) {
+    app::StartState s;
+    std::string err;
+    ::alarm(20);  // a read that blocks ends the test program instead of hanging it
+    EXPECT_FALSE(app::loadStartState(path, s, err)) << path;
+    ::alarm(0);
+    EXPECT_NE(err.find(what), std::string::npos) << path << "\n  got: " << err;
+    EXPECT_LT(err.size(), 300u) << err;
+  }
+  // Within the depth limit, a refused value is quoted short, not printed whole.
+  app::StartState s;
+  std::string err;
+  EXPECT_FALSE(app::parseStartState(R"({"selBtn": [[[[1, 2, 3]]], {"a": [1]}, "text"]})", "s.json", s, err));
+  EXPECT_EQ(err, "s.json: key \"selBtn\": needs a whole number 0..4, got [[...],{...},\"text\"]");
+  fs::remove_all(dir);
 }
 
 // Logs the game state when it wakes, as a later scene's controller would read it.
