@@ -6,13 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = --web ]; then
-  tools/web_build.sh
+  tools/web_build.sh || { echo "FAILED: the browser build; the lines above say why."; exit 1; }
   exec node tools/web/serve.mjs build/web "${CW_WEB_PORT:-0}"
 fi
 source tools/deps.sh
-cw_install_missing
+cw_step "installing the packages" cw_install_missing
 # Only the game itself: the tests and benchmarks are test.sh's business.
-cw_configure_and_build cosmetics-workshop
+cw_step "building the game" cw_configure_and_build cosmetics-workshop
 game=build/${CW_PRESET:-default}/cosmetics-workshop
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: running the demo headless; screenshots go to out/demo/."

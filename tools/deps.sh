@@ -20,8 +20,14 @@ cw_install_missing() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq || return 1
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+    apt-get update -qq || {
+      echo "apt-get update failed: check the network and the files under /etc/apt/, then run this again."
+      return 1
+    }
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" || {
+      echo "Installing ${missing[*]} failed (apt-get's message is above); fix that and run this again."
+      return 1
+    }
   else
     echo "Missing packages. Run:"
     echo "  sudo apt-get install -y ${missing[*]}"
@@ -35,6 +41,23 @@ cw_configure_and_build() {
   local preset="${CW_PRESET:-default}"
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
-  cmake --preset "$preset" -G Ninja >/dev/null || return 1
-  cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}" || return 1
+  cmake --preset "$preset" -G Ninja >/dev/null || {
+    echo "Configuring the $preset build failed (cmake's message is above); 'rm -rf build/$preset' and run this again if an old build is in the way."
+    return 1
+  }
+  cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}" || {
+    echo "Building ($preset) failed: the compiler's messages are above."
+    return 1
+  }
 }
+
+# cw_step WHAT COMMAND...: runs one step of a set-up script under its set -e;
+# when the script ends on a failure inside a step, says which step it was.
+cw_step() {
+  CW_STEP_NOW="$1"
+  shift
+  "$@"
+  CW_STEP_NOW=""
+}
+trap 'cw_rc=$?; [ "$cw_rc" -ne 0 ] && [ -n "${CW_STEP_NOW:-}" ] &&
+  echo "FAILED: $CW_STEP_NOW (exit status $cw_rc); the lines above say why."' EXIT
