@@ -89,8 +89,7 @@ TEST(StartState, HostileFilesAreRefusedAtOnce) {
                  big = dir / "big.json";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::ofstream(deep) << std::string(20000, '[') << std::string(20000, ']');
-  std::ofstream(deepKey) << R"({"selBtn": [[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]], "x": )"
-                         << std::string(20000, '{');
+  std::ofstream(deepKey) << R"({"selBtn": [[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]], "x": )" << std::string(20000, '{');
   std::ofstream(big) << "{}" << std::string(64 << 10, ' ');
   const std::pair<std::string, std::string> cases[] = {
       {"/dev/zero", "the state file /dev/zero: cannot read it (not a regular file)"},
