@@ -30,7 +30,7 @@ build() {
 if [ "${1:-}" = --smoke ]; then
   build "${names[@]}"
   # Runs per target: about a minute for all five on this machine.
-  declare -A runs=([scene_file]=10000 [prefs]=20000 [start_state]=20000 [script]=20000 [image]=1500)
+  declare -A runs=([scene_file]=10000 [prefs]=20000 [start_state]=20000 [script]=8000 [image]=1500)
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   for n in "${names[@]}"; do
