@@ -7,6 +7,7 @@
 #include "app/script.h"
 #include "app/script_ready.h"
 #include "app/script_shelf.h"
+#include "app/shot_file.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -209,7 +210,7 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       if (beginEachChild(c) == Step::Fail) return Step::Fail;
       break;
     case ScriptOp::Shot:
-      if (!eng::writeScreenshot(c.text)) {
+      if (!writeShot(c.text)) {
         message_ = "the screenshot could not be written";
         return Step::Fail;
       }

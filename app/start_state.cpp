@@ -1,11 +1,9 @@
 #include "app/start_state.h"
 
 #include <cctype>
-#include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "app/json_input.h"
 #include "engine/core/log.h"
 #include "game/frame/order.h"
 #include "game/frame/shelf.h"
@@ -16,7 +14,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr long long kInt32Max = std::numeric_limits<std::int32_t>::max();
+// A state file is a few hundred bytes of flat keys and short lists.
+constexpr JsonLimits kLimits{64u << 10, 8};
+// The game counts on from these (one more each shop visit, one more each
+// packed kit), so what a file may set leaves them far from the int's end.
+constexpr long long kMostCounted = 1'000'000;
 
 using game::Order;
 
@@ -26,13 +28,14 @@ struct CounterKey {
   std::int32_t Order::*target;
   long long lo, hi;
 };
-// The packing and fridge counters reach 4 once their third item is in.
+// The packing and fridge counters reach 4 once their third item is in;
+// the game sets them back to 0 before it counts them up again.
 const CounterKey kCounters[] = {
     {"selBtn", &StartState::selBtn, &Order::product, 0, 4},
-    {"currentaddnumber", &StartState::currentaddnumber, &Order::rateOffers, 0, kInt32Max},
+    {"currentaddnumber", &StartState::currentaddnumber, &Order::rateOffers, 0, kMostCounted},
     {"kitPack", &StartState::kitPack, &Order::kitInBox, 0, 4},
     {"moldInFridge", &StartState::moldInFridge, &Order::fridgeSlot, 0, 4},
-    {"selUnlockCount", &StartState::selUnlockCount, &Order::productsPacked, 0, kInt32Max},
+    {"selUnlockCount", &StartState::selUnlockCount, &Order::productsPacked, 0, kMostCounted},
 };
 
 struct ListKey {
@@ -48,10 +51,7 @@ const ListKey kLists[] = {
 };
 constexpr std::size_t kMostColours = 3;
 
-std::string shown(const json& v) {
-  std::string s = v.dump();
-  return s.size() > 40 ? s.substr(0, 37) + "..." : s;
-}
+std::string shown(const json& v) { return shownJson(v); }
 
 std::string range(long long lo, long long hi) { return std::to_string(lo) + ".." + std::to_string(hi); }
 
@@ -101,8 +101,8 @@ class Reader {
       if (l.name == k) return list(l, v);
     if (k == "colorSel") return colours(v);
     if (k == "shelf") return shelf(v);
-    return fail("unknown key \"" + k +
-                "\" (known: selBtn, moldNumber, colorSel, itemNmbr, currentaddnumber, kitPack, moldInFridge, "
+    return fail("unknown key " + shown(json(k)) +
+                " (known: selBtn, moldNumber, colorSel, itemNmbr, currentaddnumber, kitPack, moldInFridge, "
                 "selUnlockCount, shelf)");
   }
 
@@ -179,12 +179,8 @@ std::string numbers(const std::vector<int>& v) {
 
 }  // namespace
 
-bool parseStartState(std::string_view text, const std::string& source, StartState& out, std::string& error) {
-  const json doc = json::parse(text, nullptr, false, true);
-  if (doc.is_discarded()) {
-    error = source + ": not valid JSON";
-    return false;
-  }
+namespace {
+bool mapStartState(const json& doc, const std::string& source, StartState& out, std::string& error) {
   if (!doc.is_object()) {
     error = source + ": needs a JSON object of state keys, got " + shown(doc);
     return false;
@@ -197,16 +193,20 @@ bool parseStartState(std::string_view text, const std::string& source, StartStat
   out = std::move(parsed);
   return true;
 }
+}  // namespace
+
+bool parseStartState(std::string_view text, const std::string& source, StartState& out, std::string& error) {
+  json doc;
+  return parseJsonInput(text, source, kLimits, doc, error) && mapStartState(doc, source, out, error);
+}
 
 bool loadStartState(const std::string& path, StartState& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the state file " + path;
+  json doc;
+  if (!readJsonInput(path, kLimits, doc, error)) {
+    error = "the state file " + error;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseStartState(text.str(), path, out, error);
+  return mapStartState(doc, path, out, error);
 }
 
 void applyStartState(const StartState& s) {
