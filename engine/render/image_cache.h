@@ -53,8 +53,9 @@ class ImageCache {
   // PNG is refused as damaged.
   static constexpr int kMaxSide = 4096;
   // An SVG of more elements than this is refused: our largest has 127, and
-  // rasterising time grows with them.
-  static constexpr int kMaxSvgElements = 10000;
+  // rasterising time grows with them (each costs about a sweep of the
+  // canvas; the time estimate's small probe of 10,000 took 0.17 s).
+  static constexpr int kMaxSvgElements = 2000;
   // Seconds one image may take to rasterise where the frame loop runs at
   // the real clock (ours take at most a few hundredths).
   static constexpr double kMaxRasterSeconds = 1.0;

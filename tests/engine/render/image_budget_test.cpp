@@ -82,7 +82,7 @@ TEST_F(ImageBudget, HostilePicturesEndInOneLineEachAndTheMagentaBox) {
        [&](int i) { image("h" + std::to_string(i), test::svgRect(100000, 100000, wide)); }, 3, 0.001f,
        "over the budget", true},
       {"an SVG of too many elements", [&](int i) { image("h" + std::to_string(i), test::svgRect(100, 100, many)); }, 1,
-       1.0f, "elements (at most 10000)", true},
+       1.0f, "elements (at most 2000)", true},
       {"an SVG too slow to rasterise", [this](int i) { image("h" + std::to_string(i), circles(400, 2000, 2000)); }, 1,
        0.05f, "takes longer than", true},
   };
