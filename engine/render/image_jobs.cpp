@@ -70,7 +70,7 @@ bool ImageCache::fitTime(const std::string& path, const std::string& file, const
   const std::string key = path + "|" + std::to_string(scale_);
   auto it = timeFit_.find(key);
   if (it == timeFit_.end()) {
-    const double seconds = rasterEstimate(text, elements, pw, ph);
+    const double seconds = rasterEstimate(text, elements, pw, ph, rasterLimit_);
     // Aim at half the limit: the guess is rough. Smaller than an eighth a
     // side the picture would not be worth showing.
     const double k = seconds > rasterLimit_ ? std::sqrt(rasterLimit_ / 2 / seconds) : 1.0;

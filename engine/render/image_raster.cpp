@@ -54,7 +54,7 @@ double cpuNow() {
 
 }  // namespace
 
-double rasterEstimate(const std::string& svg, std::size_t elements, int w, int h) {
+double rasterEstimate(const std::string& svg, std::size_t elements, int w, int h, double limit) {
   // Below this many element-pixels a picture takes a few milliseconds at
   // most; a probe costs at most a tenth of that.
   constexpr double kCheapWork = 2e7, kProbeWork = 2e6;
@@ -63,9 +63,16 @@ double rasterEstimate(const std::string& svg, std::size_t elements, int w, int h
   const double k = std::sqrt(std::min(1.0 / 64, kProbeWork / work));
   const int pw = std::max(8, static_cast<int>(std::lround(w * k)));
   const int ph = std::max(8, static_cast<int>(std::lround(h * k)));
-  const double t0 = cpuNow();
-  if (SDL_Surface* s = rasteriseText(svg, pw, ph)) SDL_FreeSurface(s);
-  return (cpuNow() - t0) * pixels / (double(pw) * ph);
+  double best = 0;
+  // A first rasterisation in a process pays for its warm-up (page faults,
+  // caches): one over the limit is timed again and the shorter one counts.
+  for (int i = 0; i < 2 && (i == 0 || best > limit); ++i) {
+    const double t0 = cpuNow();
+    if (SDL_Surface* s = rasteriseText(svg, pw, ph)) SDL_FreeSurface(s);
+    const double t = (cpuNow() - t0) * pixels / (double(pw) * ph);
+    best = i == 0 ? t : std::min(best, t);
+  }
+  return best;
 }
 
 SDL_Surface* rasteriseWhole(const std::string& svg, int w, int h, std::string& fault) {

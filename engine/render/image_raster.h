@@ -48,8 +48,8 @@ SDL_Surface* rasteriseWhole(const std::string& svg, int w, int h, std::string& f
 // small rasterisation of it timed on this thread's CPU clock (so a busy
 // machine hardly moves it); 0 for a picture too small to need one. Each
 // element costs about its share of the canvas, so the guess scales with
-// the pixels.
-double rasterEstimate(const std::string& svg, std::size_t elements, int w, int h);
+// the pixels. An estimate over `limit` is measured twice.
+double rasterEstimate(const std::string& svg, std::size_t elements, int w, int h, double limit);
 
 class RasterWorkers {
  public:
