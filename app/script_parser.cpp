@@ -280,6 +280,10 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
       c.absent = true;
     else
       c.number = r.integer("a whole number or absent", true);
+  } else if (cmd == "expect-shelf") {
+    c.op = ScriptOp::ExpectShelf;
+    c.number = r.integer("a number of products", false);
+    if (!r.atEnd()) c.pattern = r.quoted("the newest product (\"product P molds A B C colours #.. #.. #..\")");
   } else {
     throw ParseError{"unknown command \"" + cmd + "\""};
   }

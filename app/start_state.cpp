@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "game/frame/order.h"
+#include "game/frame/shelf.h"
 
 namespace app {
 
@@ -99,9 +100,10 @@ class Reader {
     for (auto& l : kLists)
       if (l.name == k) return list(l, v);
     if (k == "colorSel") return colours(v);
+    if (k == "shelf") return shelf(v);
     return fail("unknown key \"" + k +
                 "\" (known: selBtn, moldNumber, colorSel, itemNmbr, currentaddnumber, kitPack, moldInFridge, "
-                "selUnlockCount)");
+                "selUnlockCount, shelf)");
   }
 
  private:
@@ -141,6 +143,26 @@ class Reader {
       got.push_back(c);
     }
     out_.colorSel = std::move(got);
+    return true;
+  }
+
+  // The shelf's products, oldest first, as shelf.json holds them ("n" may
+  // be left out: they are numbered in list order).
+  bool shelf(const json& v) {
+    const std::string needs =
+        "a list of at most " + std::to_string(game::Shelf::kMaxEntries) +
+        " products {\"product\": 1..4, \"molds\": [three 1..9], \"colours\": [three \"#rrggbb\"]}";
+    if (!v.is_array() || v.size() > game::Shelf::kMaxEntries) return bad("shelf", needs, v);
+    std::vector<game::ShelfEntry> got;
+    for (auto& e : v) {
+      json entry = e;
+      if (entry.is_object() && !entry.contains("n")) entry["n"] = got.size() + 1;
+      game::ShelfEntry item;
+      std::string why;
+      if (!game::Shelf::parseEntry(entry, item, why)) return bad("shelf", needs + " (" + why + ")", e);
+      got.push_back(item);
+    }
+    out_.shelf = std::move(got);
     return true;
   }
 
@@ -203,6 +225,10 @@ void applyStartState(const StartState& s) {
   if (s.colorSel) {
     order.colours = *s.colorSel;
     note("colorSel", std::to_string(s.colorSel->size()) + " colours");
+  }
+  if (s.shelf) {
+    game::Shelf::get().set(*s.shelf);
+    note("shelf", std::to_string(s.shelf->size()) + " products");
   }
   eng::logInfo("start state from " + s.source + ": " + (what.empty() ? "nothing set" : what));
 }
