@@ -147,6 +147,7 @@ void ImageCache::clear() {
   baked_.clear();
   svgText_.clear();
   missing_.clear();
+  timeFit_.clear();
 }
 
 void ImageCache::endFrame() {
@@ -287,7 +288,8 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
       why = "is damaged: " + base + ".svg " + fault;
       return nullptr;
     }
-    if (const std::size_t n = svgElements(text); n > static_cast<std::size_t>(kMaxSvgElements)) {
+    const std::size_t n = svgElements(text);
+    if (n > static_cast<std::size_t>(kMaxSvgElements)) {
       why = "is damaged: " + base + ".svg has " + std::to_string(n) + " elements (at most " +
             std::to_string(kMaxSvgElements) + ")";
       return nullptr;
@@ -310,6 +312,7 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
       pw = std::clamp(static_cast<int>(pw * k), 1, kMaxSide);
       ph = std::clamp(static_cast<int>(ph * k), 1, kMaxSide);
     }
+    if (!fitTime(path, base + ".svg", text, n, pw, ph, why)) return nullptr;
     if (!withPixels_) {  // rasterised when a renderer needs it (restorePixels)
       auto img = std::make_unique<Image>(Image{path, nullptr, w, h, pw / w, nextSerial_++});
       img->madeFor = scale_;

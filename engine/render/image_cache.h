@@ -53,8 +53,9 @@ class ImageCache {
   // PNG is refused as damaged.
   static constexpr int kMaxSide = 4096;
   // An SVG of more elements than this is refused: our largest has 127, and
-  // rasterising time grows with them.
-  static constexpr int kMaxSvgElements = 10000;
+  // rasterising time grows with them (each costs about a sweep of the
+  // canvas; the time estimate's small probe of 10,000 took 0.17 s).
+  static constexpr int kMaxSvgElements = 2000;
   // Seconds one image may take to rasterise where the frame loop runs at
   // the real clock (ours take at most a few hundredths).
   static constexpr double kMaxRasterSeconds = 1.0;
@@ -145,6 +146,10 @@ class ImageCache {
   std::unique_ptr<Image> load(const std::string& path, std::string& why);
   // Whether `pixels` more fit the budget; why not when they do not.
   bool fitsBudget(const std::string& path, double pixels, std::string& why) const;
+  // Shrinks pw x ph until the SVG's estimated rasterising time fits the
+  // time limit; false (why set) when even a small one would not.
+  bool fitTime(const std::string& path, const std::string& file, const std::string& text, std::size_t elements, int& pw,
+               int& ph, std::string& why);
   std::shared_ptr<RasterJob> makeJob(const Image& img, std::string& why);
   const Image* takeJob(Image& img);
   void failImage(Image& img, const std::string& why);
@@ -156,6 +161,7 @@ class ImageCache {
   std::unordered_map<std::string, std::unique_ptr<Image>> images_;
   std::unordered_map<std::string, bool> missing_;
   std::unordered_set<std::string> capped_;                // told once that it is drawn smaller
+  std::unordered_map<std::string, double> timeFit_;       // path|scale: side factor that fits the time limit
   std::unordered_map<std::string, std::string> svgText_;  // for baking
   std::unordered_map<std::string, std::unique_ptr<Image>> baked_;
   std::vector<std::uint64_t> evicted_;

@@ -2,6 +2,7 @@
 // pixels the images in use may hold together.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,6 +61,38 @@ bool ImageCache::fitsBudget(const std::string& file, double pixels, std::string&
   why = "(" + file + ") would bring the pictures in use to " + millions(held + pixels) +
         " pixels, over the budget of " + millions(budget) + ": drawn as the magenta box";
   return false;
+}
+
+bool ImageCache::fitTime(const std::string& path, const std::string& file, const std::string& text,
+                         std::size_t elements, int& pw, int& ph, std::string& why) {
+  // Measured once per scale; the same answer for the picture's later
+  // rasterisations, so it does not change size from one to the next.
+  const std::string key = path + "|" + std::to_string(scale_);
+  auto it = timeFit_.find(key);
+  if (it == timeFit_.end()) {
+    const double seconds = rasterEstimate(text, elements, pw, ph, rasterLimit_);
+    // Aim at half the limit: the guess is rough. Smaller than an eighth a
+    // side the picture would not be worth showing.
+    const double k = seconds > rasterLimit_ ? std::sqrt(rasterLimit_ / 2 / seconds) : 1.0;
+    it = timeFit_.emplace(key, k < 0.125 ? 0.0 : k).first;
+    char line[160];
+    std::snprintf(line, sizeof line, " takes longer than %.2g s to rasterise (about %.3g s at %d x %d)", rasterLimit_,
+                  seconds, pw, ph);
+    if (it->second == 0)
+      why = "(" + file + ")" + line + ": drawn as the magenta box";
+    else if (k < 1)
+      logError("sprite image \"" + path + "\" (" + file + ")" + line + ": drawn from a smaller one");
+  }
+  if (it->second == 0) {
+    if (why.empty()) why = "(" + file + ") takes longer than the time limit to rasterise: drawn as the magenta box";
+    return false;
+  }
+  if (it->second < 1) {
+    pw = std::max(1, static_cast<int>(pw * it->second));
+    ph = std::max(1, static_cast<int>(ph * it->second));
+    svgText_.erase(path);  // no sharper twins of it either
+  }
+  return true;
 }
 
 void ImageCache::failImage(Image& img, const std::string& why) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace eng {
 
@@ -39,7 +41,39 @@ void finish(RasterJob& job, std::string fault) {
   job.done = true;
 }
 
+// This thread's CPU seconds (the wall clock where there is no such clock).
+double cpuNow() {
+#if defined(CLOCK_THREAD_CPUTIME_ID) && !defined(__EMSCRIPTEN__)
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + t.tv_nsec * 1e-9;
+#else
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+#endif
+}
+
 }  // namespace
+
+double rasterEstimate(const std::string& svg, std::size_t elements, int w, int h, double limit) {
+  // Below this many element-pixels a picture takes a few milliseconds at
+  // most; a probe costs at most a tenth of that.
+  constexpr double kCheapWork = 2e7, kProbeWork = 2e6;
+  const double pixels = double(w) * h, work = pixels * double(std::max<std::size_t>(elements, 1));
+  if (work <= kCheapWork) return 0;
+  const double k = std::sqrt(std::min(1.0 / 64, kProbeWork / work));
+  const int pw = std::max(8, static_cast<int>(std::lround(w * k)));
+  const int ph = std::max(8, static_cast<int>(std::lround(h * k)));
+  double best = 0;
+  // A first rasterisation in a process pays for its warm-up (page faults,
+  // caches): one over the limit is timed again and the shorter one counts.
+  for (int i = 0; i < 2 && (i == 0 || best > limit); ++i) {
+    const double t0 = cpuNow();
+    if (SDL_Surface* s = rasteriseText(svg, pw, ph)) SDL_FreeSurface(s);
+    const double t = (cpuNow() - t0) * pixels / (double(pw) * ph);
+    best = i == 0 ? t : std::min(best, t);
+  }
+  return best;
+}
 
 SDL_Surface* rasteriseWhole(const std::string& svg, int w, int h, std::string& fault) {
   SDL_Surface* s = rasteriseText(svg, w, h);

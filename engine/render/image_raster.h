@@ -44,6 +44,13 @@ bool rasterStep(RasterJob& job);
 // every run. nullptr with `fault` set when it cannot be read.
 SDL_Surface* rasteriseWhole(const std::string& svg, int w, int h, std::string& fault);
 
+// About how many seconds the SVG takes to rasterise whole at w x h, from a
+// small rasterisation of it timed on this thread's CPU clock (so a busy
+// machine hardly moves it); 0 for a picture too small to need one. Each
+// element costs about its share of the canvas, so the guess scales with
+// the pixels. An estimate over `limit` is measured twice.
+double rasterEstimate(const std::string& svg, std::size_t elements, int w, int h, double limit);
+
 class RasterWorkers {
  public:
   // Whether this build can run work on other threads (the browser build

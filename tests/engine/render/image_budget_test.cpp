@@ -82,7 +82,7 @@ TEST_F(ImageBudget, HostilePicturesEndInOneLineEachAndTheMagentaBox) {
        [&](int i) { image("h" + std::to_string(i), test::svgRect(100000, 100000, wide)); }, 3, 0.001f,
        "over the budget", true},
       {"an SVG of too many elements", [&](int i) { image("h" + std::to_string(i), test::svgRect(100, 100, many)); }, 1,
-       1.0f, "elements (at most 10000)", true},
+       1.0f, "elements (at most 2000)", true},
       {"an SVG too slow to rasterise", [this](int i) { image("h" + std::to_string(i), circles(400, 2000, 2000)); }, 1,
        0.05f, "takes longer than", true},
   };
@@ -133,6 +133,27 @@ TEST_F(ImageBudget, OnWorkersTheFrameGoesOnWhileAPictureIsMade) {
   EXPECT_FALSE(logged("t/slow")) << "within the time limit";
   const test::Rgba p = at(0, 0);
   EXPECT_GT(p.r + p.g + p.b, 0) << "drawn once made";
+}
+
+// Headless (no workers) a picture is made inside the frame that draws it:
+// one whose estimated time is over the limit is made smaller first, not
+// found too slow after the fact.
+TEST_F(ImageBudget, ASlowPictureIsMadeSmallerBeforeItHoldsTheFrame) {
+  eng::ImageCache::get().setRasterLimit(0.2);
+  image("slow", circles(400, 2000, 2000));
+  scene(R"({"name": "slow", "scale": 0.002, "components": [{"type": "Sprite", "sprite": "t/slow"}]})");
+  settle();
+  const eng::Image* img = eng::ImageCache::get().find("t/slow");
+  ASSERT_NE(img, nullptr) << (log_.empty() ? "" : log_.back());
+  const int full = static_cast<int>(std::lround(2000 * eng::ImageCache::get().scale()));
+  EXPECT_LT(img->pixelW, full);
+  EXPECT_GE(img->pixelW, full / 8);
+  int lines = 0;
+  for (auto& l : log_)
+    lines += l.find("t/slow") != std::string::npos && l.find("drawn from a smaller one") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  const test::Rgba p = at(0, 0);
+  EXPECT_GT(p.r + p.g + p.b, 0) << "drawn, smaller";
 }
 
 }  // namespace
