@@ -57,8 +57,14 @@ class ImageCache {
   // canvas; the time estimate's small probe of 10,000 took 0.17 s).
   static constexpr int kMaxSvgElements = 2000;
   // Seconds one image may take to rasterise where the frame loop runs at
-  // the real clock (ours take at most a few hundredths).
+  // the real clock (ours take at most a few hundredths). Sanitized builds
+  // run several times slower: the limit is for hostile pictures, so a real
+  // one must not trip it there.
+#if defined(__SANITIZE_ADDRESS__)
+  static constexpr double kMaxRasterSeconds = 8.0;
+#else
   static constexpr double kMaxRasterSeconds = 1.0;
+#endif
   void setRasterLimit(double seconds) { rasterLimit_ = seconds; }  // tests make it shorter
   // Pixels the images in use (rasters and textures together) may hold, in
   // pixels at scale 1; a larger view scales it by the square of its scale,
