@@ -11,7 +11,8 @@
 # SCREENS="" plays the tour without pauses (for its frame stats alone).
 # e.g. --renderer software / --renderer gpu, or SDL_RENDER_DRIVER=software in
 # the environment for a build without --renderer. Needs xvfb (installed when
-# run as root, otherwise named).
+# run as root, otherwise named). SHARED_DISPLAY=1 draws on the $DISPLAY given
+# (one Xvfb for runs side by side) instead of starting its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$1
@@ -19,8 +20,12 @@ shift
 assets=${ASSETS:-$root/assets}
 source "$root/bench/support/xvfb.sh"
 tmp=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$tmp"' EXIT
-start_xvfb
+if [ -n "${SHARED_DISPLAY:-}" ]; then
+  trap 'rm -rf "$tmp"' EXIT
+else
+  trap 'stop_xvfb; rm -rf "$tmp"' EXIT
+  start_xvfb
+fi
 screens=${SCREENS-'03-menu 06-lab-ingredients 08-lab-mold-choice 14-fridge-frozen 15-packing-box 22-bottling-capping 24-shop 28-checkout-receipt'}
 # The tour, its shots into $tmp, a pause after each waiting screen's shot.
 awk -v dir="$tmp" -v screens="$screens" '
