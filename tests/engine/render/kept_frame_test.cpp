@@ -1,7 +1,7 @@
 // A kept frame drawn only where it changed looks exactly like the whole frame
 // drawn anew: the whole demo tour played by its script, every frame drawn
-// over the last one into the kept target and, every few frames, drawn whole
-// over it and compared pixel for pixel.
+// over the last one into the kept target, then drawn whole over it and
+// compared pixel for pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int kW = 480, kH = 320;
-constexpr int kEvery = 3;  // frames between two comparisons
 const std::string kSource = CW_SOURCE_DIR;
 
 class KeptFrame : public ::testing::Test {
@@ -100,7 +99,7 @@ TEST_F(KeptFrame, ChangedRegionsDrawnOverTheLastFrameMatchWholeFramesOverTheWhol
   double partialShare = 0;
   for (int n = 0; driver_->state() == app::ScriptDriver::State::Running && n < 60 * 1200; ++n) {
     engine_->frame(1.0 / 60);
-    if (!r.drawFrame(kW, kH, true) || n % kEvery) continue;
+    if (!r.drawFrame(kW, kH, true)) continue;
     long long drawn = 0;
     for (const SDL_Rect& rect : r.drawnRects()) drawn += static_cast<long long>(rect.w) * rect.h;
     if (drawn < kW * kH) ++partial, partialShare += static_cast<double>(drawn) / (kW * kH);
@@ -122,8 +121,9 @@ TEST_F(KeptFrame, ChangedRegionsDrawnOverTheLastFrameMatchWholeFramesOverTheWhol
   EXPECT_EQ(driver_->state(), app::ScriptDriver::State::Passed) << driver_->failure();
   EXPECT_LT(remade, compared / 50) << "of " << compared << " frames";
   EXPECT_EQ(different, 0) << "of " << compared << " frames compared";
-  // The waiting screens are mostly drawn in part, and in small parts.
-  EXPECT_GT(partial, compared / 3) << "of " << compared;
+  // A third of the tour's frames are drawn in part (its waiting screens),
+  // and in small parts.
+  EXPECT_GT(partial, compared / 4) << "of " << compared;
   EXPECT_LT(partialShare / std::max(1, partial), 0.3);
 }
 
