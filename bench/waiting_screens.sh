@@ -41,10 +41,11 @@ game=$!
 hz=$(getconf CLK_TCK)
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 for s in $screens; do
-  while [ ! -s "$tmp/$s.png" ]; do
-    kill -0 "$game" 2>/dev/null || { echo "the tour ended before $s"; exit 1; }
-    sleep 0.05
-  done
+  while [ ! -s "$tmp/$s.png" ] && kill -0 "$game" 2>/dev/null; do sleep 0.05; done
+  if [ ! -s "$tmp/$s.png" ]; then
+    echo "the tour ended before $s"
+    break
+  fi
   sleep 1.5
   t0=$(ticks)
   sleep 5
@@ -52,7 +53,7 @@ for s in $screens; do
   peak=$(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$game/status")
   echo "$s: $(awk -v a="$t0" -v b="$t1" -v hz="$hz" 'BEGIN {printf "%.1f", (b - a) / hz / 5 * 100}') % of a core"
 done
-wait "$game" || echo "(the tour did not pass: $(grep -m1 'error' "$tmp/log" || true))"
+wait "$game" || echo "(the tour did not pass: $(grep -m1 -e 'script:' -e 'error' "$tmp/log" || true))"
 [ -n "${peak:-}" ] && echo "peak resident memory up to the last screen: $peak MB"
 grep -m1 '^renderer' "$tmp/log" || true
 if [ -s "$tmp/stats.json" ]; then

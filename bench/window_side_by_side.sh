@@ -4,7 +4,9 @@
 # both with the software and the OpenGL renderer, all four at the same time
 # (CPU on each animated waiting screen, the tour's frame stats).
 #   bench/window_side_by_side.sh OTHER_TREE [BINARY]
-# OUT=DIR keeps each run's summary (NAME.txt) and frame stats (NAME.json).
+# OUT=DIR keeps each run's summary (NAME.txt) and frame stats (NAME.json);
+# RENDERERS="software" (or "gpu") plays only those (four games at once on a
+# machine without a GPU load it enough to fail the tour's timeouts).
 # A build without --renderer gets SDL_RENDER_DRIVER=software / opengl.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,17 +24,20 @@ run() {
   shift
   env SHARED_DISPLAY=1 KEEP_STATS="$out/$name.json" "$@" >"$out/$name.txt" 2>&1 &
 }
-run this-software "$ws" "$bin" --renderer software
-run this-gpu "$ws" "$bin" --renderer gpu
-if "$obin" --help | grep -q -- --renderer; then
-  run other-software ASSETS="$other/assets" "$ws" "$obin" --renderer software
-  run other-gpu ASSETS="$other/assets" "$ws" "$obin" --renderer gpu
-else
-  run other-software SDL_RENDER_DRIVER=software ASSETS="$other/assets" "$ws" "$obin"
-  run other-gpu SDL_RENDER_DRIVER=opengl ASSETS="$other/assets" "$ws" "$obin"
-fi
+for r in ${RENDERERS:-software gpu}; do
+  run "this-$r" "$ws" "$bin" --renderer "$r"
+  if "$obin" --help | grep -q -- --renderer; then
+    run "other-$r" ASSETS="$other/assets" "$ws" "$obin" --renderer "$r"
+  else
+    driver=software
+    [ "$r" = gpu ] && driver=opengl
+    run "other-$r" SDL_RENDER_DRIVER=$driver ASSETS="$other/assets" "$ws" "$obin"
+  fi
+done
 wait
-for n in this-software other-software this-gpu other-gpu; do
-  echo "== $n"
-  cat "$out/$n.txt"
+for r in ${RENDERERS:-software gpu}; do
+  for n in "this-$r" "other-$r"; do
+    echo "== $n"
+    cat "$out/$n.txt"
+  done
 done
