@@ -11,7 +11,8 @@
 # SCREENS="" plays the tour without pauses (for its frame stats alone).
 # e.g. --renderer software / --renderer gpu, or SDL_RENDER_DRIVER=software in
 # the environment for a build without --renderer. Needs xvfb (installed when
-# run as root, otherwise named).
+# run as root, otherwise named). SHARED_DISPLAY=1 draws on the $DISPLAY given
+# (one Xvfb for runs side by side) instead of starting its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$1
@@ -19,8 +20,12 @@ shift
 assets=${ASSETS:-$root/assets}
 source "$root/bench/support/xvfb.sh"
 tmp=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$tmp"' EXIT
-start_xvfb
+if [ -n "${SHARED_DISPLAY:-}" ]; then
+  trap 'rm -rf "$tmp"' EXIT
+else
+  trap 'stop_xvfb; rm -rf "$tmp"' EXIT
+  start_xvfb
+fi
 screens=${SCREENS-'03-menu 06-lab-ingredients 08-lab-mold-choice 14-fridge-frozen 15-packing-box 22-bottling-capping 24-shop 28-checkout-receipt'}
 # The tour, its shots into $tmp, a pause after each waiting screen's shot.
 awk -v dir="$tmp" -v screens="$screens" '
@@ -36,10 +41,11 @@ game=$!
 hz=$(getconf CLK_TCK)
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 for s in $screens; do
-  while [ ! -s "$tmp/$s.png" ]; do
-    kill -0 "$game" 2>/dev/null || { echo "the tour ended before $s"; exit 1; }
-    sleep 0.05
-  done
+  while [ ! -s "$tmp/$s.png" ] && kill -0 "$game" 2>/dev/null; do sleep 0.05; done
+  if [ ! -s "$tmp/$s.png" ]; then
+    echo "the tour ended before $s"
+    break
+  fi
   sleep 1.5
   t0=$(ticks)
   sleep 5
@@ -47,7 +53,7 @@ for s in $screens; do
   peak=$(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$game/status")
   echo "$s: $(awk -v a="$t0" -v b="$t1" -v hz="$hz" 'BEGIN {printf "%.1f", (b - a) / hz / 5 * 100}') % of a core"
 done
-wait "$game" || echo "(the tour did not pass: $(grep -m1 'error' "$tmp/log" || true))"
+wait "$game" || echo "(the tour did not pass: $(grep -m1 -e 'script:' -e 'error' "$tmp/log" || true))"
 [ -n "${peak:-}" ] && echo "peak resident memory up to the last screen: $peak MB"
 grep -m1 '^renderer' "$tmp/log" || true
 if [ -s "$tmp/stats.json" ]; then

@@ -46,6 +46,9 @@ class Renderer : public DrawContext {
   // where they change. Other targets may be drawn in between.
   void setKeptFrame(bool on) { kept_ = on, lastValid_ = false; }
   bool keptFrame() const { return kept_; }
+  // The kept target still holds the last frame to present: false after a
+  // frame of other content was drawn whole into it.
+  bool keptFrameHolds() const { return lastValid_; }
   // The output rectangles the last frame to present drew (all of it, or
   // where it changed).
   const std::vector<SDL_Rect>& drawnRects() const { return drawn_; }

@@ -1,8 +1,7 @@
 // A kept frame drawn only where it changed looks exactly like the whole frame
-// drawn anew: the demo tour played by its script through the menus (logo,
-// consent, the pulsing Play, the ad, the selection), every frame drawn over
-// the last one into the kept target and, every other frame, drawn whole over
-// it and compared pixel for pixel.
+// drawn anew: the whole demo tour played by its script, every frame drawn
+// over the last one into the kept target, then drawn whole over it and
+// compared pixel for pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -32,7 +31,6 @@
 namespace {
 
 constexpr int kW = 480, kH = 320;
-constexpr int kEvery = 2;  // frames between two comparisons
 const std::string kSource = CW_SOURCE_DIR;
 
 class KeptFrame : public ::testing::Test {
@@ -94,18 +92,14 @@ class KeptFrame : public ::testing::Test {
   std::unique_ptr<app::ScriptDriver> driver_;
 };
 
-TEST_F(KeptFrame, ChangedRegionsDrawnOverTheLastFrameMatchWholeFramesThroughTheMenus) {
+TEST_F(KeptFrame, ChangedRegionsDrawnOverTheLastFrameMatchWholeFramesOverTheWholeTour) {
   eng::Renderer& r = *render_->renderer();
   r.setKeptFrame(true);
-  int compared = 0, partial = 0, different = 0;
+  int compared = 0, partial = 0, different = 0, remade = 0;
   double partialShare = 0;
   for (int n = 0; driver_->state() == app::ScriptDriver::State::Running && n < 60 * 1200; ++n) {
-    // Known gap: in the lab and later scenes a few frames in ten thousand
-    // still differ by an edge pixel of a scaled sprite (state SDL's software
-    // blitter keeps that a part drawn does not retrace); followed up to it.
-    if (engine_->scenes().current() == 2) break;
     engine_->frame(1.0 / 60);
-    if (!r.drawFrame(kW, kH, true) || n % kEvery) continue;
+    if (!r.drawFrame(kW, kH, true)) continue;
     long long drawn = 0;
     for (const SDL_Rect& rect : r.drawnRects()) drawn += static_cast<long long>(rect.w) * rect.h;
     if (drawn < kW * kH) ++partial, partialShare += static_cast<double>(drawn) / (kW * kH);
@@ -113,15 +107,23 @@ TEST_F(KeptFrame, ChangedRegionsDrawnOverTheLastFrameMatchWholeFramesThroughTheM
     // blitting state per pair of surfaces, so the target stays the same).
     const std::vector<Uint8> kept = pixels(r.sdl());
     r.drawFrame(kW, kH);
+    // The image cache may have made a picture again at the size it is shown
+    // between the two: then the whole frame is another one.
+    if (!r.keptFrameHolds()) {
+      ++remade;
+      continue;
+    }
     ++compared;
     if (pixels(r.sdl()) != kept && ++different <= 3)
       ADD_FAILURE() << "frame " << n << " (scene " << engine_->scenes().current()
                     << ") drawn over the last one differs from it drawn whole";
   }
-  EXPECT_EQ(engine_->scenes().current(), 2) << driver_->failure();
+  EXPECT_EQ(driver_->state(), app::ScriptDriver::State::Passed) << driver_->failure();
+  EXPECT_LT(remade, compared / 50) << "of " << compared << " frames";
   EXPECT_EQ(different, 0) << "of " << compared << " frames compared";
-  // The menus' waiting screens are mostly drawn in part, and in small parts.
-  EXPECT_GT(partial, compared / 3) << "of " << compared;
+  // A third of the tour's frames are drawn in part (its waiting screens),
+  // and in small parts.
+  EXPECT_GT(partial, compared / 4) << "of " << compared;
   EXPECT_LT(partialShare / std::max(1, partial), 0.3);
 }
 
