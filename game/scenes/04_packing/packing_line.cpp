@@ -69,7 +69,8 @@ void PackingLine::update() {
   GameObject* children = eng::findObject("child" + std::to_string(product()));
   if (!children || children->childCount() != 3) return;
   check = true;
-  openBox();
+  // Only the button: the hint waits for the box to be full (boxFull).
+  if (!boxClosed_) game::setTapButtonEnabled(box(product()), true);
 }
 
 void PackingLine::kitPackIn() {
