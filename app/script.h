@@ -60,6 +60,7 @@ enum class ScriptOp {
   ExpectSprite,
   ExpectColour,
   ExpectText,
+  ExpectHint,
 };
 
 struct ScriptCommand {

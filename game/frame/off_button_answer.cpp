@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "game/frame/sound/sound_settings.h"
 #include "game/frame/tap_button.h"
+#include "game/frame/travel_hint.h"
 
 void OffButtonAnswer::describe(eng::ClassBuilder<OffButtonAnswer>& b) {
   b.field("wiggle", &OffButtonAnswer::wiggle)
@@ -26,6 +27,7 @@ void OffButtonAnswer::onPointerDown(const eng::PointerEvent&) {
   if (auto* source = gameObject().getComponent<eng::AudioSource>(); source && !sound.empty() && game::effectsOn())
     source->playOneShot(sound);
   startSequence(shake(wiggle ? wiggle : gameObject().ref()));
+  game::replayTravelHint();  // and the way to what opens it, from the start
 }
 
 // A swing about z that dies away: three back-and-forths in `time` seconds.

@@ -12,6 +12,7 @@
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/02_mixing/mixing_lab.h"
 
 using eng::GameObject;
@@ -176,6 +177,7 @@ void MixingDrag::arriveItem() {
   GameObject& self = gameObject();
   removeSelfAndCollider(false);
   game::hideHint("pointer");
+  game::endTravelHint();
   game::stopParticles(hintParticle());
   sound().playRandomSound();
   game::hitBurst();
@@ -198,6 +200,7 @@ void MixingDrag::arriveDropper() {
   setSortingOrder(16);
   game::hideHint("pointer");
   game::hideHint("pointer_dropper");
+  game::endTravelHint();
   game::stopParticles(hintParticle());
   eng::require<MixingLab>("s1_Lipstick").liquidDrop(gameObject());
 }

@@ -10,6 +10,7 @@
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/02_mixing/mixing_drag.h"
 
 using eng::GameObject;
@@ -129,6 +130,7 @@ void MixingLab::moldCheckStep() {
     eng::hashed::stop(*mold);
   }
   game::hideHint("pointer_5");
+  game::endTravelHint();
   game::retireDropTarget(*eng::find("beltCol"));
   game::successCue();
   eng::fluent::localMove(*eng::find("Popup"), {5.5f, 7, 0}, 1.2f)

@@ -12,6 +12,7 @@
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/04_packing/packing_line.h"
 
 using eng::GameObject;
@@ -49,6 +50,7 @@ void packingBoxCase(DropTarget& self, GameObject& pack) {
   if (GameObject* children = eng::findObject("child" + std::to_string(PackingLine::product())))
     pack.setParent(children);
   hideHint("pointer_1");
+  endTravelHint();
   spriteOf(*eng::find("boxPack" + std::to_string(k))).color = eng::Color{1, 1, 1, 1};
   feedback(self);
   spriteOf(pack).color = eng::Color{1, 1, 1, 0};

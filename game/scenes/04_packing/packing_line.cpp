@@ -11,6 +11,7 @@
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/04_packing/packing_drag.h"
 
 using eng::GameObject;
@@ -104,6 +105,7 @@ void PackingLine::showBtn() {
   GameObject& pack = currentPack();
   pack.addComponent<PackingDrag>();
   pack.addComponent<ScaleBtnEffect>();
+  game::showTravelHint(pack, "boxCol");
 }
 
 void PackingLine::tapBox() {

@@ -13,6 +13,7 @@
 #include "game/frame/loading_bar.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/06_bottling/bottling_drag.h"
 
 using eng::GameObject;
@@ -154,6 +155,7 @@ void BottlingLine::dragcap() {
   cap.addComponent<DropTarget>();
   pulse(cap);
   stage_ = Stage::Capping;
+  game::showTravelHint(cap, cap.name() + "a");
 }
 
 void BottlingLine::dragBottle() {
@@ -168,6 +170,7 @@ void BottlingLine::dragBottle() {
   eng::require<eng::BoxCollider>(b).setEnabled(true);
   eng::require<eng::BoxCollider>("boxCol").setEnabled(true);
   pulse(b);
+  game::showTravelHint(b, "boxCol");
 }
 
 void BottlingLine::nextBottle() {

@@ -12,6 +12,7 @@
 #include "game/frame/loading_bar.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/08_checkout/checkout_drag.h"
 
 using eng::GameObject;
@@ -109,7 +110,7 @@ void CheckoutCounter::showPrice() {
   arrived_ = true;
   if (!dragWaiting_) return;
   dragWaiting_ = false;
-  eng::find("item")->addComponent<CheckoutDrag>();
+  offerToBag();
 }
 
 std::string CheckoutCounter::priceText() const { return eng::require<eng::TextMesh>(*priceTag).text; }
@@ -166,11 +167,17 @@ void CheckoutCounter::startPulse() {
   // A price typed while the product still slides in: the drag waits for it
   // to arrive, so its home is the counter and the slide does not fight the finger.
   if (arrived_)
-    item.addComponent<CheckoutDrag>();
+    offerToBag();
   else
     dragWaiting_ = true;
   const float to = item.transform().localScale().x - 0.05f;
   eng::fluent::scale(item, glm::vec3(to), 0.5f).loops(-1, eng::LoopKind::Restart);
+}
+
+void CheckoutCounter::offerToBag() {
+  GameObject& item = *eng::find("item");
+  item.addComponent<CheckoutDrag>();
+  game::showTravelHint(item, "col");
 }
 
 void CheckoutCounter::removeAllTypedTextOnCalculator() {
