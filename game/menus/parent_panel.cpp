@@ -206,6 +206,10 @@ void ParentPanel::startOverConfirm() {
   child(c, "startOverConfirm")->setActive(false);
 }
 
+void ParentPanel::update() {
+  if (eng::Input::get().takeKeyDown(eng::Key::Back)) closePanel();
+}
+
 void ParentPanel::closePanel() {
   hidePrivacy();
   eng::GameObject& c = *child(gameObject(), "parentCard");

@@ -31,6 +31,8 @@ class ParentPanel : public eng::Behaviour<ParentPanel> {
   void startOver();
   void startOverConfirm();
   void closePanel();
+  // The back key closes the panel (the gate in front of it answers first).
+  void update() override;
   ~ParentPanel() override;
 
  private:

@@ -49,6 +49,9 @@ TEST_F(ParentCornerScene, TheCornerOpensThePanelOnlyBehindTheGate) {
   openPanel();
   pressBack();
   EXPECT_FALSE(obj("exitBox").activeSelf()) << "no exit box behind the panel";
+  EXPECT_EQ(eng::findObject("parentPanel"), nullptr) << "the back key closes the panel";
+  run(0.5);
+  openPanel();
   pointerTap("parentClose");
   EXPECT_EQ(eng::findObject("parentPanel"), nullptr);
   pressBack();
