@@ -10,8 +10,10 @@
 //
 // Objects: "parentPanel" with "musicSwitch", "effectsSwitch", "consentYes",
 // "consentNo", "parentPrivacy", "startOver", "startOverConfirm" (shown after
-// "startOver"), "parentClose", and the privacy card "parentPrivacyText" with
-// its "parentPrivacyOk".
+// "startOver"), "startOverDone" (a tick once the products are locked again),
+// "parentRate" (the rate popup: asking for a rating is the parent's, never
+// the child's in the shop), "parentClose", and the privacy card
+// "parentPrivacyText" with its "parentPrivacyOk".
 #include "engine/core/component.h"
 
 class ParentPanel : public eng::Behaviour<ParentPanel> {
@@ -31,6 +33,8 @@ class ParentPanel : public eng::Behaviour<ParentPanel> {
   void startOver();
   void startOverConfirm();
   void closePanel();
+  // "Rate us": the rate popup, in place of the panel.
+  void rateUs();
   // The back key closes the panel (the gate in front of it answers first).
   void update() override;
   ~ParentPanel() override;

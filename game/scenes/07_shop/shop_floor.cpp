@@ -197,8 +197,7 @@ void ShopFloor::nextbtn() {
     arrow->setEnabled(true);
   else
     next.addComponent<LeftArrowEffect>();
-  // The rate box comes only when the shopping is done, and one tap on
-  // either answer closes it and frees "next".
+  // The rate check counts the visit; "next" is free (no rate box here).
   showRateUs();
 }
 
@@ -218,13 +217,11 @@ void ShopFloor::showRateUs() {
     game::setTapButtonEnabled(*nextButton, true);
     return;
   }
-  if (prefs.getInt(game::keys::rateUsCheck) % 2 != 0) {
-    eng::logInfo(std::to_string(gm.rateOffers));
-    game::setTapButtonEnabled(*nextButton, false);
-    rateUsBox->setActive(true);
-  } else {
-    rateUsBox->setActive(false);
-    game::setTapButtonEnabled(*nextButton, true);
-  }
+  // The count goes on as before, but the rate box is never put in front of
+  // the child: asking for a rating is the parent's, from the parent corner
+  // behind the gate. "next" is free at once.
+  if (prefs.getInt(game::keys::rateUsCheck) % 2 != 0) eng::logInfo(std::to_string(gm.rateOffers));
+  rateUsBox->setActive(false);
+  game::setTapButtonEnabled(*nextButton, true);
   eng::logInfo("Network is ok!");
 }
