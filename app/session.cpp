@@ -13,6 +13,7 @@
 #include "engine/platform/app_services.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/stderr_hush.h"
+#include "engine/render/image_cache.h"
 #include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/start/start_modules.h"
@@ -88,6 +89,13 @@ bool GameSession::startEngine() {
   config.parentalGateSeed = opts_.seed;
   config.rateRun = config.audio = config.scenes = true;
   config.render = opts_.headless ? eng::RenderSystem::Target::Offscreen : eng::RenderSystem::Target::Window;
+  using Choice = eng::RenderSystem::WindowRenderer;
+  config.windowRenderer = opts_.renderer == Options::Renderer::Software ? Choice::Software
+                          : opts_.renderer == Options::Renderer::Gpu    ? Choice::Gpu
+                                                                        : Choice::Auto;
+  // In a window pictures are made on worker threads so no frame waits for
+  // one; headless runs make them when asked, the same every run.
+  config.imagesOnWorkers = !opts_.headless;
   eng::Modules modules = eng::startModules(*engine_, config);
   interaction_ = std::move(modules.interaction);
   render_ = std::move(modules.render);
@@ -125,6 +133,7 @@ void GameSession::loopEnded(int status) {
 int GameSession::finish() {
   if (finished_ || !logOpen_) return status_;
   finished_ = true;
+  eng::ImageCache::get().setBackground(false);
   eng::Log& log = eng::Log::get();
   log.flush();
   eng::setAudioBackend(nullptr);

@@ -36,6 +36,8 @@ TEST(HostileOptions, ValuesThatCannotMeanWhatWasAskedForAreRefused) {
       {{"--script", (dir / "missing.play").string()}, "No such file or directory"},
       {{"--script", ""}, "--script needs a readable play script file, got an empty path"},
       {{"--prefs", ""}, "--prefs needs a folder, got an empty path"},
+      {{"--renderer", "opengl"}, "--renderer needs auto, software or gpu, got \"opengl\""},
+      {{"--frame-stats", ""}, "--frame-stats needs a file to write, got an empty path"},
   };
   for (const auto& [args, what] : bad) {
     app::Options o;
@@ -46,8 +48,13 @@ TEST(HostileOptions, ValuesThatCannotMeanWhatWasAskedForAreRefused) {
 
   app::Options o;
   std::string err;
-  EXPECT_TRUE(app::parseOptions({"--script", script, "--max-seconds", "0.5", "--prefs", dir.string()}, o, err)) << err;
+  EXPECT_TRUE(app::parseOptions({"--script", script, "--max-seconds", "0.5", "--prefs", dir.string(), "--renderer",
+                                 "software", "--frame-stats", "stats.json"},
+                                o, err))
+      << err;
   EXPECT_EQ(o.script, script);
+  EXPECT_EQ(o.renderer, app::Options::Renderer::Software);
+  EXPECT_EQ(o.frameStats, "stats.json");
   EXPECT_DOUBLE_EQ(o.maxSeconds, 0.5);
   fs::remove_all(dir);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/interaction.h"
 #include "engine/platform/prefs.h"
+#include "tests/support/components.h"
 #include "tests/support/recorded_audio.h"
 #include "tests/support/scene_test.h"
 
@@ -36,12 +37,7 @@ class LabFile : public testing_support::SceneTest {
 
   template <class T>
   T& component(eng::GameObject& o) {
-    auto* c = o.getComponent<T>();
-    if (!c) {
-      ADD_FAILURE() << "\"" << o.name() << "\" lacks " << T::kTypeName;
-      throw eng::MissingObject(o.name());
-    }
-    return *c;
+    return testing_support::component<T>(o);
   }
   // The object a component's object field (as the scene file sets it) holds.
   eng::GameObject* objectField(eng::Component& c, std::string_view field);

@@ -31,6 +31,7 @@
 #include "game/frame/tap_button.h"
 #include "game/register_game.h"
 #include "game/scenes/03_colouring/colouring_line.h"
+#include "tests/support/components.h"
 
 namespace {
 
@@ -88,12 +89,7 @@ class ColourFile : public ::testing::Test {
   }
   template <class T>
   T& component(eng::GameObject& o) {
-    auto* c = o.getComponent<T>();
-    if (!c) {
-      ADD_FAILURE() << "\"" << o.name() << "\" lacks " << T::kTypeName;
-      throw eng::MissingObject(o.name());
-    }
-    return *c;
+    return testing_support::component<T>(o);
   }
   template <class T>
   T& component(const std::string& name) {

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/interaction.h"
 #include "engine/platform/prefs.h"
+#include "tests/support/components.h"
 #include "tests/support/scene_test.h"
 
 namespace line_file_test {
@@ -46,12 +47,7 @@ class LineFile : public testing_support::SceneTest {
 
   template <class T>
   T& component(eng::GameObject& o) {
-    auto* c = o.getComponent<T>();
-    if (!c) {
-      ADD_FAILURE() << "\"" << o.name() << "\" lacks " << T::kTypeName;
-      throw eng::MissingObject(o.name());
-    }
-    return *c;
+    return testing_support::component<T>(o);
   }
   template <class T>
   T& component(const std::string& name) {

@@ -30,6 +30,7 @@
 #include "game/register_game.h"
 #include "game/scenes/06_bottling/bottling_drag.h"
 #include "game/scenes/06_bottling/bottling_line.h"
+#include "tests/support/components.h"
 
 namespace {
 
@@ -83,12 +84,7 @@ class BottlingFile : public ::testing::Test {
   }
   template <class T>
   T& component(eng::GameObject& o) {
-    auto* c = o.getComponent<T>();
-    if (!c) {
-      ADD_FAILURE() << "\"" << o.name() << "\" lacks " << T::kTypeName;
-      throw eng::MissingObject(o.name());
-    }
-    return *c;
+    return testing_support::component<T>(o);
   }
   template <class T>
   T& component(const std::string& name) {
