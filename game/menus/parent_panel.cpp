@@ -207,6 +207,7 @@ void ParentPanel::startOverConfirm() {
   for (std::string_view key : {game::AppConstants::CHECK_LEVEL_1_LOCKED, game::AppConstants::CHECK_LEVEL_2_LOCKED,
                                game::AppConstants::CHECK_LEVEL_3_LOCKED, game::AppConstants::CHECK_LEVEL_4_LOCKED})
     prefs.deleteKey(key);
+  for (std::string_view key : {game::keys::celebrated3, game::keys::celebrated4}) prefs.deleteKey(key);
   eng::logInfo("start over: the products are locked again");
   eng::GameObject& c = *child(gameObject(), "parentCard");
   child(c, "startOverAsk")->setActive(false);

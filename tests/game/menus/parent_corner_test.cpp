@@ -109,6 +109,7 @@ TEST_F(ParentCornerScene, StartOverLocksTheProductsOnlyAfterTheSecondConfirmatio
   prefs.setInt("LEVEL_2_LOCKED", 1);
   prefs.setInt("LEVEL_3_LOCKED", 1);
   prefs.setInt("LEVEL_4_LOCKED", 1);
+  prefs.setInt("selection.celebrated3", 1);
   start();
   openPanel();
   pointerTap("startOver");
@@ -117,6 +118,7 @@ TEST_F(ParentCornerScene, StartOverLocksTheProductsOnlyAfterTheSecondConfirmatio
   pointerTap("startOverConfirm");
   for (const char* key : {"LEVEL_1_LOCKED", "LEVEL_2_LOCKED", "LEVEL_3_LOCKED", "LEVEL_4_LOCKED"})
     EXPECT_FALSE(prefs.hasKey(key)) << key;
+  EXPECT_FALSE(prefs.hasKey("selection.celebrated3")) << "an unlock earned again is cheered again";
   EXPECT_EQ(prefs.getInt("Privacy"), 2) << "the privacy answers stay";
   EXPECT_EQ(eng::findObject("startOverConfirm"), nullptr);
   EXPECT_NE(eng::findObject("startOverDone"), nullptr) << "done: a tick";
