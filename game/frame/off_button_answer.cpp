@@ -33,6 +33,7 @@ void OffButtonAnswer::onPointerDown(const eng::PointerEvent&) {
 
 void OffButtonAnswer::answer() {
   if (shaking_) return;  // one shake at a time, not a buzz
+  eng::logInfo("not open yet: " + gameObject().name());
   if (auto* source = gameObject().getComponent<eng::AudioSource>(); source && !sound.empty() && game::effectsOn())
     source->playOneShot(sound);
   startSequence(shake(wiggle ? wiggle : gameObject().ref()));
