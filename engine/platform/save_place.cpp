@@ -8,7 +8,7 @@ std::vector<std::string> savePlaceLines(const std::string& prefsFile, bool brows
   if (browser && !prefsFile.empty())
     return {"They are kept in this browser's storage for this site, on this device;",
             "clearing the site's data in the browser's settings removes them."};
-  return {"They are kept in the file prefs.json, in this folder on this device:",
+  return {"They are kept in the files prefs.json and shelf.json, in this folder:",
           prefsFile.empty() ? "(this run keeps them in memory only)"
                             : std::filesystem::path(prefsFile).parent_path().string()};
 }

@@ -14,6 +14,7 @@
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/shelf.h"
 #include "game/frame/sound/sound_settings.h"
 #include "game/frame/tap_button.h"
 #include "game/menus/menu_helpers.h"
@@ -82,6 +83,8 @@ void ParentPanel::describe(eng::ClassBuilder<ParentPanel>& b) {
       .message("hidePrivacy", &ParentPanel::hidePrivacy)
       .message("startOver", &ParentPanel::startOver)
       .message("startOverConfirm", &ParentPanel::startOverConfirm)
+      .message("keepShelf", &ParentPanel::keepShelf)
+      .message("clearShelf", &ParentPanel::clearShelf)
       .message("closePanel", &ParentPanel::closePanel)
       .message("rateUs", &ParentPanel::rateUs);
 }
@@ -105,6 +108,13 @@ eng::GameObject& ParentPanel::build() {
       .gameObject()
       .setActive(false);
   choice("startOverConfirm", c, p, {-2.45f, -2.1f, -0.1f}, 0.8f, "Yes, lock them", "startOverConfirm", o)
+      .setActive(false);
+
+  // After the products are locked: whether the shelf of made products goes too.
+  label("shelfAsk", c, "Empty the shelf too?", 0.24f, {-2.45f, -1.45f, -0.05f}, o).gameObject().setActive(false);
+  button("shelfKeep", c, p, "parent/shelf_keep", {-3.3f, -2.15f, -0.1f}, 0.6f, {2.2f, 1.5f}, "keepShelf", o)
+      .setActive(false);
+  button("shelfClear", c, p, "parent/shelf_clear", {-1.6f, -2.15f, -0.1f}, 0.6f, {2.2f, 1.5f}, "clearShelf", o)
       .setActive(false);
 
   label("consentQuestion", c, "Ads picked for your family?", 0.24f, {0.3f, 1.45f, -0.05f}, o, "left");
@@ -218,6 +228,7 @@ void ParentPanel::startOverConfirm() {
   done.transform().setLocalScale({0.0f, 0.0f, 1.0f});
   eng::fluent::scale(done, {0.3f, 0.3f, 1.0f}, 0.4f).ease(eng::Ease::OutBack);
   game::cheerUp();
+  showShelfQuestion(!game::Shelf::get().entries().empty());
 }
 
 void ParentPanel::update() {
@@ -229,12 +240,29 @@ void ParentPanel::rateUs() {
   eng::RatePopup::get().showForParent();
 }
 
+void ParentPanel::showShelfQuestion(bool on) {
+  eng::GameObject& c = *child(gameObject(), "parentCard");
+  for (const char* name : {"shelfAsk", "shelfKeep", "shelfClear"}) child(c, name)->setActive(on);
+}
+
+void ParentPanel::keepShelf() {
+  showShelfQuestion(false);
+  eng::logInfo("start over: the shelf is kept");
+}
+
+void ParentPanel::clearShelf() {
+  game::Shelf::get().clear();
+  showShelfQuestion(false);
+  eng::logInfo("start over: the shelf is emptied");
+}
+
 void ParentPanel::closePanel() {
   hidePrivacy();
   eng::GameObject& c = *child(gameObject(), "parentCard");
   child(c, "startOverAsk")->setActive(false);
   child(c, "startOverConfirm")->setActive(false);
   child(c, "startOverDone")->setActive(false);
+  showShelfQuestion(false);
   gameObject().setActive(false);
   holdKeys(false);
   eng::logInfo("parent panel closed");

@@ -2,7 +2,8 @@
 // The parent panel, behind the parental gate: music and sound effects
 // switches, the ads consent (the answer on record is ringed; a change writes
 // "ConsentSet" and tells the ad manager), the privacy text, and "start over",
-// which locks the products again after a second confirmation. Built in code
+// which locks the products again after a second confirmation and asks
+// whether the child's shelf is emptied too. Built in code
 // by the parent corner, like the home button's question; it sits in front of
 // the menu, behind the banner and the ads, and a cover behind it takes every
 // press meant for the menu; the back key does not reach the menu meanwhile
@@ -11,9 +12,10 @@
 // Objects: "parentPanel" with "musicSwitch", "effectsSwitch", "consentYes",
 // "consentNo", "parentPrivacy", "startOver", "startOverConfirm" (shown after
 // "startOver"), "startOverDone" (a tick once the products are locked again),
-// "parentRate" (the rate popup: asking for a rating is the parent's, never
-// the child's in the shop), "parentClose", and the privacy card
-// "parentPrivacyText" with its "parentPrivacyOk".
+// then, when the shelf holds products, "shelfAsk" with the picture answers
+// "shelfKeep" and "shelfClear"; "parentRate" (the rate popup: asking for a
+// rating is the parent's, never the child's in the shop), "parentClose", and
+// the privacy card "parentPrivacyText" with its "parentPrivacyOk".
 #include "engine/core/component.h"
 
 class ParentPanel : public eng::Behaviour<ParentPanel> {
@@ -32,6 +34,9 @@ class ParentPanel : public eng::Behaviour<ParentPanel> {
   void hidePrivacy();
   void startOver();
   void startOverConfirm();
+  // Asked after startOverConfirm when the shelf holds products.
+  void keepShelf();
+  void clearShelf();
   void closePanel();
   // "Rate us": the rate popup, in place of the panel.
   void rateUs();
@@ -42,6 +47,7 @@ class ParentPanel : public eng::Behaviour<ParentPanel> {
  private:
   void holdKeys(bool on);
   void setConsent(int value);
+  void showShelfQuestion(bool on);
   void refresh();
 
   bool holding_ = false;

@@ -10,9 +10,9 @@ namespace game {
 std::vector<std::string> privacyLines() {
   const std::vector<std::string> place = eng::savePlaceLines(eng::Prefs::get().path());
   return {
-      "This game saves only which products are unlocked, your answers",
-      "about privacy and ads, and the sound switches: no names, photos,",
-      "contacts or location. The game itself sends none of them anywhere.",
+      "This game saves which products are unlocked, the products your child",
+      "made (shapes and colours), your answers about privacy and ads and the",
+      "sound switches: no names, photos, contacts or location; it sends none.",
       place[0],
       place[1],
       "Ads are asked for as for children. Our ads partner uses the advertising",
