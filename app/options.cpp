@@ -133,6 +133,7 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   expect-sprite "NAME" "SPRITE"     NAME shows the sprite named SPRITE
   expect-text "NAME" "TEXT"         the text NAME shows contains TEXT
   expect-colour "NAME" R G B [A]    NAME's sprite is tinted R G B (and A), 0..1
+  expect-hint ["THING"] "TARGET"    the drag hint shows the way (of THING) to TARGET
   expect-pref "KEY" N|absent        the saved integer KEY is N, or not saved
   expect-shelf N ["NEWEST"]         the shelf holds N products, in the game and in
                                     its file; the newest reads NEWEST ("product 1

@@ -61,6 +61,7 @@ enum class ScriptOp {
   ExpectSprite,
   ExpectColour,
   ExpectText,
+  ExpectHint,
 };
 
 struct ScriptCommand {

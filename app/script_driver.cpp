@@ -262,6 +262,10 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       message_ = "expected \"" + c.text + "\" showing sprite \"" + c.pattern + "\", found " + found;
       return Step::Fail;
     }
+    case ScriptOp::ExpectHint: {
+      message_ = hintMismatch(c.pattern, c.text);
+      return message_.empty() ? Step::Done : Step::Fail;
+    }
     case ScriptOp::ExpectText: {
       std::string why;
       eng::GameObject* o = resolveScriptName(c.text, why);

@@ -262,6 +262,14 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
     c.op = ScriptOp::ExpectSprite;
     c.text = r.quoted("an object name");
     c.pattern = r.quoted("a sprite name");
+  } else if (cmd == "expect-hint") {
+    // "TARGET" alone, or "THING" "TARGET"
+    c.op = ScriptOp::ExpectHint;
+    c.text = r.quoted("an object name");
+    if (!r.atEnd()) {
+      c.pattern = c.text;
+      c.text = r.quoted("the name of the target");
+    }
   } else if (cmd == "expect-text") {
     c.op = ScriptOp::ExpectText;
     c.text = r.quoted("an object name");
@@ -317,6 +325,10 @@ void checkNames(const ScriptCommand& c) {
   if (c.op == ScriptOp::WaitActive || c.op == ScriptOp::TypeTextOf || c.op == ScriptOp::ExpectActive ||
       c.op == ScriptOp::ExpectInactive || c.op == ScriptOp::ExpectText || c.op == ScriptOp::TapEachChild)
     checkChildIndices(c.text);
+  if (c.op == ScriptOp::ExpectHint) {
+    checkChildIndices(c.text);
+    checkChildIndices(c.pattern);
+  }
   if (c.op == ScriptOp::TypeTextOf) {  // each name it makes, with a digit in place of {c}
     std::string name = c.pattern;
     for (auto at = name.find("{c}"); at != std::string::npos; at = name.find("{c}", at + 1)) name.replace(at, 3, "9");

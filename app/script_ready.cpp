@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/script.h"
 #include "engine/core/object.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/ui.h"
 #include "game/frame/drag.h"
 #include "game/frame/tap_button.h"
+#include "game/frame/travel_hint.h"
 
 namespace app {
 
@@ -90,6 +92,23 @@ bool isSelfOrDescendant(const eng::GameObject& o, const eng::GameObject& root) {
   for (const eng::GameObject* p = &o; p; p = p->parent())
     if (p == &root) return true;
   return false;
+}
+
+std::string hintMismatch(const std::string& from, const std::string& to) {
+  const std::string wanted =
+      "expected the drag hint " + (from.empty() ? "" : "from \"" + from + "\" ") + "to \"" + to + "\", found ";
+  std::string why;
+  const eng::GameObject* thing = nullptr;
+  if (!from.empty() && !(thing = resolveScriptName(from, why))) return wanted + why;
+  const eng::GameObject* target = resolveScriptName(to, why);
+  if (!target) return wanted + why;
+  const game::TravelHint* hint = game::travelHint();
+  if (!hint) return wanted + "no drag hint";
+  const auto named = [](const eng::ObjectRef& r) { return r ? "\"" + r->name() + "\"" : std::string("nothing"); };
+  if ((thing && hint->from.get() != thing) || hint->to.get() != target)
+    return wanted + "one from " + named(hint->from) + " to " + named(hint->to);
+  if (!hint->shown()) return wanted + "it waiting (the thing is held, or an end is inactive)";
+  return "";
 }
 
 }  // namespace app

@@ -147,6 +147,7 @@ void Input::beginFrame() {
 
   for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
     keyDown_[i] = keyPressedPending_[i];
+    if (keyDown_[i]) keyTaken_[i] = false;  // a new press; a taken one stays taken while held
     keyPressedPending_[i] = keyReleasedPending_[i] = false;
   }
 }

@@ -57,8 +57,22 @@ class Input {
   bool buttonHeld() const { return buttonHeld_; }
   bool buttonUp() const { return buttonUpThisFrame_; }  // went up this frame
   const std::vector<Touch>& touches() const { return touches_; }
-  bool keyDown(Key k) const { return !keysHeldBack_ && keyDown_[static_cast<int>(k)]; }
-  bool keyHeld(Key k) const { return !keysHeldBack_ && keyHeld_[static_cast<int>(k)]; }
+  bool keyDown(Key k) const {
+    return !keysHeldBack_ && keyDown_[static_cast<int>(k)] && !keyTaken_[static_cast<int>(k)];
+  }
+  // For what covers the game (the gate, a full-screen ad, a dialog): the key
+  // went down this frame and nothing has answered it yet, held back or not.
+  // True once a press: the taker answers it, and keyDown and keyHeld no
+  // longer report it until it is pressed again, so one press closes one layer.
+  bool takeKeyDown(Key k) {
+    const int i = static_cast<int>(k);
+    if (!keyDown_[i] || keyTaken_[i]) return false;
+    keyTaken_[i] = true;
+    return true;
+  }
+  bool keyHeld(Key k) const {
+    return !keysHeldBack_ && keyHeld_[static_cast<int>(k)] && !keyTaken_[static_cast<int>(k)];
+  }
   // While something covers the game (a full-screen ad), keys do not reach it.
   void setKeysHeldBack(bool on) { keysHeldBack_ = on; }
   bool keysHeldBack() const { return keysHeldBack_; }
@@ -89,6 +103,7 @@ class Input {
   std::vector<Touch> pendingTouches_;
   bool keyHeld_[static_cast<int>(Key::Count)] = {};
   bool keyDown_[static_cast<int>(Key::Count)] = {};
+  bool keyTaken_[static_cast<int>(Key::Count)] = {};
   bool keyPressedPending_[static_cast<int>(Key::Count)] = {};
   bool keyReleasedPending_[static_cast<int>(Key::Count)] = {};
   bool multiTouch_ = true;

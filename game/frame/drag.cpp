@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/hash_tween.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
 
 namespace game {
 
@@ -45,6 +46,8 @@ bool DragFrame::pointerWorld(glm::vec2 p, glm::vec3& out) const {
 }
 
 void DragFrame::onPointerDown(const eng::PointerEvent& ev) {
+  // The child has found the thing: the travelling hand waits (put back, it returns).
+  holdTravelHint();
   pressBegins();
   glm::vec3 at;
   if (!pointerWorld(ev.position, at)) return;
@@ -63,6 +66,7 @@ void DragFrame::onPointerDrag(const eng::PointerEvent& ev) {
 }
 
 void DragFrame::onPointerUp(const eng::PointerEvent&) {
+  resumeTravelHint();
   putBackSteps();
   if (ActionUpEvent.hasSubscribers()) ActionUpEvent.raise();
 }

@@ -37,6 +37,10 @@ inline constexpr std::string_view Privacy = "Privacy";
 inline constexpr std::string_view ConsentSet = "ConsentSet";
 inline constexpr std::string_view rated = "rated";
 inline constexpr std::string_view rateUsCheck = "rateUsCheck";
+// 1 once the selection screen has celebrated product 3 or 4 opening; "start
+// over" clears them with the locks, so an unlock earned again is cheered again.
+inline constexpr std::string_view celebrated3 = "selection.celebrated3";
+inline constexpr std::string_view celebrated4 = "selection.celebrated4";
 }  // namespace keys
 
 // Where mold colouring's "next" leads: nail polish goes to bottling, every

@@ -5,8 +5,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/tween/tweens.h"
+#include "game/frame/drag.h"
 #include "game/frame/sound/sound_settings.h"
 #include "game/frame/tap_button.h"
+#include "game/frame/travel_hint.h"
 
 void OffButtonAnswer::describe(eng::ClassBuilder<OffButtonAnswer>& b) {
   b.field("wiggle", &OffButtonAnswer::wiggle)
@@ -22,10 +25,19 @@ void OffButtonAnswer::awake() {
 void OffButtonAnswer::onPointerDown(const eng::PointerEvent&) {
   const TapButton* button = gameObject().getComponent<TapButton>();
   if (button && button->enabled()) return;  // open: the button answers
-  if (shaking_) return;                     // one shake at a time, not a buzz
+  const game::DragFrame* drag = gameObject().getComponent<game::DragFrame>();
+  if (drag && drag->enabled()) return;            // its turn: it is dragged
+  if (eng::tweenCount(gameObject()) > 0) return;  // busy with its own step
+  answer();
+}
+
+void OffButtonAnswer::answer() {
+  if (shaking_) return;  // one shake at a time, not a buzz
+  eng::logInfo("not open yet: " + gameObject().name());
   if (auto* source = gameObject().getComponent<eng::AudioSource>(); source && !sound.empty() && game::effectsOn())
     source->playOneShot(sound);
   startSequence(shake(wiggle ? wiggle : gameObject().ref()));
+  game::replayTravelHint();  // and the way to what opens it, from the start
 }
 
 // A swing about z that dies away: three back-and-forths in `time` seconds.

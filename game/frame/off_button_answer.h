@@ -3,7 +3,11 @@
 // too early) still answers: something shakes briefly and a soft sound plays,
 // so the child learns the button is not broken, only not open yet. Sits
 // beside the TapButton; while that is enabled the button answers and this
-// stays quiet. The shake runs on real time, so it answers behind a pause too.
+// stays quiet. On a thing the child drags it answers while the thing has no
+// enabled drag (an ingredient before its turn), and never while a tween moves
+// it (its own step is running). The shake runs on real time, so it answers
+// behind a pause too. Every answer also starts the drag hint's trip again,
+// so the child sees what to do first.
 //
 // Scene data: {"type": "OffButtonAnswer", "wiggle": "@lock2"} ("wiggle": what
 // shakes, the object itself when empty; "sound": the clip, "locked").
@@ -25,6 +29,8 @@ class OffButtonAnswer : public eng::Behaviour<OffButtonAnswer> {
 
   void awake() override;
   void onPointerDown(const eng::PointerEvent& ev) override;
+  // The shake and the sound, whatever the buttons say (a wrong drop).
+  void answer();
 
  private:
   eng::Sequence shake(eng::ObjectRef target);

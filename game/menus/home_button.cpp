@@ -1,6 +1,7 @@
 #include "game/menus/home_button.h"
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/rate_popup/rate_popup.h"
@@ -47,7 +48,20 @@ void HomeButton::show(bool on) {
   if (auto* c = self.getComponent<eng::BoxCollider>()) c->setEnabled(on);
 }
 
-void HomeButton::update() { show(!covered()); }
+void HomeButton::update() {
+  show(!covered());
+  if (eng::currentScene() < game::kSceneMixingLab) return;  // the menus have their own back key
+  eng::Input& input = eng::Input::get();
+  if (question_ && question_->activeInHierarchy()) {
+    if (input.takeKeyDown(eng::Key::Back))
+      if (auto* q = question_->getComponent<LeaveQuestion>()) q->leaveNo();
+    return;
+  }
+  if (!covered() && input.keyDown(eng::Key::Back)) {
+    input.takeKeyDown(eng::Key::Back);
+    goHome();
+  }
+}
 
 void HomeButton::goHome() {
   if (covered()) return;  // a press begun just before a cover came up

@@ -34,6 +34,8 @@ class HomeButton : public eng::Behaviour<HomeButton> {
   int sortingOrder = 40;
 
   void awake() override;
+  // Also the back key in the later scenes: it asks the question as the
+  // button does, and answers "no" while the question is up.
   void update() override;
 
   void goHome();

@@ -6,11 +6,14 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/rate_popup/rate_popup.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
+#include "engine/tween/tweens.h"
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/game_rules.h"
+#include "game/frame/scene_helpers.h"
 #include "game/frame/shelf.h"
 #include "game/frame/sound/sound_settings.h"
 #include "game/frame/tap_button.h"
@@ -82,7 +85,8 @@ void ParentPanel::describe(eng::ClassBuilder<ParentPanel>& b) {
       .message("startOverConfirm", &ParentPanel::startOverConfirm)
       .message("keepShelf", &ParentPanel::keepShelf)
       .message("clearShelf", &ParentPanel::clearShelf)
-      .message("closePanel", &ParentPanel::closePanel);
+      .message("closePanel", &ParentPanel::closePanel)
+      .message("rateUs", &ParentPanel::rateUs);
 }
 
 eng::GameObject& ParentPanel::build() {
@@ -119,6 +123,8 @@ eng::GameObject& ParentPanel::build() {
   choice("consentNo", c, p, {3.15f, 0.2f, -0.1f}, 0.6f, "No", "consentNo", o);
   part("consentChosen", &c, "parent/chosen", o + 2, {1.25f, 0.2f, -0.12f}, 0.6f);
   choice("parentPrivacy", c, p, {2.2f, -1.2f, -0.1f}, 0.8f, "Privacy", "showPrivacy", o);
+  choice("parentRate", c, p, {2.2f, -2.1f, -0.1f}, 0.8f, "Rate us", "rateUs", o);
+  part("startOverDone", &c, "menus/yes", o + 2, {-0.75f, -0.75f, -0.12f}, 0.3f).setActive(false);
 
   eng::GameObject& t = part("parentPrivacyText", &p, "menus/details_card", kOrder + 10, {0, -0.25f, -0.3f});
   t.addComponent<eng::BoxCollider>().size = {9.0f, 5.8f, 0.2f};
@@ -203,6 +209,7 @@ void ParentPanel::startOver() {
   eng::GameObject& c = *child(gameObject(), "parentCard");
   child(c, "startOverAsk")->setActive(true);
   child(c, "startOverConfirm")->setActive(true);
+  child(c, "startOverDone")->setActive(false);
 }
 
 void ParentPanel::startOverConfirm() {
@@ -210,11 +217,27 @@ void ParentPanel::startOverConfirm() {
   for (std::string_view key : {game::AppConstants::CHECK_LEVEL_1_LOCKED, game::AppConstants::CHECK_LEVEL_2_LOCKED,
                                game::AppConstants::CHECK_LEVEL_3_LOCKED, game::AppConstants::CHECK_LEVEL_4_LOCKED})
     prefs.deleteKey(key);
+  for (std::string_view key : {game::keys::celebrated3, game::keys::celebrated4}) prefs.deleteKey(key);
   eng::logInfo("start over: the products are locked again");
   eng::GameObject& c = *child(gameObject(), "parentCard");
   child(c, "startOverAsk")->setActive(false);
   child(c, "startOverConfirm")->setActive(false);
+  // Done: a tick beside the button, with a cheer.
+  eng::GameObject& done = *child(c, "startOverDone");
+  done.setActive(true);
+  done.transform().setLocalScale({0.0f, 0.0f, 1.0f});
+  eng::fluent::scale(done, {0.3f, 0.3f, 1.0f}, 0.4f).ease(eng::Ease::OutBack);
+  game::cheerUp();
   showShelfQuestion(!game::Shelf::get().entries().empty());
+}
+
+void ParentPanel::update() {
+  if (eng::Input::get().takeKeyDown(eng::Key::Back)) closePanel();
+}
+
+void ParentPanel::rateUs() {
+  closePanel();
+  eng::RatePopup::get().showForParent();
 }
 
 void ParentPanel::showShelfQuestion(bool on) {
@@ -238,6 +261,7 @@ void ParentPanel::closePanel() {
   eng::GameObject& c = *child(gameObject(), "parentCard");
   child(c, "startOverAsk")->setActive(false);
   child(c, "startOverConfirm")->setActive(false);
+  child(c, "startOverDone")->setActive(false);
   showShelfQuestion(false);
   gameObject().setActive(false);
   holdKeys(false);

@@ -11,9 +11,11 @@
 //
 // Objects: "parentPanel" with "musicSwitch", "effectsSwitch", "consentYes",
 // "consentNo", "parentPrivacy", "startOver", "startOverConfirm" (shown after
-// "startOver"), then, when the shelf holds products, "shelfAsk" with the
-// picture answers "shelfKeep" and "shelfClear"; "parentClose", and the privacy card "parentPrivacyText" with
-// its "parentPrivacyOk".
+// "startOver"), "startOverDone" (a tick once the products are locked again),
+// then, when the shelf holds products, "shelfAsk" with the picture answers
+// "shelfKeep" and "shelfClear"; "parentRate" (the rate popup: asking for a
+// rating is the parent's, never the child's in the shop), "parentClose", and
+// the privacy card "parentPrivacyText" with its "parentPrivacyOk".
 #include "engine/core/component.h"
 
 class ParentPanel : public eng::Behaviour<ParentPanel> {
@@ -36,6 +38,10 @@ class ParentPanel : public eng::Behaviour<ParentPanel> {
   void keepShelf();
   void clearShelf();
   void closePanel();
+  // "Rate us": the rate popup, in place of the panel.
+  void rateUs();
+  // The back key closes the panel (the gate in front of it answers first).
+  void update() override;
   ~ParentPanel() override;
 
  private:

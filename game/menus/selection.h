@@ -5,6 +5,8 @@
 // loading bar has finished.
 #include <cstdint>
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -26,4 +28,10 @@ class ProductSelection : public eng::Behaviour<ProductSelection> {
   void tapSel(int num);
   // The shelf button: the child's own products (scene 9).
   void openShelf();
+
+ private:
+  // A product opened since the screen last showed it: its card pops with
+  // sparkles and a cheer, once, when the cover lifts.
+  void celebrateNewlyOpen();
+  std::vector<eng::ObjectRef> newlyOpen_;
 };

@@ -31,7 +31,7 @@ class Noise {
     std::string s;
     for (int i = count(rng_); i > 0; --i) {
       if (kind(rng_) == 0)
-        s += "key back\n";
+        s += "key back\nwait 0.1\nkey back\n";  // the leave question, and "no"
       else
         s += "tap " + point(-4.7f, 4.7f, -3.1f, 2.3f) + "\n";
       s += "wait " + std::to_string(pause(rng_)) + "\n";

@@ -51,7 +51,9 @@ class Noise {
         s += "drag " + point() + " to " + point() + " over 0.3\n";
         t += 0.35;
       } else if (k < 65) {
-        s += "key back\n";
+        // The back key asks the leave question as the home button does; a
+        // run that spares the button answers "no" with the next one.
+        s += spareHome_ ? "key back\nwait 0.1\nkey back\n" : "key back\n";
         t += 2.0 / 60;
       } else {
         const float w = pick(0.05f, 0.4f);

@@ -302,6 +302,14 @@ void Sdk::closeFullScreen() {
   });
 }
 
+void Sdk::answerBackKey() {
+  // The gate in front of the ad answers first; under the ad nothing else does.
+  if (!fullScreenShowing() || ParentalGate::get().showing()) return;
+  if (!Input::get().takeKeyDown(Key::Back)) return;
+  GameObject* close = screen_ ? screen_->findChild("AdClose") : nullptr;
+  if (close && close->activeInHierarchy()) closeFullScreen();  // as its cross, once the cross is shown
+}
+
 bool Sdk::fullScreenSettled() const { return fullScreenShowing() && now() - shownAt_ + kEpsilon >= kLearnMoreAfter; }
 
 void Sdk::tapLearnMore() {
@@ -347,6 +355,10 @@ void install(Engine& engine, const Settings& settings) {
   engine.addHook(Phase::Advance, [gen] {
     Sdk& s = Sdk::get();
     if (s.generation_ == gen) s.step();
+  });
+  engine.addHook(Phase::Pointer, [gen] {
+    Sdk& s = Sdk::get();
+    if (s.generation_ == gen) s.answerBackKey();
   });
 }
 

@@ -263,6 +263,9 @@ class Sdk {
   // Closes the full-screen ad as its close button does (also before the
   // button has appeared, which a player cannot do).
   void closeFullScreen();
+  // The back key under a full-screen ad: taken, and it closes the ad once
+  // its close button is shown (before that it does nothing).
+  void answerBackKey();
   // A press on the ad's "learn more" area: once the ad has fully appeared and
   // a grown-up has passed the parental gate, an interstitial reports leaving
   // the application. Any other spot of the ad does nothing.

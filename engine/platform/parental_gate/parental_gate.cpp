@@ -175,6 +175,12 @@ void ParentalGate::step() {
 void installParentalGate(Engine& engine, std::uint64_t seed) {
   ParentalGate::get().reset(seed);
   engine.addHook(Phase::Advance, [] { ParentalGate::get().step(); });
+  // Before the components' updates: the back key closes the gate first, and
+  // only the gate.
+  engine.addHook(Phase::Pointer, [] {
+    ParentalGate& gate = ParentalGate::get();
+    if (gate.showing() && Input::get().takeKeyDown(Key::Back)) gate.close();
+  });
 }
 
 }  // namespace eng

@@ -93,6 +93,14 @@ bool RatePopup::showIfReady() {
   });
 }
 
+bool RatePopup::showForParent() {
+  if (showing()) return true;
+  if (!Engine::currentOrNull()) return false;
+  logInfo("rate popup shown: asked by the parent");
+  dialog_ = createDialog().ref();
+  return true;
+}
+
 void RatePopup::answer(Answer a) {
   if (GameObject* d = dialog_.get()) destroy(*d);
   dialog_ = {};

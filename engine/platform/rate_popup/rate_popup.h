@@ -50,6 +50,10 @@ class RatePopup {
   // once the gate is passed; at most once per run. True when the gate or the
   // dialog is up.
   bool showIfReady();
+  // The parent asked for it from behind the gate (the parent corner): the
+  // dialog at once, whatever the conditions; the counters and answers are
+  // the same. False without a running engine.
+  bool showForParent();
   bool showing() const;
   // What the dialog's buttons call.
   void answer(Answer a);

@@ -12,6 +12,8 @@
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
 
 using eng::GameObject;
 
@@ -82,6 +84,10 @@ void beltEnter(DropTarget&, GameObject& mold) {
 
   playEffect("onConveyorSound");
   if (auto* task = eng::requireIfPresent<eng::ParticleSystem>("task")) task->play();  // optional feedback
+
+  // The next mold of the popup, while the belt still takes one.
+  if (auto* count = eng::findObject("moldCount"); !count || count->childCount() < 3)
+    if (auto* lab = eng::requireIfPresent<MixingLab>("s1_Lipstick")) lab->hintNextMold();
 
   const float y = Order::get().product == kNailPolish ? -1.1f : -1.36f;
   mold.transform().setLocalPosition({mold.transform().localPosition().x, y, 0.0f});

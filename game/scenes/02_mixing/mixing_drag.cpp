@@ -1,6 +1,7 @@
 #include "game/scenes/02_mixing/mixing_drag.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -9,9 +10,11 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_rules.h"
+#include "game/frame/off_button_answer.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/02_mixing/mixing_lab.h"
 
 using eng::GameObject;
@@ -176,6 +179,7 @@ void MixingDrag::arriveItem() {
   GameObject& self = gameObject();
   removeSelfAndCollider(false);
   game::hideHint("pointer");
+  game::endTravelHint();
   game::stopParticles(hintParticle());
   sound().playRandomSound();
   game::hitBurst();
@@ -198,6 +202,7 @@ void MixingDrag::arriveDropper() {
   setSortingOrder(16);
   game::hideHint("pointer");
   game::hideHint("pointer_dropper");
+  game::endTravelHint();
   game::stopParticles(hintParticle());
   eng::require<MixingLab>("s1_Lipstick").liquidDrop(gameObject());
 }
@@ -237,8 +242,10 @@ void MixingDrag::putBackSteps() {
     sound().StopLoop();
   }
   if (isPart()) {
+    const bool onAnotherWell = overAnotherWell();
     putBackDropped("");
     setAlpha(*eng::find(self.name() + "a"), 0);
+    if (onAnotherWell) answerWrongWell();
   }
   if (isDropper()) {
     setSortingOrder(sort_ord);
@@ -248,6 +255,28 @@ void MixingDrag::putBackSteps() {
     game::hideHint("pointer");
     game::showHint("pointer_dropper");
   }
+}
+
+// A part let go over another part's place ("part2" on "part3a").
+bool MixingDrag::overAnotherWell() const {
+  const glm::vec3 at = transform().position();
+  for (int n = 1; n <= 4; ++n) {
+    const std::string well = "part" + std::to_string(n) + "a";
+    if (well == gameObject().name() + "a") continue;
+    const GameObject* w = eng::findObject(well);
+    if (!w) continue;
+    const glm::vec3 b = w->transform().position();
+    if (std::abs(at.x - b.x) < 0.5f && std::abs(at.y - b.y) < 0.5f) return true;
+  }
+  return false;
+}
+
+// Not that one: the part shakes at home with the soft sound.
+void MixingDrag::answerWrongWell() {
+  GameObject& self = gameObject();
+  auto* no = self.getComponent<OffButtonAnswer>();
+  if (!no) no = &self.addComponent<OffButtonAnswer>();
+  no->answer();
 }
 
 void MixingDrag::putBack() {

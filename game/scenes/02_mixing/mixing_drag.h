@@ -61,6 +61,8 @@ class MixingDrag : public eng::Behaviour<MixingDrag, game::SceneDrag> {
   std::size_t recordedChildren() const;
   void setChildOrder(std::size_t i, int order);
   void putBackDropped(std::string_view hint);
+  bool overAnotherWell() const;
+  void answerWrongWell();
   void removeSelfAndCollider(bool collider);
 
   bool held_ = false;

@@ -7,9 +7,11 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_rules.h"
+#include "game/frame/off_button_answer.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/02_mixing/mixing_drag.h"
 
 using eng::GameObject;
@@ -101,6 +103,16 @@ void MixingLab::showProductSet(int shown) {
   };
   for (int n = 1; n <= 4; ++n)
     for (const eng::ObjectRef* part : sets[n - 1]) (*part)->setActive(n == shown);
+  // An ingredient pressed before its turn, or Start before all three are in,
+  // answers with a shake and shows the way to the next ingredient again.
+  const auto answering = [](eng::GameObject* o) {
+    if (o && o->getComponent<eng::BoxCollider>() && !o->getComponent<OffButtonAnswer>())
+      o->addComponent<OffButtonAnswer>();
+  };
+  if (eng::GameObject* set = shown >= 1 && shown <= 4 ? sets[shown - 1][0]->get() : nullptr)
+    for (eng::GameObject* item : set->children()) answering(item);
+  answering(eng::findObject("item3front"));
+  answering(eng::findObject("Start"));
   const bool bottles = shown == game::kNailPolish;
   rack1->setActive(!bottles);
   actualMold1->setActive(!bottles);
@@ -129,6 +141,7 @@ void MixingLab::moldCheckStep() {
     eng::hashed::stop(*mold);
   }
   game::hideHint("pointer_5");
+  game::endTravelHint();
   game::retireDropTarget(*eng::find("beltCol"));
   game::successCue();
   eng::fluent::localMove(*eng::find("Popup"), {5.5f, 7, 0}, 1.2f)

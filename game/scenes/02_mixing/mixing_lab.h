@@ -80,6 +80,8 @@ class MixingLab : public eng::Behaviour<MixingLab> {
   // Molds and the end of the scene.
   void showMold();
   void dragMolds();
+  // The travelling hand from the first mold still in the popup to the belt.
+  void hintNextMold();
   void showMoldsToFill();
   void moveMoldToFiller();
   void waitForFillValve();

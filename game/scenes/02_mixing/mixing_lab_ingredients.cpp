@@ -8,6 +8,7 @@
 #include "game/frame/game_rules.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/02_mixing/mixing_drag.h"
 #include "game/scenes/02_mixing/mixing_lab.h"
 
@@ -83,10 +84,12 @@ void MixingLab::dragItems() {
     eng::logInfo("item 3 drag changes");
     eng::find("item3front")->addComponent<MixingDrag>();
     game::showHint("pointer_dropper");
+    game::showTravelHint("item3front", "bowl");
     return;
   }
   game::playParticles(numbered("p", k));
   eng::find(numbered("item", k))->addComponent<MixingDrag>();
+  game::showTravelHint(numbered("item", k), "bowl");
 }
 
 void MixingLab::itemRotate(GameObject& item) {

@@ -13,6 +13,7 @@
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/02_mixing/mixing_drag.h"
 #include "game/scenes/02_mixing/mixing_lab.h"
 
@@ -63,6 +64,18 @@ void MixingLab::dragMolds() {
   eng::require<DropTarget>("beltCol").setEnabled(true);
   game::setAnimatorEnabled("Lines2", true);
   game::spinGears("gears2");
+  hintNextMold();
+}
+
+void MixingLab::hintNextMold() {
+  for (int i = 1; i <= 9; ++i) {
+    GameObject* mold = eng::findObject("mold" + std::to_string(i));
+    const MixingDrag* drag = mold ? mold->getComponent<MixingDrag>() : nullptr;
+    if (!drag || drag->isDestroying()) continue;
+    game::showTravelHint(*mold, "beltCol");
+    return;
+  }
+  game::endTravelHint();
 }
 
 void MixingLab::showMoldsToFill() {

@@ -13,6 +13,7 @@
 #include "game/frame/mold_look.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/04_packing/packing_line.h"
 
 using eng::GameObject;
@@ -50,6 +51,7 @@ void packingBoxCase(DropTarget& self, GameObject& pack) {
   if (GameObject* children = eng::findObject("child" + std::to_string(PackingLine::product())))
     pack.setParent(children);
   hideHint("pointer_1");
+  endTravelHint();
   spriteOf(*eng::find("boxPack" + std::to_string(k))).color = eng::Color{1, 1, 1, 1};
   // The mold on the pack goes into the box with it.
   if (GameObject* shape = eng::findObject("boxShape" + std::to_string(k)))

@@ -13,6 +13,7 @@
 #include "game/frame/scene_helpers.h"
 #include "game/frame/shelf.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/04_packing/packing_drag.h"
 
 using eng::GameObject;
@@ -85,7 +86,8 @@ void PackingLine::update() {
   GameObject* children = eng::findObject("child" + std::to_string(product()));
   if (!children || children->childCount() != 3) return;
   check = true;
-  openBox();
+  // Only the button: the hint waits for the box to be full (boxFull).
+  if (!boxClosed_) game::setTapButtonEnabled(box(product()), true);
 }
 
 void PackingLine::kitPackIn() {
@@ -119,6 +121,7 @@ void PackingLine::showBtn() {
   GameObject& pack = currentPack();
   pack.addComponent<PackingDrag>();
   pack.addComponent<ScaleBtnEffect>();
+  game::showTravelHint(pack, "boxCol");
 }
 
 void PackingLine::tapBox() {

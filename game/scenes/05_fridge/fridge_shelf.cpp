@@ -15,6 +15,7 @@
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/frame/tap_button.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/05_fridge/fridge_drag.h"
 
 using eng::GameObject;
@@ -136,6 +137,7 @@ void FridgeShelf::dragMold() {
   giveCollider(mold);
   mold.addComponent<FridgeDrag>();
   mold.addComponent<ScaleBtnEffect>();
+  game::showTravelHint(mold, numbered("col", m));
 }
 
 void FridgeShelf::giveCollider(GameObject& mold) {

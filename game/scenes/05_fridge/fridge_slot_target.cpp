@@ -11,6 +11,7 @@
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/05_fridge/fridge_shelf.h"
 
 using eng::GameObject;
@@ -31,6 +32,7 @@ void acceptMold(DropTarget& self, GameObject& mold, int m) {
   eng::hashed::stop(mold);
   retireDropTarget(self.gameObject());
   hideHint("pointer_" + std::to_string(m));
+  endTravelHint();
 
   GameObject& shown = *eng::find("actualMold");
   hide(shown);

@@ -14,6 +14,7 @@
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/shelf.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/06_bottling/bottling_drag.h"
 
 using eng::GameObject;
@@ -155,6 +156,7 @@ void BottlingLine::dragcap() {
   cap.addComponent<DropTarget>();
   pulse(cap);
   stage_ = Stage::Capping;
+  game::showTravelHint(cap, cap.name() + "a");
 }
 
 void BottlingLine::dragBottle() {
@@ -169,6 +171,7 @@ void BottlingLine::dragBottle() {
   eng::require<eng::BoxCollider>(b).setEnabled(true);
   eng::require<eng::BoxCollider>("boxCol").setEnabled(true);
   pulse(b);
+  game::showTravelHint(b, "boxCol");
 }
 
 void BottlingLine::nextBottle() {

@@ -13,6 +13,7 @@
 #include "game/frame/drop_target.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/06_bottling/bottling_drag.h"
 #include "game/scenes/06_bottling/bottling_line.h"
 
@@ -55,6 +56,7 @@ void BottlingLine::cappingCase(DropTarget& self, GameObject& place) {
   auto& engine = eng::Engine::current();
   engine.destroy(*drag);
   game::retireDropTarget(cap);
+  game::endTravelHint();
   if (auto* box = place.getComponent<eng::BoxCollider>()) engine.destroy(*box);
 
   game::spriteOf(place).sortingOrder = 20;
@@ -84,6 +86,7 @@ void BottlingLine::boxingCase(DropTarget& self, GameObject& b) {
   if (auto* box = b.getComponent<eng::BoxCollider>()) engine.destroy(*box);
   game::killTweens(b);  // the pulse stops where it is
   game::hideHint("pointer_1");
+  game::endTravelHint();
   if (self.check) {
     game::cheerUp();
     game::playEffect("otherSound");

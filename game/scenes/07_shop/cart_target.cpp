@@ -11,6 +11,7 @@
 #include "game/frame/drop_target.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/07_shop/shop_drag.h"
 #include "game/scenes/07_shop/shop_floor.h"
 
@@ -71,6 +72,7 @@ void shopCartCase(DropTarget& self, GameObject& product) {
   game::Order::get().cart.push_back(std::stoi(number));
   eng::logInfo(number);
   feedback(self);
+  endTravelHint();  // the controller shows the next nearest product
 
   product.setParent(&cart);
   game::killTweens(product);

@@ -1,6 +1,7 @@
 #include "game/scenes/07_shop/shop_drag.h"
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "game/frame/drop_target.h"
 
@@ -22,6 +23,7 @@ void ShopDrag::pickUpSteps() {
 }
 
 void ShopDrag::putBackSteps() {
+  eng::Input::get().setCursorVisible(true);
   if (!isProduct()) return;
   resumeTweens();
   setSortingOrder(sort_ord);

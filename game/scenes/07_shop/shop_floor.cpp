@@ -1,5 +1,7 @@
 #include "game/scenes/07_shop/shop_floor.h"
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/tap_button.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/07_shop/shop_drag.h"
 
 using eng::GameObject;
@@ -71,6 +74,28 @@ void ShopFloor::update() {
   stopWalkOnLostPress();
   walk();
   cartCheck();
+  hintNearestProduct();
+}
+
+void ShopFloor::hintNearestProduct() {
+  if (!offered_ || cartItems) return;
+  const game::TravelHint* hint = game::travelHint();
+  if (hint && hint->held) return;  // a product is in the hand
+  GameObject* cart = eng::findObject("col");
+  if (!cart) return;  // the hand is furniture
+  GameObject* nearest = nullptr;
+  float best = 0.0f;
+  for (GameObject* p : eng::find("Items")->children()) {
+    const auto* drag = p->getComponent<ShopDrag>();
+    if (!drag || drag->isDestroying() || !p->activeInHierarchy()) continue;
+    const float d = std::abs(p->transform().position().x - cart->transform().position().x);
+    if (!nearest || d < best) {
+      nearest = p;
+      best = d;
+    }
+  }
+  if (!nearest) return;
+  if (!hint || hint->from.get() != nearest) game::showTravelHint(*nearest, *cart);
 }
 
 void ShopFloor::walkIn() {
@@ -100,6 +125,8 @@ void ShopFloor::Btns() {
     p->addComponent<ShopDrag>();
     eng::fluent::scale(*p, kPulse, 0.5f).ease(eng::Ease::OutSine).loops(-1, eng::LoopKind::Restart);
   }
+  offered_ = true;
+  hintNearestProduct();
 }
 
 void ShopFloor::NextBtn() {
@@ -160,6 +187,7 @@ void ShopFloor::cartCheck() {
       .ease(eng::Ease::OutElastic)
       .onComplete(this, &ShopFloor::nextbtn);
   game::endCue();
+  game::endTravelHint();
   cartItems = true;
 }
 
@@ -169,8 +197,7 @@ void ShopFloor::nextbtn() {
     arrow->setEnabled(true);
   else
     next.addComponent<LeftArrowEffect>();
-  // The rate box comes only when the shopping is done, and one tap on
-  // either answer closes it and frees "next".
+  // The rate check counts the visit; "next" is free (no rate box here).
   showRateUs();
 }
 
@@ -190,13 +217,11 @@ void ShopFloor::showRateUs() {
     game::setTapButtonEnabled(*nextButton, true);
     return;
   }
-  if (prefs.getInt(game::keys::rateUsCheck) % 2 != 0) {
-    eng::logInfo(std::to_string(gm.rateOffers));
-    game::setTapButtonEnabled(*nextButton, false);
-    rateUsBox->setActive(true);
-  } else {
-    rateUsBox->setActive(false);
-    game::setTapButtonEnabled(*nextButton, true);
-  }
+  // The count goes on as before, but the rate box is never put in front of
+  // the child: asking for a rating is the parent's, from the parent corner
+  // behind the gate. "next" is free at once.
+  if (prefs.getInt(game::keys::rateUsCheck) % 2 != 0) eng::logInfo(std::to_string(gm.rateOffers));
+  rateUsBox->setActive(false);
+  game::setTapButtonEnabled(*nextButton, true);
   eng::logInfo("Network is ok!");
 }

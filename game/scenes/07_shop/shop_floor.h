@@ -72,4 +72,7 @@ class ShopFloor : public eng::Behaviour<ShopFloor> {
   void cartCheck();
   void setWalking(bool on);
   void step(float direction);
+  // The travelling hand from the shelf product nearest the cart to the cart.
+  void hintNearestProduct();
+  bool offered_ = false;  // the products are draggable
 };

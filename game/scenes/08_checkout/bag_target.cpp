@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/drop_target.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/08_checkout/checkout_counter.h"
 
 using eng::GameObject;
@@ -42,6 +43,7 @@ void checkoutBagCase(DropTarget& self, GameObject& item) {
     self.check = false;
   }
   hideHint("pointer_3");
+  endTravelHint();
   eng::fluent::localJump(item, kInBag, 1.0f, 1, 0.7f)
       .ease(eng::Ease::Linear)
       .onComplete(&controller, &CheckoutCounter::nextItem);

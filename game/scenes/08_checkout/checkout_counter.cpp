@@ -12,6 +12,7 @@
 #include "game/frame/loading_bar.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/08_checkout/checkout_drag.h"
 
 using eng::GameObject;
@@ -79,7 +80,7 @@ void CheckoutCounter::start() {
 
 void CheckoutCounter::update() {
   game::forceLandscapeLeft();
-  game::LoadingBar::step(isOk, adCalled, false, [this] {
+  game::LoadingBar::step(isOk, adCalled, true, [this] {
     isOk = false;
     mask->setActive(true);
     Obj->setActive(false);
@@ -90,7 +91,9 @@ void CheckoutCounter::present() {
   // A checkout entered with fewer than five products (started on its own)
   // shows the first item for the missing ones rather than reading past the list.
   const auto& items = game::Order::get().cart;
-  const int n = arrayIndexCount < static_cast<int>(items.size()) ? items[arrayIndexCount] : 1;
+  const bool listed = arrayIndexCount < static_cast<int>(items.size());
+  if (!listed) eng::logInfo("cart shorter than five: the checkout shows item 1");
+  const int n = listed ? items[arrayIndexCount] : 1;
   GameObject& item = *eng::find("item");
   arrived_ = false;
   dragWaiting_ = false;
@@ -107,7 +110,7 @@ void CheckoutCounter::showPrice() {
   arrived_ = true;
   if (!dragWaiting_) return;
   dragWaiting_ = false;
-  eng::find("item")->addComponent<CheckoutDrag>();
+  offerToBag();
 }
 
 std::string CheckoutCounter::priceText() const { return eng::require<eng::TextMesh>(*priceTag).text; }
@@ -164,11 +167,17 @@ void CheckoutCounter::startPulse() {
   // A price typed while the product still slides in: the drag waits for it
   // to arrive, so its home is the counter and the slide does not fight the finger.
   if (arrived_)
-    item.addComponent<CheckoutDrag>();
+    offerToBag();
   else
     dragWaiting_ = true;
   const float to = item.transform().localScale().x - 0.05f;
   eng::fluent::scale(item, glm::vec3(to), 0.5f).loops(-1, eng::LoopKind::Restart);
+}
+
+void CheckoutCounter::offerToBag() {
+  GameObject& item = *eng::find("item");
+  item.addComponent<CheckoutDrag>();
+  game::showTravelHint(item, "col");
 }
 
 void CheckoutCounter::removeAllTypedTextOnCalculator() {
@@ -181,6 +190,13 @@ void CheckoutCounter::removeAllTypedTextOnCalculator() {
   keypadOpen = true;
 }
 
+namespace {
+int totalFallback(int pricesRungUp) {
+  eng::logInfo("display is no sum to pay: the total is the prices rung up, " + std::to_string(pricesRungUp));
+  return pricesRungUp;
+}
+}  // namespace
+
 int CheckoutCounter::addUp(const std::string& display, int pricesRungUp) {
   std::int64_t total = 0;
   std::size_t from = 0;
@@ -190,11 +206,11 @@ int CheckoutCounter::addUp(const std::string& display, int pricesRungUp) {
     std::int64_t piece = 0;
     for (std::size_t i = from; i < to && piece <= kMaxPayable; ++i) {
       const char c = display[i];
-      if (c < '0' || c > '9') return pricesRungUp;  // not a number the keys type
+      if (c < '0' || c > '9') return totalFallback(pricesRungUp);  // not a number the keys type
       piece = piece * 10 + (c - '0');
     }
     total += piece;
-    if (total > kMaxPayable) return pricesRungUp;
+    if (total > kMaxPayable) return totalFallback(pricesRungUp);
     from = to + 1;
   }
   return static_cast<int>(total);

@@ -107,6 +107,8 @@ class CheckoutCounter : public eng::Behaviour<CheckoutCounter> {
   static int addUp(const std::string& display, int pricesRungUp);
 
  private:
+  // The product may go into the bag: its drag, and the hand showing the way.
+  void offerToBag();
   void present();
   void matchedPrice();
   void acceptEntry();

@@ -86,7 +86,10 @@ void CheckoutCounter::addBtns() {
 
 void CheckoutCounter::tapNotes(int num) {
   game::playEffect("clickSound");
-  if (num < 1 || num > static_cast<int>(arrayOfGeneratedNotes.size())) return;
+  if (num < 1 || num > static_cast<int>(arrayOfGeneratedNotes.size())) {
+    eng::logInfo("tapNotes: no note " + std::to_string(num) + " in the wallet");
+    return;
+  }
   GameObject* note = arrayOfGeneratedNotes[static_cast<std::size_t>(num) - 1].get();
   GameObject& popup = *eng::find("popup");
   // A note already in the panel is paid; a second message must not pay it again.

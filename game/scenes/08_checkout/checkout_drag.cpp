@@ -1,6 +1,7 @@
 #include "game/scenes/08_checkout/checkout_drag.h"
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "game/frame/drop_target.h"
@@ -40,6 +41,7 @@ void CheckoutDrag::dragSteps() {
 }
 
 void CheckoutDrag::putBackSteps() {
+  eng::Input::get().setCursorVisible(true);
   if (!isItem()) return;
   resumeTweens();
   setSortingOrder(sort_ord);

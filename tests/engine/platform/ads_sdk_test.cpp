@@ -282,7 +282,13 @@ TEST_F(AdsSdk, InterstitialCoversTheScreenPausesGameTimeAndClosesFromItsButton) 
 
   close->getComponent<AdCloseButton>()->onPointerDown({});
   EXPECT_FALSE(sdk().fullScreenShowing());
-  EXPECT_TRUE(input.keyHeld(eng::Key::Back)) << "keys reach the game again once the ad is closed";
+  EXPECT_FALSE(input.keyHeld(eng::Key::Back)) << "the press the ad answered stays the ad's";
+  input.key(eng::Key::Back, false);
+  input.beginFrame();
+  input.key(eng::Key::Back, true);
+  input.beginFrame();
+  EXPECT_TRUE(input.keyDown(eng::Key::Back)) << "keys reach the game again once the ad is closed";
+  EXPECT_TRUE(input.keyHeld(eng::Key::Back));
   input.key(eng::Key::Back, false);
   input.beginFrame();
   run(2 * kStep);

@@ -7,6 +7,7 @@
 
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/parental_gate/parental_gate.h"
+#include "engine/platform/rate_popup/rate_popup.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 #include "game/ads/mob_ads_network.h"
@@ -49,6 +50,9 @@ TEST_F(ParentCornerScene, TheCornerOpensThePanelOnlyBehindTheGate) {
   openPanel();
   pressBack();
   EXPECT_FALSE(obj("exitBox").activeSelf()) << "no exit box behind the panel";
+  EXPECT_EQ(eng::findObject("parentPanel"), nullptr) << "the back key closes the panel";
+  run(0.5);
+  openPanel();
   pointerTap("parentClose");
   EXPECT_EQ(eng::findObject("parentPanel"), nullptr);
   pressBack();
@@ -105,6 +109,7 @@ TEST_F(ParentCornerScene, StartOverLocksTheProductsOnlyAfterTheSecondConfirmatio
   prefs.setInt("LEVEL_2_LOCKED", 1);
   prefs.setInt("LEVEL_3_LOCKED", 1);
   prefs.setInt("LEVEL_4_LOCKED", 1);
+  prefs.setInt("selection.celebrated3", 1);
   start();
   openPanel();
   pointerTap("startOver");
@@ -113,8 +118,27 @@ TEST_F(ParentCornerScene, StartOverLocksTheProductsOnlyAfterTheSecondConfirmatio
   pointerTap("startOverConfirm");
   for (const char* key : {"LEVEL_1_LOCKED", "LEVEL_2_LOCKED", "LEVEL_3_LOCKED", "LEVEL_4_LOCKED"})
     EXPECT_FALSE(prefs.hasKey(key)) << key;
+  EXPECT_FALSE(prefs.hasKey("selection.celebrated3")) << "an unlock earned again is cheered again";
   EXPECT_EQ(prefs.getInt("Privacy"), 2) << "the privacy answers stay";
   EXPECT_EQ(eng::findObject("startOverConfirm"), nullptr);
+  EXPECT_NE(eng::findObject("startOverDone"), nullptr) << "done: a tick";
+  run(0.5);
+  EXPECT_NEAR(eng::findObject("startOverDone")->transform().localScale().x, 0.3f, 1e-3f);
+  pointerTap("startOver");
+  EXPECT_EQ(eng::findObject("startOverDone"), nullptr) << "asked again: the tick goes";
+}
+
+// Asking for a rating is the parent's: behind the gate, never in the shop.
+TEST_F(ParentCornerScene, RateUsOpensTheRatePopupInPlaceOfThePanelWhateverItsCounters) {
+  start();
+  ASSERT_FALSE(eng::RatePopup::get().conditionsMet());
+  openPanel();
+  pointerTap("parentRate");
+  run(0.2);
+  EXPECT_EQ(eng::findObject("parentPanel"), nullptr);
+  EXPECT_TRUE(eng::RatePopup::get().showing());
+  eng::RatePopup::get().answer(eng::RatePopup::Answer::Later);
+  EXPECT_FALSE(eng::RatePopup::get().showing());
 }
 
 TEST_F(ParentCornerScene, ThePrivacyTextNamesTheFolderAndTheCorner) {

@@ -163,7 +163,8 @@ TEST_F(Packing, TheBoxOpensOnceAfterThreePacksOrThreeChildren) {
       EXPECT_EQ(box.getComponent<eng::Rigidbody>(), nullptr);
     }
     EXPECT_TRUE(tapEnabled("box3"));
-    EXPECT_EQ(alpha("pointer_2"), 1.0f);
+    // The per-frame check enables only the button; the hint is the full box's.
+    EXPECT_EQ(alpha("pointer_2"), byChildren ? 0.0f : 1.0f);
     if (byChildren) {  // the per-frame check fires once a visit
       game::setTapButtonEnabled("box3", false);
       frame();

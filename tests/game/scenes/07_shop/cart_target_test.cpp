@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
@@ -92,11 +93,13 @@ TEST_F(Cart, AHeldProductKeepsPulsingAndGoesBackWithItsSortingOrder) {
   EXPECT_TRUE(box("item03")->isTrigger);
   EXPECT_EQ(box("item03")->size.z, 1.0f);
   EXPECT_TRUE(cartListens());
-  moveTo({-2, 0.7f});  // over the shelf, away from the cart
+  moveTo({-2, 0.7f});                         // over the shelf, away from the cart
+  eng::Input::get().setCursorVisible(false);  // as a platform may hide it while dragging
   const float s = obj("item03").transform().localScale().x;
   run(0.1);
   EXPECT_NE(obj("item03").transform().localScale().x, s) << "still pulsing while held";
   release();
+  EXPECT_TRUE(eng::Input::get().cursorVisible());
   EXPECT_EQ(obj("item03").transform().position(), home);
   EXPECT_EQ(order("item03"), homeOrder);
   EXPECT_FALSE(box("item03")->isTrigger);

@@ -183,40 +183,36 @@ TEST_F(Shop, FiveProductsEndTheShoppingOnceAndFreezeTheRestWhereTheyAre) {
 // The rate box comes when "next" has popped up (on every second visit), and
 // one tap on either answer frees "next"; releasing "next" asks for the
 // checkout, pressing it does nothing.
-TEST_F(Shop, NextLoadsTheCheckoutOnReleaseAndTheRateBoxNeedsOneTap) {
-  for (const char* answer : {"rateYes", "rateNo"}) {
-    SCOPED_TRACE(answer);
-    TearDown();
-    SetUp();
-    begin();
-    untilShopping();
-    fillCart();
-    ASSERT_TRUE(runUntil([&] { return has<LeftArrowEffect>("next"); }, 1));
-    ASSERT_NE(eng::findObject("rateBox"), nullptr) << "first visit of the run: the box";
-    EXPECT_FALSE(tapEnabled("next"));
-    tapUp(answer);
-    EXPECT_EQ(eng::findObject("rateBox"), nullptr);
-    EXPECT_TRUE(tapEnabled("next"));
-    eng::sendMessage(obj("s6_Shop"), "next");
-    frame();
-    EXPECT_TRUE(loaded.empty());
-    tapUp("next");
-    frame();
-    EXPECT_EQ(loaded, std::vector<int>{game::kSceneCheckout});
-  }
+// Asking for a rating is the parent's (the parent corner): the shop counts
+// its rate check but never puts the box in front of the child.
+TEST_F(Shop, NextLoadsTheCheckoutOnReleaseWithNoRateBoxInFrontOfTheChild) {
+  begin();
+  untilShopping();
+  fillCart();
+  ASSERT_TRUE(runUntil([&] { return has<LeftArrowEffect>("next"); }, 1));
+  EXPECT_EQ(eng::findObject("rateBox"), nullptr) << "first visit of the run: still no box";
+  EXPECT_EQ(prefs->getInt("rateUsCheck"), 1);
+  EXPECT_TRUE(tapEnabled("next"));
+  eng::sendMessage(obj("s6_Shop"), "next");
+  frame();
+  EXPECT_TRUE(loaded.empty());
+  tapUp("next");
+  frame();
+  EXPECT_EQ(loaded, std::vector<int>{game::kSceneCheckout});
 }
 
-TEST_F(Shop, TheRateBoxOpensOnEverySecondCheckWhenReachable) {
+TEST_F(Shop, TheRateCheckCountsEveryVisitAndLogsTheOddOnesButShowsNoBox) {
   begin();
   for (int call = 1; call <= 4; ++call) {
     SCOPED_TRACE(call);
     log.lines.clear();
+    obj("next").getComponent<TapButton>()->setEnabled(false);
     shop().showRateUs();
     const bool odd = call % 2 == 1;
     EXPECT_EQ(game::Order::get().rateOffers, call);
     EXPECT_EQ(prefs->getInt("rateUsCheck"), call);
-    EXPECT_EQ(eng::findObject("rateBox") != nullptr, odd);
-    EXPECT_EQ(tapEnabled("next"), !odd);
+    EXPECT_EQ(eng::findObject("rateBox"), nullptr);
+    EXPECT_TRUE(tapEnabled("next"));
     EXPECT_EQ(lines(std::to_string(call)), odd ? 1u : 0u);
     EXPECT_EQ(lines("Network is ok!"), 1u);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
@@ -43,9 +44,11 @@ TEST_F(Bag, AHeldProductWakesTheBagAndGoesBackWhenDroppedBeside) {
   EXPECT_TRUE(obj("col").getComponent<eng::BoxCollider>()->isTrigger);
   EXPECT_EQ(item.getComponent<eng::BoxCollider>()->size.z, 1.0f);
   moveTo({0, 1.5f});
+  eng::Input::get().setCursorVisible(false);                                 // as a platform may hide it while dragging
   EXPECT_FLOAT_EQ(item.transform().position().z, CheckoutDrag::kHeldDepth);  // in front, not at 0
   EXPECT_NEAR(item.transform().position().y, 1.5f, 1e-3f);
   release();
+  EXPECT_TRUE(eng::Input::get().cursorVisible());
   EXPECT_EQ(item.transform().position(), home);
   EXPECT_EQ(order("item"), homeOrder);
   EXPECT_EQ(alpha("pointer_3"), 0.0f);

@@ -54,6 +54,7 @@ TEST_F(Keypad, StartShowsTheFirstProductWithItsPriceAndOpensAfterTheCover) {
   EXPECT_FALSE(obj("lines").getComponent<eng::Animator>()->enabled());
   ASSERT_TRUE(runUntil([&] { return !c.isOk; }, 6));
   EXPECT_TRUE(log.contains("in else"));
+  EXPECT_GT(log.count("progress bar working.."), 30u);  // one a frame while the bar grows
   EXPECT_NE(eng::findObject("mask"), nullptr);
   EXPECT_EQ(eng::findObject("loadingCover"), nullptr);
   EXPECT_TRUE(errors().empty()) << errors().front();
@@ -62,6 +63,7 @@ TEST_F(Keypad, StartShowsTheFirstProductWithItsPriceAndOpensAfterTheCover) {
 TEST_F(Keypad, ACheckoutEnteredWithAShortCartShowsTheFirstItemForTheMissingOnes) {
   begin({});
   EXPECT_EQ(game::spriteOf(obj("item")).sprite, "8 Cosmetics Shop/AllItems/item1");
+  EXPECT_TRUE(log.contains("cart shorter than five: the checkout shows item 1"));
   EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
@@ -194,6 +196,15 @@ TEST_F(Keypad, EqualOnAnEmptyDisplayCheersButAddsNothing) {
   EXPECT_EQ(total(), "");
   EXPECT_TRUE(checkout().keypadOpen);
   EXPECT_EQ(obj("item").getComponent<CheckoutDrag>(), nullptr);
+}
+
+TEST_F(Keypad, ADisplayBeyondAnyWalletTotalsThePricesAndSaysSo) {
+  begin();
+  checkout().arrayIndexCount = 4;
+  obj("UserArea").getComponent<eng::UIText>()->text = "1+2+3+4+1000";
+  send("=");
+  EXPECT_TRUE(log.contains("display is no sum to pay: the total is the prices rung up"));
+  EXPECT_NE(total(), "Total = 1010");
 }
 
 TEST_F(Keypad, APriceAcceptedWhileTheProductSlidesInIsDraggableOnceItArrives) {

@@ -145,6 +145,7 @@ TEST_F(Payment, ATappedNoteFliesToItsSpotOnceAndTheLastShrinksTheWallet) {
   EXPECT_EQ(started("whistle"), 1);
   EXPECT_EQ(obj("wallet").transform().localScale(), glm::vec3(1));
   eng::sendMessage(obj("s7_Final"), "tapNotes", 9);  // no such note
+  EXPECT_TRUE(logged("tapNotes: no note 9 in the wallet"));
 
   tap(*ns[0]);
   tap(*ns[2]);
