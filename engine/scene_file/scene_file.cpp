@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/physics/register.h"
+#include "engine/platform/texts.h"
 #include "engine/render/register.h"
 #include "engine/scene_file/json_precheck.h"
 #include "engine/scene_file/scene_values.h"
@@ -25,6 +26,7 @@ void registerBuiltinComponents() {
   registerUiComponents();
   registerPhysicsComponents();
   registerAudioComponents();
+  ComponentRegistry::get().add<LocalText>();
 }
 
 namespace {
