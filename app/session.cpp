@@ -15,6 +15,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/rate_popup/rate_popup.h"
 #include "engine/platform/stderr_hush.h"
+#include "engine/platform/texts.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
@@ -89,6 +90,9 @@ bool GameSession::startEngine() {
   // starts on the real target.
   eng::ImageCache::get().setRoot(assetsDir(opts_));
   eng::setAudioFolder(assetsDir(opts_) + "/audio");
+  eng::Texts& texts = eng::Texts::get();
+  texts.load(assetsDir(opts_) + "/texts", "en");
+  texts.use(eng::chooseLanguage(opts_.lang, eng::savedLanguage(*prefs_), eng::systemLanguages(), texts));
   render_ = std::make_unique<eng::RenderSystem>(
       *engine_, opts_.headless ? eng::RenderSystem::Target::Offscreen : eng::RenderSystem::Target::Window);
   if (!opts_.headless) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/image_cache.h"
 #include "engine/render/text_mesh.h"
 
 namespace eng {
@@ -53,6 +54,7 @@ Texts& Texts::get() {
 }
 
 bool Texts::load(const std::string& folder, std::string_view language) {
+  triedDefault_ = true;
   tables_.clear();
   codes_.clear();
   missingLogged_.clear();
@@ -66,9 +68,12 @@ bool Texts::load(const std::string& folder, std::string_view language) {
   for (const auto& [code, t] : tables_) codes_.push_back(code);
   std::stable_partition(codes_.begin(), codes_.end(), [](const std::string& c) { return c == kEnglish; });
   const bool english = has(kEnglish);
-  if (!english) logError("texts: no English table in " + folder + ": the texts show their keys");
+  // A data folder without texts at all (a test's fixture) warns; one whose English is gone is broken.
+  if (!english && !std::filesystem::is_directory(folder, ec))
+    logWarning("texts: no folder " + folder + ": the texts show their keys");
+  else if (!english)
+    logError("texts: no English table in " + folder + ": the texts show their keys");
   language_ = has(language) ? std::string(language) : std::string(kEnglish);
-  logInfo("texts: " + language_);
   return english;
 }
 
@@ -85,6 +90,11 @@ const std::map<std::string, std::string, std::less<>>* Texts::table(std::string_
 }
 
 const std::string& Texts::text(std::string_view key) {
+  // Nobody loaded tables (a test's own engine): English from the assets folder.
+  if (tables_.empty() && !triedDefault_) {
+    triedDefault_ = true;
+    load(ImageCache::get().root() + "/texts", kEnglish);
+  }
   if (const Table* t = table(language_))
     if (auto it = t->find(key); it != t->end()) return it->second;
   const Table* en = table(kEnglish);
@@ -154,7 +164,9 @@ void saveLanguage(Prefs& prefs, std::string_view code) {
 }
 
 void LocalText::describe(ClassBuilder<LocalText>& b) {
-  b.field("key", &LocalText::key).field("width", &LocalText::width, Bounds::from(0, 100));
+  b.field("key", &LocalText::key)
+      .field("width", &LocalText::width, Bounds::from(0, 100))
+      .field("height", &LocalText::height, Bounds::from(0, 100));
 }
 
 void LocalText::apply() {

@@ -6,7 +6,9 @@
 // holds every key, with a "_notes" object saying where each text stands and
 // how much room it has. Keys starting with "_" are no texts.
 //
-// Code names keys, never sentences: text("gate.title"). A key missing from
+// Code names keys, never sentences: text("gate.title"). The app loads the
+// tables at start; without that, the first text asked for loads English from
+// the image cache's assets folder. A key missing from
 // the table in use shows the English text, with one log line naming the key
 // and the language; a key English lacks too shows the key itself.
 //
@@ -49,6 +51,7 @@ class Texts {
   std::map<std::string, Table, std::less<>> tables_;
   std::vector<std::string> codes_;
   std::string language_ = "en";
+  bool triedDefault_ = false;
   std::set<std::string, std::less<>> missingLogged_;  // "LANG KEY", logged once each
   std::set<std::string, std::less<>> unknownKeys_;
 };
@@ -78,9 +81,9 @@ std::string savedLanguage(const Prefs& prefs);
 void saveLanguage(Prefs& prefs, std::string_view code);
 
 // Shows the text of `key` on its object's text mesh, at awake and whenever
-// apply() is called. `width` is the room the text has in its box (world
-// units, before the object's scale): the layout test fails a text of any
-// language that is wider.
+// apply() is called. `width` and `height` are the room the text has in its
+// box (world units, before the object's scale; height 0: one line): the
+// layout test fails a text of any language that needs more.
 class LocalText : public Behaviour<LocalText> {
  public:
   static constexpr std::string_view kTypeName = "LocalText";
@@ -88,6 +91,7 @@ class LocalText : public Behaviour<LocalText> {
 
   std::string key;
   float width = 0.0f;
+  float height = 0.0f;
 
   void awake() override { apply(); }
   void apply();

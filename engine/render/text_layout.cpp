@@ -59,4 +59,18 @@ std::vector<std::string> layoutLines(const std::string& text, float fontSize, fl
   return lines;
 }
 
+std::vector<float> lineOffsets(const std::vector<std::string>& lines, float fontSize, float lineSpacing) {
+  std::vector<float> at;
+  float y = 0.0f;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) y += (lines[i].empty() ? 0.5f : 1.0f) * lineSpacing * fontSize;
+    at.push_back(y);
+  }
+  return at;
+}
+
+float textHeight(const std::vector<std::string>& lines, float fontSize, float lineSpacing) {
+  return lines.empty() ? 0.0f : lineOffsets(lines, fontSize, lineSpacing).back() + fontSize;
+}
+
 }  // namespace eng

@@ -15,4 +15,12 @@ float lineWidth(const std::string& line, float fontSize, float pixelsPerUnit);
 // single word wider than it, which stays whole on its own line.
 std::vector<std::string> layoutLines(const std::string& text, float fontSize, float wrapWidth, float pixelsPerUnit);
 
+// Where each line's middle sits below the first one's, in world units: one
+// step of lineSpacing font sizes per line, half a step for an empty line (a
+// paragraph's gap).
+std::vector<float> lineOffsets(const std::vector<std::string>& lines, float fontSize, float lineSpacing);
+
+// From the top of the first line to the bottom of the last.
+float textHeight(const std::vector<std::string>& lines, float fontSize, float lineSpacing);
+
 }  // namespace eng

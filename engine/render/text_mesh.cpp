@@ -27,8 +27,9 @@ void TextMesh::draw(DrawContext& ctx) {
     laidPx_ = px;
     laidWidth_ = wrapWidth;
   }
+  const std::vector<float> below = lineOffsets(lines_, fontSize, lineSpacing);
   for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (!lines_[i].empty()) drawLine(ctx, lines_[i], px, -static_cast<float>(i) * lineSpacing * fontSize);
+    if (!lines_[i].empty()) drawLine(ctx, lines_[i], px, -below[i]);
 }
 
 void TextMesh::drawLine(DrawContext& ctx, const std::string& line, int px, float y) {

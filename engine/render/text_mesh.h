@@ -4,7 +4,8 @@
 // position and centred vertically on it. Changing `text` shows on the next frame.
 // With a wrap width the text is broken at spaces into lines no wider than it
 // (see text_layout.h): the first line is centred on the position and the
-// others follow below, `lineSpacing` font sizes apart.
+// others follow below, `lineSpacing` font sizes apart (an empty line, a
+// paragraph's gap, half that).
 #include <string>
 #include <vector>
 

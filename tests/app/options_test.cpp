@@ -36,6 +36,8 @@ TEST(HostileOptions, ValuesThatCannotMeanWhatWasAskedForAreRefused) {
       {{"--script", (dir / "missing.play").string()}, "No such file or directory"},
       {{"--script", ""}, "--script needs a readable play script file, got an empty path"},
       {{"--prefs", ""}, "--prefs needs a folder, got an empty path"},
+      {{"--lang", "C"}, "--lang needs a language code such as de or pt-BR, got \"C\""},
+      {{"--lang", ""}, "--lang needs a language code"},
   };
   for (const auto& [args, what] : bad) {
     app::Options o;
@@ -46,8 +48,11 @@ TEST(HostileOptions, ValuesThatCannotMeanWhatWasAskedForAreRefused) {
 
   app::Options o;
   std::string err;
-  EXPECT_TRUE(app::parseOptions({"--script", script, "--max-seconds", "0.5", "--prefs", dir.string()}, o, err)) << err;
+  EXPECT_TRUE(app::parseOptions(
+      {"--script", script, "--max-seconds", "0.5", "--prefs", dir.string(), "--lang", "pt-BR"}, o, err))
+      << err;
   EXPECT_EQ(o.script, script);
+  EXPECT_EQ(o.lang, "pt-BR");
   EXPECT_DOUBLE_EQ(o.maxSeconds, 0.5);
   fs::remove_all(dir);
 }
