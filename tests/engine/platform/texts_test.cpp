@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -48,6 +49,22 @@ TEST_F(ShippedTexts, EveryTableHoldsEveryEnglishKeyAndNoOther) {
   EXPECT_EQ(texts.languages().front(), "en");
 }
 
+// The browser page's own messages (loading, failures) come in every language
+// the game's texts do.
+TEST_F(ShippedTexts, ThePagesMessagesAreInEveryLanguage) {
+  std::ifstream in(CW_SOURCE_DIR "/tools/web/page_texts.json");
+  const auto page = nlohmann::json::parse(in);
+  ASSERT_TRUE(page.contains("en"));
+  for (const char* code : kShipped) {
+    ASSERT_TRUE(page.contains(code)) << "page_texts.json has no \"" << code << "\"";
+    for (const auto& [key, english] : page["en"].items()) {
+      EXPECT_TRUE(page[code].contains(key)) << code << " lacks \"" << key << "\"";
+      EXPECT_FALSE(page[code].value(key, "").empty()) << code << " " << key;
+    }
+    for (const auto& [key, text] : page[code].items()) EXPECT_TRUE(page["en"].contains(key)) << code << " " << key;
+  }
+}
+
 // The gate names its digits in words: a child who cannot read must not be
 // able to match them to the keys, in any language.
 TEST_F(ShippedTexts, TheGatesWordsAreNineDifferentWordsWithoutDigits) {
@@ -59,6 +76,9 @@ TEST_F(ShippedTexts, TheGatesWordsAreNineDifferentWordsWithoutDigits) {
     for (const char* d : kDigits) {
       const std::string w = texts.text(std::string("gate.") + d);
       EXPECT_EQ(w.find_first_of("0123456789 ,"), std::string::npos) << code << " " << d << ": \"" << w << "\"";
+      // A key answers to "gate WORD" and to its English name: no word may be another key's English name.
+      for (const char* other : kDigits)
+        EXPECT_TRUE(w != other || std::string(other) == d) << code << ": \"" << w << "\" names the key " << other;
       words.insert(w);
     }
     EXPECT_EQ(words.size(), 9u) << code << ": two digits share a word";
