@@ -4,11 +4,16 @@
 // the room its box gives it (width, and height for wrapped texts). German and
 // Russian are the long ones; a translation that grows fails here by name.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "engine/core/engine.h"
 #include "engine/platform/ads/overlay.h"
 #include "engine/platform/parental_gate/parental_gate.h"
@@ -19,6 +24,8 @@
 #include "engine/render/text_mesh.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // 960 x 640 (the window's first size) and 1200 x 800 (the headless runner).
 constexpr float kPixelsPerUnit[] = {100.0f, 125.0f};
@@ -57,18 +64,28 @@ std::string misfit(const Placed& box, const std::string& text, float ppu) {
   return "";
 }
 
+// The game as it starts for a new family: the main menu with its consent
+// question, the privacy texts and the parent corner built.
 class TextFit : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::ImageCache::get().setRoot(CW_SOURCE_DIR "/assets");
-    ASSERT_TRUE(texts().load(CW_SOURCE_DIR "/assets/texts", "en"));
-    auto& cam = engine.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition({0.0f, 0.0f, -10.0f});
-    cam.addComponent<eng::Camera>();
-    eng::installParentalGate(engine, 3);
+    prefsDir = fs::temp_directory_path() / ("cw_textfit_" + std::to_string(::getpid()));
+    fs::remove_all(prefsDir);
+    app::Options o;
+    o.headless = true;
+    o.prefsDir = prefsDir.string();
+    o.assetsDir = CW_SOURCE_DIR "/assets";
+    eng::Log::get().setEcho(false);
+    session = std::make_unique<app::GameSession>(o);
+    ASSERT_TRUE(session->start());
+    for (int i = 0; i < 3; ++i) session->engine().frame(1.0 / 60);
   }
-  void TearDown() override { texts().use("en"); }
+  void TearDown() override {
+    texts().use("en");
+    if (session) session->finish();
+    session.reset();
+    fs::remove_all(prefsDir);
+  }
   static eng::Texts& texts() { return eng::Texts::get(); }
 
   // Checks every LocalText under the roots in every language; `alsoShown`
@@ -76,7 +93,7 @@ class TextFit : public ::testing::Test {
   void checkAll(const std::vector<std::pair<std::string, std::vector<std::string>>>& alsoShown = {}) {
     std::vector<Placed> boxes;
     std::vector<eng::LocalText*> locals;
-    for (eng::GameObject* root : engine.roots()) collect(*root, boxes, locals);
+    for (eng::GameObject* root : session->engine().roots()) collect(*root, boxes, locals);
     ASSERT_FALSE(boxes.empty());
     for (const std::string& code : texts().languages()) {
       texts().use(code);
@@ -95,10 +112,11 @@ class TextFit : public ::testing::Test {
       }
     }
   }
-  eng::Engine engine;
+  fs::path prefsDir;
+  std::unique_ptr<app::GameSession> session;
 };
 
-TEST_F(TextFit, TheGateAndTheAdsMarksFitInEveryLanguage) {
+TEST_F(TextFit, TheMenusTextsTheGateAndTheAdsMarksFitInEveryLanguage) {
   ASSERT_TRUE(eng::ParentalGate::get().ask("test", [] {}));
   eng::ads::createAdScreen(false);
   eng::ads::createAdScreen(true);
