@@ -95,6 +95,9 @@ bool GameSession::startEngine() {
   texts.use(eng::chooseLanguage(opts_.lang, eng::savedLanguage(*prefs_), eng::systemLanguages(), texts));
   render_ = std::make_unique<eng::RenderSystem>(
       *engine_, opts_.headless ? eng::RenderSystem::Target::Offscreen : eng::RenderSystem::Target::Window);
+  // In a window pictures are made on worker threads so no frame waits for
+  // one; headless runs make them when asked, the same every run.
+  eng::ImageCache::get().setBackground(!opts_.headless);
   if (!opts_.headless) {
     std::string why;
     std::unique_ptr<eng::AudioBackend> mixer;
@@ -140,6 +143,7 @@ void GameSession::loopEnded(int status) {
 int GameSession::finish() {
   if (finished_ || !logOpen_) return status_;
   finished_ = true;
+  eng::ImageCache::get().setBackground(false);
   eng::Log& log = eng::Log::get();
   log.flush();
   eng::setAudioBackend(nullptr);

@@ -7,7 +7,7 @@ CW_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libglm-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  fonts-dejavu-core clang-format
+  fonts-dejavu-core clang-format python3
 )
 
 cw_install_missing() {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/render/image_raster.h"
 
 namespace eng {
 
@@ -104,6 +106,14 @@ SDL_Surface* toRgba(SDL_Surface* s) {
   return c;
 }
 
+// Elements in an SVG's text: each opening tag ("<" and a letter).
+std::size_t svgElements(const std::string& text) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1))
+    if (at + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[at + 1]))) ++n;
+  return n;
+}
+
 }  // namespace
 
 ImageCache& ImageCache::get() {
@@ -122,6 +132,11 @@ void ImageCache::setScale(float s) {
 }
 
 void ImageCache::clear() {
+  for (auto& [k, j] : jobs_) j.job->cancelled = true;
+  for (auto& [k, j] : bakeJobs_) j.job->cancelled = true;
+  jobs_.clear();
+  bakeJobs_.clear();
+  overBudget_.clear();
   for (auto& [k, img] : images_)
     if (img && img->surface) SDL_FreeSurface(img->surface);
   for (auto& [k, img] : baked_) {
@@ -135,6 +150,7 @@ void ImageCache::clear() {
 }
 
 void ImageCache::endFrame() {
+  collectJobs();
   ++frame_;
   bakesThisFrame_ = 0;
   constexpr std::uint64_t kKeepFrames = 120;
@@ -162,11 +178,10 @@ const Image* ImageCache::findBaked(std::string_view path, float pixelScale, floa
     it->second->lastUsed = frame_;
     return it->second.get();
   }
-  if (bakesThisFrame_ >= kBakesPerFrame) return nullptr;
+  if (bakeJobs_.count(key) || overBudget_.count(key) || bakesThisFrame_ >= kBakesPerFrame) return nullptr;
   const Image* base = find(path);
   auto text = svgText_.find(std::string(path));
   if (!base || text == svgText_.end()) return nullptr;
-  ++bakesThisFrame_;
   const std::string& svg = text->second;
   const auto open = svg.find("<svg"), openEnd = svg.find('>', open), close = svg.rfind("</svg>");
   if (open == std::string::npos || openEnd == std::string::npos || close == std::string::npos) return nullptr;
@@ -177,20 +192,39 @@ const Image* ImageCache::findBaked(std::string_view path, float pixelScale, floa
   const float bwf = std::ceil(w * c + h * s), bhf = std::ceil(w * s + h * c);
   if (!(bwf >= 1 && bhf >= 1 && bwf <= kMaxSide && bhf <= kMaxSide)) return nullptr;
   const int bw = static_cast<int>(bwf), bh = static_cast<int>(bhf);
+  // A twin is only sharper: over the budget the plain image is drawn, quietly.
+  if (heldPixels() + double(bw) * bh > budgetPixels()) {
+    overBudget_.insert(key);
+    return nullptr;
+  }
+  ++bakesThisFrame_;
   char head[512];
   std::snprintf(head, sizeof head,
                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
                 "<g transform=\"translate(%g %g) rotate(%g) scale(%g) translate(%g %g)\">",
                 bw, bh, bw, bh, bw / 2.0, bh / 2.0, a / 10.0, pixelScale, -base->width / 2.0, -base->height / 2.0);
-  const std::string out = head + svg.substr(openEnd + 1, close - openEnd - 1) + "</g></svg>";
-  SDL_RWops* rw = SDL_RWFromConstMem(out.data(), static_cast<int>(out.size()));
-  SDL_Surface* surf = toRgba(IMG_LoadSizedSVG_RW(rw, bw, bh));
-  SDL_RWclose(rw);
+  std::string out = head + svg.substr(openEnd + 1, close - openEnd - 1) + "</g></svg>";
+  if (workers_) {
+    auto job = std::make_shared<RasterJob>();
+    job->svg = std::move(out);
+    job->w = bw;
+    job->h = bh;
+    job->limitSeconds = rasterLimit_;
+    workers_->submit(job);
+    bakeJobs_[key] = {
+        job,        std::string(path), static_cast<float>(bw) / pixelScale, static_cast<float>(bh) / pixelScale,
+        pixelScale, a / 10.0f};
+    return nullptr;
+  }
+  std::string fault;
+  SDL_Surface* surf = rasteriseWhole(out, bw, bh, fault);
   if (!surf) return nullptr;
   auto img = std::make_unique<Image>(Image{std::string(path), surf, static_cast<float>(bw) / pixelScale,
                                            static_cast<float>(bh) / pixelScale, pixelScale, nextSerial_++, a / 10.0f});
   img->lastUsed = frame_;
   img->baked = true;
+  img->pixelW = surf->w;
+  img->pixelH = surf->h;
   return (baked_[key] = std::move(img)).get();
 }
 
@@ -216,6 +250,7 @@ void ImageCache::forgetBaked(const Image& img) {
 const Image* ImageCache::find(std::string_view path) {
   std::string key(path);
   auto it = images_.find(key);
+  if (it != images_.end() && it->second && it->second->failed) return nullptr;
   if (it != images_.end() && it->second && (it->second->madeFor < 0 || it->second->madeFor == scale_)) {
     it->second->usedIn = use_;
     return it->second.get();
@@ -229,6 +264,7 @@ const Image* ImageCache::find(std::string_view path) {
     return nullptr;
   }
   if (it != images_.end() && it->second && it->second->surface) SDL_FreeSurface(it->second->surface);
+  if (it != images_.end() && it->second) cancelJobs(it->second->serial);
   auto& slot = images_[key];
   slot = std::move(img);
   slot->usedIn = use_;
@@ -249,6 +285,11 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
     float w = 0, h = 0;
     if (const std::string fault = svgSizeFault(root, w, h); !fault.empty()) {
       why = "is damaged: " + base + ".svg " + fault;
+      return nullptr;
+    }
+    if (const std::size_t n = svgElements(text); n > static_cast<std::size_t>(kMaxSvgElements)) {
+      why = "is damaged: " + base + ".svg has " + std::to_string(n) + " elements (at most " +
+            std::to_string(kMaxSvgElements) + ")";
       return nullptr;
     }
     // Baking re-draws the content in pixel units, which holds when the view
@@ -277,13 +318,8 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
       img->flat = plainRectangle(text, w, h, img->flatColor);
       return img;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* s = toRgba(IMG_LoadSizedSVG_RW(rw, pw, ph));
-    SDL_RWclose(rw);
-    if (!s) {
-      why = std::string("cannot be read: ") + IMG_GetError();
-      return nullptr;
-    }
+    SDL_Surface* s = rasteriseWhole(text, pw, ph, why);
+    if (!s) return nullptr;
     auto img = std::make_unique<Image>(Image{path, s, w, h, static_cast<float>(s->w) / w, nextSerial_++});
     img->madeFor = scale_;
     img->pixelW = s->w;
@@ -305,6 +341,13 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
           " pixels (expected 1 to " + std::to_string(kMaxSide) + " a side)";
     return nullptr;
   }
+  if (!withPixels_ && !fitsBudget(png, double(pw) * ph, why)) return nullptr;
+  if (workers_ && !withPixels_) {  // decoded by a worker when first drawn
+    auto img = std::make_unique<Image>(Image{path, nullptr, float(pw), float(ph), 1.0f, nextSerial_++});
+    img->pixelW = static_cast<int>(pw);
+    img->pixelH = static_cast<int>(ph);
+    return img;
+  }
   SDL_Surface* s = toRgba(IMG_Load(png.c_str()));
   if (!s) {
     why = std::string("cannot be read: ") + IMG_GetError();
@@ -314,6 +357,7 @@ std::unique_ptr<Image> ImageCache::load(const std::string& path, std::string& wh
   auto img = std::make_unique<Image>(Image{path, s, w, h, 1.0f, nextSerial_++});
   img->pixelW = s->w;
   img->pixelH = s->h;
+  img->made = true;
   return img;
 }
 

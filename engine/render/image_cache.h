@@ -35,7 +35,12 @@ struct Image {
   // of this colour, never rasterised unless it is turned.
   bool flat = false;
   SDL_Color flatColor{255, 255, 255, 255};
+  bool made = false;    // its pixels were made once (they count against the budget)
+  bool failed = false;  // could not be made: drawn as the magenta box from now on
 };
+
+struct RasterJob;
+class RasterWorkers;
 
 // Whether an SVG's text is one rectangle of a plain colour filling its
 // w x h canvas (no corners, stroke or transparency); its colour.
@@ -47,6 +52,21 @@ class ImageCache {
   // (64 MB): a larger SVG is drawn from a smaller rasterisation, a larger
   // PNG is refused as damaged.
   static constexpr int kMaxSide = 4096;
+  // An SVG of more elements than this is refused: our largest has 127, and
+  // rasterising time grows with them.
+  static constexpr int kMaxSvgElements = 10000;
+  // Seconds one image may take to rasterise where the frame loop runs at
+  // the real clock (ours take at most a few hundredths).
+  static constexpr double kMaxRasterSeconds = 1.0;
+  void setRasterLimit(double seconds) { rasterLimit_ = seconds; }  // tests make it shorter
+  // Pixels the images in use (rasters and textures together) may hold, in
+  // pixels at scale 1; a larger view scales it by the square of its scale,
+  // up to kMaxBudgetPixels. The busiest scene (colouring) holds 9.5 million
+  // at 1440 x 960 (scale 1.5), under a fifth of the 54 million allowed there.
+  static constexpr double kBudgetAtScale1 = 24e6;
+  static constexpr double kMaxBudgetPixels = 160e6;
+  // Never less than one image of the largest size and then some.
+  static constexpr double kMinBudgetPixels = 20e6;
 
   static ImageCache& get();
   ~ImageCache();
@@ -102,12 +122,34 @@ class ImageCache {
   // SVG rasterisations so far (tests and benchmarks count them).
   std::uint64_t rasterised() const { return rasterised_; }
 
+  // Pixels made away from the frame: on worker threads where there are
+  // threads, else a slice of each frame. An image not ready yet is left out
+  // of the frame that draws it. Off (the default) pixels are made when asked
+  // for, the same every run, as the headless runner needs.
+  void setBackground(bool on);
+  bool background() const { return workers_ != nullptr; }
+  // Waits for every image being made (the tests' and benchmarks' settled state).
+  void finishBackground();
+  // Images asked for and still being made.
+  std::size_t making() const { return jobs_.size() + bakeJobs_.size(); }
+  // Pixels the images in use hold now (rasters, textures, being made) and
+  // the most they may hold at the current scale.
+  double heldPixels() const;
+  double budgetPixels() const;
+
   // Drops every image (benchmarks measure a cold load with it).
   void clear();
   std::size_t size() const { return images_.size(); }
 
  private:
   std::unique_ptr<Image> load(const std::string& path, std::string& why);
+  // Whether `pixels` more fit the budget; why not when they do not.
+  bool fitsBudget(const std::string& path, double pixels, std::string& why) const;
+  std::shared_ptr<RasterJob> makeJob(const Image& img, std::string& why);
+  const Image* takeJob(Image& img);
+  void failImage(Image& img, const std::string& why);
+  void cancelJobs(std::uint64_t serial);
+  void collectJobs();
 
   std::string root_ = "assets";
   float scale_ = 1.0f;
@@ -124,6 +166,20 @@ class ImageCache {
   std::uint64_t use_ = 1;
   bool withPixels_ = false;  // load() rasterises SVGs
   std::uint64_t rasterised_ = 0;
+  double rasterLimit_ = kMaxRasterSeconds;
+  std::unique_ptr<RasterWorkers> workers_;
+  struct ImageJob {
+    std::shared_ptr<RasterJob> job;
+    std::string path;
+  };
+  std::unordered_map<std::uint64_t, ImageJob> jobs_;  // by image serial
+  struct BakeJob {
+    std::shared_ptr<RasterJob> job;
+    std::string path;
+    float width, height, scale, angle;
+  };
+  std::unordered_map<std::string, BakeJob> bakeJobs_;  // by bake key
+  std::unordered_set<std::string> overBudget_;         // twins not baked: over the budget or failed
 };
 
 }  // namespace eng

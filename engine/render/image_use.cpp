@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/image_cache.h"
+#include "engine/render/image_raster.h"
 
 namespace eng {
 
@@ -62,6 +63,10 @@ void ImageCache::findLater(std::string_view path) {
     find(key);  // reports it
     return;
   }
+  if (workers_) {  // made now, away from the frame, so it is ready when shown
+    if (const Image* img = find(key); img && !img->surface && !img->flat) restorePixels(*img);
+    return;
+  }
   if (std::find(later_.begin(), later_.end(), key) == later_.end()) later_.push_back(std::move(key));
 }
 
@@ -89,7 +94,15 @@ void ImageCache::sweepUnused() {
     if (img) {
       evicted_.push_back(img->serial);
       if (img->surface) SDL_FreeSurface(img->surface);
+      cancelJobs(img->serial);
     }
+    for (auto b = bakeJobs_.begin(); b != bakeJobs_.end();)
+      if (b->second.path == it->first) {
+        b->second.job->cancelled = true;
+        b = bakeJobs_.erase(b);
+      } else {
+        ++b;
+      }
     for (auto b = baked_.begin(); b != baked_.end();)
       if (b->second->path == it->first) {
         evicted_.push_back(b->second->serial);
@@ -114,7 +127,26 @@ const Image* ImageCache::restorePixels(const Image& img) {
   auto it = images_.find(img.path);
   if (it == images_.end() || it->second.get() != &img) return nullptr;
   if (img.surface) return &img;
+  Image& mine = *it->second;
+  if (mine.failed) return nullptr;
   std::string why;
+  if (workers_) {
+    if (const Image* done = takeJob(mine)) return done;
+    if (mine.failed || jobs_.count(mine.serial)) return nullptr;
+    auto job = makeJob(mine, why);
+    if (!job) {
+      failImage(mine, why);
+      return nullptr;
+    }
+    jobs_[mine.serial] = {job, mine.path};
+    workers_->submit(std::move(job));
+    return nullptr;
+  }
+  const std::string file = root_ + "/Resources/" + img.path + (img.madeFor < 0 ? ".png" : ".svg");
+  if (!fitsBudget(file, double(img.pixelW) * img.pixelH, why)) {
+    failImage(mine, why);
+    return nullptr;
+  }
   withPixels_ = true;
   auto again = load(img.path, why);
   withPixels_ = false;
@@ -122,6 +154,7 @@ const Image* ImageCache::restorePixels(const Image& img) {
   if (!again || !again->surface) return nullptr;
   ++rasterised_;
   it->second->surface = again->surface;  // the same image: its serial and size stay
+  it->second->made = true;
   again->surface = nullptr;
   return it->second.get();
 }

@@ -167,6 +167,7 @@ void RenderSystem::presentIfChanged() {
 }
 
 SDL_Surface* RenderSystem::capture() {
+  ImageCache::get().finishBackground();  // a screenshot shows every picture
   drawNow(false);
   if (!sdl_) return nullptr;
   int w = 0, h = 0;

@@ -1,17 +1,13 @@
-#!/usr/bin/env python3
 """Writes the checkout's sprites under assets/Resources/checkout/ as SVG.
 
-Same art direction and helpers as make_art.py (100 image pixels per world
-unit). The products themselves are the shop's (make_shop_art.py). Numbers are
+Same art direction and helpers as common.py (100 image pixels per world
+unit). The products themselves are the shop's (shop.py). Numbers are
 the only thing a child reads here, so the notes carry their value as large
 drawn digits (no font needed) and each value has its own colour and width.
 """
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from checkout_art_money import note, write_notes
-from checkout_art_parts import write_parts
-
-THIN = OUT.replace('stroke-width="6"', 'stroke-width="4"')
-
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, SKY, THIN, lighter, svg, vgrad
+from .checkout_money import write_notes
+from .checkout_parts import write_parts
 
 def backdrop(path):
     # 9.6 x 6.4 units: a striped wall, a shelf of boxes up high, the counter

@@ -1,5 +1,5 @@
 """The machine of the colouring scene, the three kits and the packing tunnel.
-Used by make_colour_art.py. World units at 100 px each.
+Used by colouring.py. World units at 100 px each.
 
 The machine hangs from a rail: the carriage "Top" > the arm "machine1" >
 the lever "LeverMach" > the gripper "Placer". Its poses are fixed by the
@@ -19,9 +19,7 @@ swings the code makes, so the lengths here are what the scene lays out:
   Kits/packer       5.0 x 2.6 gift-wrap tunnel: the kit rides into its
       mouth on the left and never comes out on this side
 """
-from make_art import BUTTER, CORAL, LILAC, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from lab_art_molds import darker
-from lab_art_products import motif
+from .common import BUTTER, CORAL, LILAC, OUT, PINK, PLUM, SKY, darker, lighter, motif, svg, vgrad
 
 MACHINE = "s2_MoldColors/Machine/"
 KITS = "s2_MoldColors/Kits/"

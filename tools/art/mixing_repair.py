@@ -1,11 +1,10 @@
 """The blush-on repair mini-game (cracked pipe panel, welder, pipe parts and
 their outlines), the lab's buttons and its particle textures. Sizes are
-listed in make_lab_art.py's docstring.
+listed in mixing.py's docstring.
 """
 
-from make_art import BUTTER, CORAL, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN, rgrad, star
-from lab_art_machine import LAB, metal
+from .common import BUTTER, CORAL, MINT, OUT, PINK, PLUM, SKY, THIN, lighter, rgrad, star, svg, vgrad
+from .mixing_machine import LAB, metal
 
 GAME = LAB + "minigame/"
 PIPE = 44  # pipe thickness in px

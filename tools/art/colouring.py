@@ -1,10 +1,9 @@
-#!/usr/bin/env python3
 """Writes the sprites of the mold colouring scene under assets/Resources/ as SVG.
 
-Same art direction and helpers as make_art.py and make_lab_art.py: 100 image
+Same art direction and helpers as common.py and mixing.py: 100 image
 pixels per world unit, sizes below in world units at scale 1, pivot at the
 centre unless a note says otherwise. Split over this file and
-colour_art_machine.py; run this file to rewrite both.
+colouring_machine.py; its main() writes both.
 
 Loaded by the code (paths under assets/Resources/, without ".svg"):
   s2_MoldColors/Kits/Lipstick Kit/Moulds/shape1 .. shape9   1.4 x 1.4, the
@@ -29,16 +28,15 @@ with the colouring line on the left half and the machine on the right):
       belt 0.32 above its centre; about 10 fps.
   Machine/gear_big 0.72, gear_small 0.5 across: the belt wheels ("gears").
   Machine/dispenser 1.3 x 1.4 paint tap; the paint leaves at local (0, -0.62).
-  Machine parts, kits and the packing tunnel: see colour_art_machine.py.
+  Machine parts, kits and the packing tunnel: see colouring_machine.py.
   Reused from the lab: ui/pointer (hints), s1_Lipstick/Lab/ui/next,
   s1_Lipstick/Lab/particles/* (white particle textures), lab pipe_v.
 """
 import math
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from lab_art_molds import CAVITY, MOLD_PX, darker, shape
+from .common import BUTTER, CAVITY, CORAL, LILAC, MINT, MOLD_PX, OUT, PINK, PLUM, SKY, darker, lighter, shape, svg, vgrad
+from . import colouring_machine
 
-import colour_art_machine
 
 # The colour table of the six buttons (red, green, blue, 0..1).
 COLOURS = [(1, 0.7, 0.4), (1, 0.3, 0.7), (1, 0.2, 0.9), (1, 0.1, 0.1), (0.2, 0.3, 0.9), (0.9, 0.9, 0.3)]
@@ -207,7 +205,7 @@ def main():
     gear("gear_big", 30, 10, BUTTER)
     gear("gear_small", 19, 8, CORAL)
     dispenser()
-    colour_art_machine.write_all()
+    colouring_machine.write_all()
 
 
 if __name__ == "__main__":

@@ -1,40 +1,9 @@
-#!/usr/bin/env python3
-"""Writes the sample sprites under assets/Resources/ as SVG.
-
-Art direction: flat shapes with rounded corners, a dark plum outline, soft
-fills, white highlights, gentle gradients. Sizes are in image pixels at 100
-per world unit, so a 240 x 120 button is 2.4 x 1.2 world units on screen.
-Run from anywhere; it rewrites the files it owns and nothing else.
+"""The shared sprites: buttons, the hint hand, effects and the preview
+scene's pieces, under assets/Resources/ui, effects, preview and backgrounds.
 """
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources")
-
-PLUM = "#4a2c5a"
-PINK, LILAC, MINT, BUTTER, SKY, CORAL = "#ff8fb8", "#c9a7ff", "#8fe3c8", "#ffe28a", "#8fd3ff", "#ff9f80"
-OUT = 'stroke="%s" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"' % PLUM
-
-
-def lighter(hex_colour, k=0.45):
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02x%02x%02x" % tuple(int(c + (255 - c) * k) for c in (r, g, b))
-
-
-def svg(path, w, h, body, defs=""):
-    full = os.path.join(ROOT, path + ".svg")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (w, h, w, h))
-        if defs:
-            f.write("<defs>%s</defs>\n" % defs)
-        f.write(body)
-        f.write("</svg>\n")
-
-
-def vgrad(gid, top, bottom):
-    return ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (gid, top, bottom))
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, SKY, lighter, svg, vgrad
 
 
 def button(path, fill):
@@ -45,13 +14,20 @@ def button(path, fill):
 
 
 def pointer(path):
-    # A round pointing hand: palm, one finger up, a cuff.
-    body = ('<rect x="44" y="8" width="32" height="80" rx="16" fill="#ffe0cc" %s/>\n'
-            '<rect x="24" y="60" width="84" height="62" rx="26" fill="#ffe0cc" %s/>\n'
-            '<path d="M40 78 v18 M60 78 v18 M80 78 v18" %s fill="none"/>\n'
-            '<rect x="28" y="116" width="76" height="20" rx="8" fill="%s" %s/>\n'
-            '<rect x="52" y="16" width="10" height="30" rx="5" fill="#ffffff" opacity="0.8"/>\n'
-            % (OUT, OUT, OUT.replace("6", "4", 1), SKY, OUT))
+    # The hint hand, finger up: the index finger rises at one side of the fist,
+    # the other three fingers fold into the palm on the other side and the
+    # thumb crosses in front of them, so it never reads as a raised middle
+    # finger. The fingertip is at (54, 6), the cuff at the foot.
+    skin, fold = "#ffe0cc", "#ffd2b8"
+    thin = OUT.replace('stroke-width="6"', 'stroke-width="4"')
+    body = ('<rect x="30" y="58" width="80" height="66" rx="24" fill="%s" %s/>\n' % (skin, OUT)
+            + "".join('<rect x="62" y="%d" width="52" height="22" rx="11" fill="%s" %s/>\n' % (y, fold, thin)
+                      for y in (58, 79, 100))
+            + '<rect x="38" y="6" width="32" height="86" rx="16" fill="%s" %s/>\n' % (skin, OUT)
+            + '<rect x="20" y="84" width="60" height="28" rx="14" fill="%s" transform="rotate(-30 50 98)" %s/>\n'
+            % (skin, OUT)
+            + '<rect x="32" y="118" width="80" height="20" rx="8" fill="%s" %s/>\n' % (SKY, OUT)
+            + '<rect x="46" y="14" width="10" height="30" rx="5" fill="#ffffff" opacity="0.8"/>\n')
     svg(path, 132, 142, body)
 
 

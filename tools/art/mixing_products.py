@@ -1,12 +1,11 @@
 """The four product sets of the lab: bowls with their liquid layers, the
 stirring pictures, the final mixtures and the ingredient containers. Sizes
-and pivots are listed in make_lab_art.py's docstring.
+and pivots are listed in mixing.py's docstring.
 """
 import math
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN
-from lab_art_machine import LAB, liquid_rect
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, THIN, lighter, liquid_rect, motif, svg, vgrad
+from .mixing_machine import LAB
 
 WATER_TOP, WATER = "#d4f0ff", "#7fcdf7"
 GREEN_TOP, GREEN = "#c8f5cf", "#5fcf7f"
@@ -28,25 +27,6 @@ FRONT = "M14 120 A116 26 0 0 0 246 120 L234 222 Q231 244 208 244 H52 Q29 244 26 
 SURFACE_Y = 166
 CREAM_BODY = "M26 166 L31 221 Q34 236 56 236 H204 Q226 236 229 221 L234 166 Z"
 MOTIFS = {"lipstick": "heart", "blush": "dot", "eyeshadow": "star", "nailpolish": "drop"}
-
-
-def motif(kind, x, y, r, colour, extra='opacity="0.35"'):
-    """The small sign of a product: heart, dot, star or drop."""
-    if kind == "heart":
-        return ('<path d="M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f Z" fill="%s" %s/>\n'
-                % (x, y + r, x - 2 * r, y - 0.2 * r, x - 0.6 * r, y - 1.4 * r, x, y - 0.5 * r,
-                   x + 0.6 * r, y - 1.4 * r, x + 2 * r, y - 0.2 * r, x, y + r, colour, extra))
-    if kind == "star":
-        pts = " ".join("%.1f,%.1f" % (x + (r if i % 2 == 0 else r / 2) * math.cos(-math.pi / 2 + i * math.pi / 5),
-                                      y + (r if i % 2 == 0 else r / 2) * math.sin(-math.pi / 2 + i * math.pi / 5))
-                       for i in range(10))
-        return '<polygon points="%s" fill="%s" %s/>\n' % (pts, colour, extra)
-    if kind == "drop":
-        return ('<path d="M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f C%.1f %.1f %.1f %.1f '
-                '%.1f %.1f Z" fill="%s" %s/>\n' % (
-                    x, y - 1.6 * r, x + 0.3 * r, y - r, x + r, y - 0.4 * r, x + r, y + 0.2 * r, r, r,
-                    x - r, y + 0.2 * r, x - r, y - 0.4 * r, x - 0.3 * r, y - r, x, y - 1.6 * r, colour, extra))
-    return '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" %s/>\n' % (x, y, r, colour, extra)
 
 
 def bowl(p):

@@ -4,7 +4,7 @@ A note is drawn on a canvas 0.5 units tall at most (the wallet stacks the
 values 0.5 apart), wider and darker the more it is worth; its value is
 written large in drawn digits on both ends' medallions and in the middle.
 """
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
 
 # Rounded stroke glyphs on a 10 x 16 box, y down.
 GLYPHS = {

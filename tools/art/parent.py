@@ -1,15 +1,13 @@
-#!/usr/bin/env python3
 """Writes the sprites of the parental gate and the parent corner under
 assets/Resources/parent/, and the stand-in ads' banner, screens and "learn
 more" area under assets/Resources/ads/.
 
-Same art direction and helpers as make_art.py. The parents' words are drawn
+Same art direction and helpers as common.py. The parents' words are drawn
 by the game's text meshes. The corner is small and calm (muted, no glow) so it
 never competes with "Play"; the ad's art has no round or pill button of the
 game's colours, so it never looks like one of the game's own buttons.
 """
-from make_art import LILAC, OUT, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN, panel, rgrad
+from .common import OUT, PLUM, SKY, THIN, lighter, panel, svg, vgrad
 
 MUTED = "#d9d2e3"
 
@@ -48,10 +46,15 @@ def choice(path, fill, w=300, h=100):
 
 
 def chosen_ring(path, w=320, h=120):
-    # Drawn around the answer on record.
-    r = h // 2 - 6
-    body = '<rect x="6" y="6" width="%d" height="%d" rx="%d" fill="none" stroke="%s" stroke-width="8" stroke-dasharray="18 10"/>\n' % (
-        w - 12, h - 12, r, PLUM)
+    # Drawn around the answer on record: a dashed stadium, written as one path
+    # of two straight runs and two half circles (a rect whose corner radius is
+    # half its height leaves zero-length sides that some rasterisers draw as a
+    # bar across the ring).
+    r, x0, x1, y0, y1 = h // 2 - 8, 8, w - 8, 8, h - 8
+    d = "M%d %d H%d A%d %d 0 0 1 %d %d H%d A%d %d 0 0 1 %d %d Z" % (
+        x0 + r, y0, x1 - r, r, r, x1 - r, y1, x0 + r, r, r, x0 + r, y0)
+    body = ('<path d="%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" '
+            'stroke-dasharray="18 12"/>\n' % (d, PLUM))
     svg(path, w, h, body)
 
 

@@ -1,11 +1,10 @@
 """The ingredient containers of the four product sets. Spouts are on the
 right: a container tips clockwise to pour. Sizes and the places of the
-separate liquid and lid sprites are listed in make_lab_art.py's docstring.
+separate liquid and lid sprites are listed in mixing.py's docstring.
 """
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN
-from lab_art_machine import LAB, liquid_rect
-from lab_art_products import CLEAR, CLEAR_TOP, GREEN, GREEN_TOP, OIL, OIL_TOP, WATER, WATER_TOP, motif
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, THIN, lighter, liquid_rect, motif, svg, vgrad
+from .mixing_machine import LAB
+from .mixing_products import CLEAR, CLEAR_TOP, GREEN, GREEN_TOP, OIL, OIL_TOP, WATER, WATER_TOP
 
 GLASS = "#f7fbff"
 SHINE = 'stroke="#ffffff" stroke-linecap="round" opacity="0.75" fill="none"'

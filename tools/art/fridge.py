@@ -1,10 +1,9 @@
-#!/usr/bin/env python3
 """Writes the sprites of the fridge and the packing line under assets/Resources/ as SVG.
 
-Same art direction and helpers as make_art.py and make_lab_art.py: 100 image
+Same art direction and helpers as common.py and mixing.py: 100 image
 pixels per world unit, sizes below in world units at scale 1, pivot at the
 centre unless a note says otherwise. Split over this file and
-fridge_pack_art_packing.py; run this file to rewrite both.
+packing.py; its main() writes both.
 
 Shared by both scenes (production_line/):
   belt1 .. belt3   6.0 x 0.7 belt frames ("Lines"), top of the belt 0.3 above
@@ -29,19 +28,13 @@ The fridge (s4_Fridge/):
 """
 import math
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN
+from .common import BUTTER, LILAC, MINT, OUT, PINK, PLUM, SKY, THIN, lighter, shine, svg, vgrad
+from . import packing
 
-import fridge_pack_art_packing
 
 LINE = "production_line/"
 FRIDGE = "s4_Fridge/"
 ICE_DEEP, ICE = "#5d7fb8", "#9fc6ef"
-
-
-def shine(x, y, w, h, o=0.7):
-    return '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="#ffffff" opacity="%.2f"/>\n' % (
-        x, y, w, h, min(w, h) // 2, o)
 
 
 def flake(x, y, r, colour="#ffffff", extra='opacity="0.9"', width=4):
@@ -239,7 +232,7 @@ def main():
     lid()
     ice()
     mold_shine()
-    fridge_pack_art_packing.write_all()
+    packing.write_all()
 
 
 if __name__ == "__main__":

@@ -6,9 +6,8 @@ canvas bottom, so every product sits on its shelf board.
 """
 import math
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, THIN, lighter, svg, vgrad
 
-THIN = OUT.replace('stroke-width="6"', 'stroke-width="4"')
 SHINE = '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="#ffffff" opacity="0.7"/>\n'
 GREY = "#b9a9c9"
 

@@ -1,14 +1,13 @@
-#!/usr/bin/env python3
 """Writes the sprites of the mixing lab under assets/Resources/ as SVG.
 
-Same art direction and helpers as make_art.py: 100 image pixels per world
+Same art direction and helpers as common.py: 100 image pixels per world
 unit, so a 260 x 260 px sprite is 2.6 x 2.6 units. Sizes below are in world
 units at scale 1; the pivot is the centre unless a note says otherwise.
 "sliced" means drawn in sliced mode with the given borders (px: left,
 bottom, right, top); "bottom pivot" means pivot (0.5, 0), so a growing drawn
-height rises. Split over lab_art_molds.py, lab_art_products.py,
-lab_art_containers.py, lab_art_machine.py and lab_art_repair.py; run this
-file to rewrite all of them. Only shapes the engine's SVG reader draws
+height rises. Split over mixing_molds.py, mixing_products.py,
+mixing_containers.py, mixing_machine.py and mixing_repair.py; its main()
+writes all of them. Only shapes the engine's SVG reader draws
 (paths, rects, circles, ellipses, polygons, gradients, dashes).
 
 Loaded by the code (paths under assets/Resources/, without ".svg"):
@@ -136,14 +135,13 @@ Scene art under s1_Lipstick/Lab/ (P = lipstick, blush, eyeshadow, nailpolish):
   Hints: reuse ui/pointer (1.32 x 1.42, a pointing hand, finger up).
 """
 
-from make_art import BUTTER, CORAL, LILAC, MINT, PINK, PLUM, SKY, lighter, svg, vgrad
+from .common import BUTTER, CORAL, LILAC, MINT, PINK, PLUM, SKY, lighter, motif, svg, vgrad
+from . import mixing_containers
+from . import mixing_machine
+from . import mixing_molds
+from . import mixing_products
+from . import mixing_repair
 
-import lab_art_containers
-import lab_art_machine
-import lab_art_molds
-import lab_art_products
-import lab_art_repair
-from lab_art_products import motif
 
 # Wall top/bottom, counter colour, motif colours per product.
 THEMES = {
@@ -221,11 +219,11 @@ def background(n):
 def main():
     for n in range(1, 5):
         background(n)
-    lab_art_molds.write_all()
-    lab_art_products.write_product_sets()
-    lab_art_containers.write_containers()
-    lab_art_machine.write_all()
-    lab_art_repair.write_all()
+    mixing_molds.write_all()
+    mixing_products.write_product_sets()
+    mixing_containers.write_containers()
+    mixing_machine.write_all()
+    mixing_repair.write_all()
 
 
 if __name__ == "__main__":

@@ -1,31 +1,12 @@
-#!/usr/bin/env python3
 """Writes the sprites of the logo, main menu and selection screen under
 assets/Resources/menus/ and assets/Resources/selection/ as SVG, and the home
 button and its "leave?" picture under assets/Resources/ui/.
 
-Same art direction and helpers as make_art.py (100 image pixels per world
+Same art direction and helpers as common.py (100 image pixels per world
 unit). Words and parents' texts are drawn by the game's text meshes, not here.
 """
-import math
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-
-THIN = OUT.replace('stroke-width="6"', 'stroke-width="4"')
-
-
-def rgrad(gid, inner, outer):
-    return ('<radialGradient id="%s" cx="0.5" cy="0.4" r="0.6">'
-            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>' % (gid, inner, outer))
-
-
-def star(cx, cy, r, fill, extra=OUT):
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.5
-        pts.append("%.1f,%.1f" % (cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return '<polygon points="%s" fill="%s" %s/>\n' % (" ".join(pts), fill, extra)
-
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, THIN, lighter, panel, rgrad, star, svg, vgrad
 
 def backdrop(path, top, bottom, blobs):
     # Full-screen backgrounds (9.6 x 6.4 units) with soft round shapes.
@@ -91,14 +72,6 @@ def round_answer(path, fill, mark):
     body = ('<circle cx="120" cy="120" r="110" fill="url(#g)" %s/>\n%s'
             '<ellipse cx="84" cy="58" rx="38" ry="16" fill="#ffffff" opacity="0.55"/>\n' % (OUT, sign))
     svg(path, 240, 240, body, rgrad("g", lighter(fill, 0.4), fill))
-
-
-def panel(path, w, h, fill):
-    # Drawn at their own size (not sliced), so no seams show on big cards.
-    body = ('<rect x="6" y="6" width="%d" height="%d" rx="56" fill="url(#g)" %s/>\n'
-            '<rect x="56" y="22" width="%d" height="14" rx="7" fill="#ffffff" opacity="0.8"/>\n'
-            % (w - 12, h - 12, OUT, w // 3))
-    svg(path, w, h, body, vgrad("g", "#ffffff", fill))
 
 
 def pill(path, w, h, fill):

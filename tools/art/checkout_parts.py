@@ -2,10 +2,7 @@
 tag, the bag, the belt, the wallet, the payment tray, the receipt and the
 end buttons. Sizes are world units x 100.
 """
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-
-THIN = OUT.replace('stroke-width="6"', 'stroke-width="4"')
-
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, THIN, lighter, svg, vgrad
 
 def key(path, fill):
     # A sliced key (borders 40 px), the label is the button's text.

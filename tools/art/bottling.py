@@ -1,10 +1,9 @@
-#!/usr/bin/env python3
 """Writes the sprites of the nail polish bottling room under
 assets/Resources/s5_Nailpolish/ as SVG.
 
-Same art direction and helpers as make_art.py: 100 image pixels per world
+Same art direction and helpers as common.py: 100 image pixels per world
 unit; sizes below are world units at scale 1, pivot at the centre. The
-bottles themselves and their liquids are the lab's (make_lab_art.py); the
+bottles themselves and their liquids are the lab's (mixing.py); the
 conveyor belt, gears and the "next" arrow are the lab's too.
 
   bg          14.0 x 6.4 room, put at world (0, 0): a tiled wall, the
@@ -25,20 +24,11 @@ conveyor belt, gears and the "next" arrow are the lab's too.
   ring        1.6 x 0.5 a soft glow on the belt under the capping place.
 """
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad  # noqa: E402
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, darker, lighter, svg, vgrad
 
 D = "s5_Nailpolish/"
 CAPS = [PINK, LILAC, CORAL]
-
-
-def darker(hex_colour, k):
-    a = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(PLUM[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#%02x%02x%02x" % tuple(int(x + (y - x) * k) for x, y in zip(a, b))
 
 
 def px(x, y):

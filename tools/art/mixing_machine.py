@@ -1,11 +1,10 @@
 """The machine room of the lab (tank, valves, gauges, burner, filler, belts,
 gears, racks, mold popup), the blush-on repair mini-game, the buttons and
-the particle textures. Sizes are listed in make_lab_art.py's docstring.
+the particle textures. Sizes are listed in mixing.py's docstring.
 """
 import math
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, THIN, lighter, liquid_rect, shine, svg, vgrad
 
 LAB = "s1_Lipstick/Lab/"
 METAL_TOP, METAL = "#f1ecf8", "#b9aacb"  # soft lilac-grey pipes and metal
@@ -13,11 +12,6 @@ METAL_TOP, METAL = "#f1ecf8", "#b9aacb"  # soft lilac-grey pipes and metal
 
 def metal(gid="m"):
     return vgrad(gid, METAL_TOP, METAL)
-
-
-def shine(x, y, w, h, o=0.7):
-    return '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="#ffffff" opacity="%.2f"/>\n' % (
-        x, y, w, h, min(w, h) // 2, o)
 
 
 # ---- pipes ------------------------------------------------------------------
@@ -61,17 +55,6 @@ def tank():
     svg(LAB + "machine/tank_front", 260, 150, front, vgrad("b", METAL_TOP, METAL))
     # "Lipstick mix": 208 x 79 px, drawn sliced from the bottom.
     liquid_rect(LAB + "machine/mix_liquid", 208, 79, "#ffe9f1", "#ffc2d9")
-
-
-def liquid_rect(path, w, h, top, bottom, r=12):
-    # A soft liquid block for sliced drawing with a bottom pivot: rounded
-    # bottom corners, a light surface line on top, a shine on the left.
-    body = ('<path d="M0 3 Q0 0 3 0 H%d Q%d 0 %d 3 V%d Q%d %d %d %d H%d Q0 %d 0 %d Z" fill="url(#g)"/>\n'
-            '<rect x="0" y="0" width="%d" height="%d" rx="%d" fill="#ffffff" opacity="0.5"/>\n'
-            % (w - 3, w, w, h - r, w, h, w - r, h, r, h, h - r, w, max(3, min(8, h // 6)), 2))
-    if w >= 30 and h >= 30:
-        body += shine(max(4, w // 12), min(14, h // 4), max(4, w // 16), h // 2, 0.45)
-    svg(path, w, h, body, vgrad("g", top, bottom))
 
 
 def burner():
@@ -226,7 +209,21 @@ def popup():
     svg(LAB + "machine/popup", 920, 580, body, vgrad("g", "#ffffff", lighter(LILAC, 0.55)))
 
 
+def bowl_stand():
+    # 170 x 110 px: the stand that lifts the bowl off the counter: a round
+    # plate the bowl's foot sits on, a short column the bowl's pipe leaves
+    # from, a wide foot on the counter.
+    body = ('<rect x="22" y="84" width="126" height="22" rx="10" fill="url(#m)" %s/>\n'
+            '<rect x="58" y="20" width="54" height="70" rx="8" fill="url(#m)" %s/>\n'
+            '<rect x="6" y="6" width="158" height="24" rx="12" fill="url(#m)" %s/>\n'
+            '<rect x="24" y="11" width="90" height="6" rx="3" fill="#ffffff" opacity="0.7"/>\n'
+            '<rect x="66" y="36" width="8" height="40" rx="4" fill="#ffffff" opacity="0.6"/>\n'
+            '<circle cx="85" cy="56" r="9" fill="%s" %s/>\n' % (OUT, OUT, OUT, PINK, THIN))
+    svg(LAB + "machine/bowl_stand", 170, 110, body, metal())
+
+
 def write_all():
+    bowl_stand()
     pipes()
     tank()
     burner()

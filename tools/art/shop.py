@@ -1,15 +1,14 @@
-#!/usr/bin/env python3
 """Writes the sprites of the shop under assets/Resources/shop/ and the twelve
 products under assets/Resources/8 Cosmetics Shop/AllItems/ as SVG.
 
-Same art direction and helpers as make_art.py (100 image pixels per world
+Same art direction and helpers as common.py (100 image pixels per world
 unit). The background carries the shelf boards the products stand on: their
 tops at world y 0.92 and -0.62 (image y 228 and 382).
 """
 import math
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from shop_art_products import THIN, write_products
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, THIN, lighter, svg, vgrad
+from .shop_products import write_products
 
 WOOD, WOOD_DARK = "#f6c9a0", "#e0a47a"
 

@@ -1,103 +1,27 @@
-"""The nine mold shapes of the lab: lipstick molds with their fills and colour
+"""The lab's molds: lipstick molds with their fills and colour
 fills, and the nail polish bottles with their liquid rectangles.
 
-Every shape is one closed path in a 100 x 100 box around (0, 0), so the same
-outline can be scaled into a mold cavity, a bottle window or a fill and the
-pieces always match. Used by make_lab_art.py.
+The shapes themselves (one closed path each, in common.py) scale into a
+mold cavity, a bottle window or a fill, so the pieces always match.
 """
-import math
-import re
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
+from .common import BUTTER, CAVITY, CORAL, LILAC, MINT, MOLD_PX, OUT, PINK, PLUM, SKY, darker, lighter, shape, svg, vgrad
 
 MOLD = "s1_Lipstick/Lipstick Mixing/"
 BOTTLE = "s1_Lipstick/Nail Polish Mixing/Empty Bottles/"
 FILLS = "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/"
 
 CREAM_TOP, CREAM = "#fff3f6", "#ffd3e2"  # the uncoloured mixture
-GREY_TOP, GREY = "#ffffff", "#dedbe3"    # colour fills, tinted at run time
-
-
-def darker(hex_colour, k):
-    """Mixes the colour towards the plum outline by k."""
-    a = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(PLUM[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#%02x%02x%02x" % tuple(int(x + (y - x) * k) for x, y in zip(a, b))
-
-
-def _polar(fn, n=96):
-    pts = []
-    for i in range(n):
-        a = 2 * math.pi * i / n - math.pi / 2
-        r = fn(a)
-        pts.append("%.2f %.2f" % (r * math.cos(a), r * math.sin(a)))
-    return "M" + " L".join(pts) + " Z"
-
-
-def _star_path():
-    pts = []
-    for i in range(10):
-        r = 52 if i % 2 == 0 else 25
-        a = -math.pi / 2 + i * math.pi / 5
-        pts.append("%.2f %.2f" % (r * math.cos(a), 5 + r * math.sin(a)))
-    return "M" + " L".join(pts) + " Z"
-
-
-# 1 heart, 2 star, 3 circle, 4 flower, 5 square, 6 drop, 7 moon, 8 butterfly, 9 crown
-SHAPES = [
-    "M0 44 C-30 24 -50 6 -48 -16 C-46 -40 -14 -48 0 -24 C14 -48 46 -40 48 -16 C50 6 30 24 0 44 Z",
-    _star_path(),
-    "M-46 0 A46 46 0 1 1 46 0 A46 46 0 1 1 -46 0 Z",
-    _polar(lambda a: 37 + 11 * math.cos(5 * a)),
-    "M-26 -42 H26 Q42 -42 42 -26 V26 Q42 42 26 42 H-26 Q-42 42 -42 26 V-26 Q-42 -42 -26 -42 Z",
-    "M0 -50 C12 -30 38 -8 38 14 C38 36 20 48 0 48 C-20 48 -38 36 -38 14 C-38 -8 -12 -30 0 -50 Z",
-    "M16 -44 A46 46 0 1 0 16 44 A60 60 0 0 1 16 -44 Z",
-    ("M0 -18 C-6 -44 -46 -50 -46 -20 C-46 -2 -26 4 -8 2 C-28 8 -42 34 -22 42 C-10 46 -2 30 0 16 "
-     "C2 30 10 46 22 42 C42 34 28 8 8 2 C26 4 46 -2 46 -20 C46 -50 6 -44 0 -18 Z"),
-    "M-44 36 L-46 -28 L-22 -2 L0 -40 L22 -2 L46 -28 L44 36 Z",
-]
-NAMES = ["heart", "star", "circle", "flower", "square", "drop", "moon", "butterfly", "crown"]
 TRAY = [PINK, BUTTER, SKY, CORAL, MINT, LILAC, "#ffc46b", "#ffa8d8", "#a8b8ff"]
-
-
-def shape(n, sx, sy=None, tx=0.0, ty=0.0):
-    """Path of shape n (1..9) scaled by sx, sy (in 1/100) and moved by tx, ty."""
-    sy = sx if sy is None else sy
-    out, tokens = [], re.findall(r"[MLCQAHVZ]|-?[\d.]+", SHAPES[n - 1])
-    i, cmd = 0, None
-    while i < len(tokens):
-        t = tokens[i]
-        if t.isalpha():
-            cmd = t
-            out.append(t)
-            i += 1
-            if cmd == "Z":
-                continue
-        nums = lambda k: [float(v) for v in tokens[i:i + k]]
-        if cmd in "MLCQ":
-            k = {"M": 2, "L": 2, "C": 6, "Q": 4}[cmd]
-            v = nums(k)
-            out.append(" ".join("%.2f" % (v[j] * sx / 100 + tx if j % 2 == 0 else v[j] * sy / 100 + ty)
-                                for j in range(k)))
-            i += k
-        elif cmd == "H":
-            out.append("%.2f" % (float(tokens[i]) * sx / 100 + tx))
-            i += 1
-        elif cmd == "V":
-            out.append("%.2f" % (float(tokens[i]) * sy / 100 + ty))
-            i += 1
-        elif cmd == "A":
-            v = nums(7)
-            out.append("%.2f %.2f %d %d %d %.2f %.2f" % (v[0] * sx / 100, v[1] * sy / 100, v[2], v[3], v[4],
-                                                       v[5] * sx / 100 + tx, v[6] * sy / 100 + ty))
-            i += 7
-    return " ".join(out)
+# Colour fills, tinted with the chosen colour at run time: a tint multiplies,
+# so they are white and neutral where the colour shows (a grey or a hue here
+# turns bright yellow olive and orange tan).
+GREY_TOP, GREY = "#ffffff", "#f4f4f4"
 
 
 # ---- lipstick molds ---------------------------------------------------------
-# 140 x 140 px (1.4 x 1.4 units). The cavity is shape n at 92 px; mold, fill
+# 140 x 140 px (1.4 x 1.4 units), the cavity shape n at CAVITY px; mold, fill
 # and colour fill share canvas and cavity, so they overlay at one position.
-MOLD_PX, CAVITY = 140, 92
 
 
 def _cavity(n):

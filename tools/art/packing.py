@@ -1,5 +1,5 @@
 """The packing line: the kit boxes, the three packs, the closed box and the
-room. Used by make_fridge_pack_art.py, whose docstring lists the shared line
+room. Used by fridge.py, whose docstring lists the shared line
 parts.
 
 s3_Packing/:
@@ -20,9 +20,7 @@ s2_MoldColors/Kits/Placing in Boxes/closedbox   4.0 x 3.2, the canvas of the
 """
 import math
 
-from make_art import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad
-from make_menu_art import THIN
-from lab_art_products import motif
+from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, THIN, darker, lighter, motif, shine, svg, vgrad
 
 PACKING = "s3_Packing/"
 CLOSED = "s2_MoldColors/Kits/Placing in Boxes/closedbox"
@@ -36,17 +34,6 @@ KITS = {
     4: (lighter(SKY, 0.3), "#6fbff0", "drop"),
 }
 PACKS = [(PINK, "heart"), (MINT, "star"), (BUTTER, "flower")]
-
-
-def shine(x, y, w, h, o=0.7):
-    return '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="#ffffff" opacity="%.2f"/>\n' % (
-        x, y, w, h, min(w, h) // 2, o)
-
-
-def darker(hex_colour, k):
-    a = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(PLUM[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#%02x%02x%02x" % tuple(int(x + (y - x) * k) for x, y in zip(a, b))
 
 
 def box_back(p):

@@ -1,0 +1,157 @@
+// The image cache's pixels made away from the frame, and the budget of
+// pixels the images in use may hold together.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/render/image_cache.h"
+#include "engine/render/image_raster.h"
+
+namespace eng {
+
+namespace {
+// Two workers: a scene's pictures are ready in about half the time, and the
+// frame loop keeps its own core.
+constexpr int kWorkers = 2;
+// Without threads, the share of each frame spent making pixels.
+constexpr double kSliceSeconds = 0.004;
+
+std::string millions(double pixels) {
+  std::ostringstream s;
+  s.precision(3);
+  s << pixels / 1e6 << " million";
+  return s.str();
+}
+}  // namespace
+
+void ImageCache::setBackground(bool on) {
+  if (on == background()) return;
+  if (!on) finishBackground();
+  workers_ = on ? std::make_unique<RasterWorkers>(RasterWorkers::available() ? kWorkers : 0) : nullptr;
+}
+
+void ImageCache::finishBackground() {
+  if (!workers_) return;
+  for (auto& [k, j] : jobs_) workers_->wait(*j.job);
+  for (auto& [k, j] : bakeJobs_) workers_->wait(*j.job);
+  collectJobs();
+}
+
+double ImageCache::heldPixels() const {
+  double n = 0;
+  for (const auto& [k, img] : images_)
+    if (img && img->usedIn >= use_ && (img->surface || img->made || jobs_.count(img->serial)) && !img->failed)
+      n += double(img->pixelW) * img->pixelH;
+  for (const auto& [k, img] : baked_) n += double(img->pixelW) * img->pixelH;
+  for (const auto& [k, j] : bakeJobs_) n += double(j.job->w) * j.job->h;
+  return n;
+}
+
+double ImageCache::budgetPixels() const {
+  return std::clamp(kBudgetAtScale1 * double(scale_) * scale_, kMinBudgetPixels, kMaxBudgetPixels);
+}
+
+bool ImageCache::fitsBudget(const std::string& file, double pixels, std::string& why) const {
+  const double held = heldPixels(), budget = budgetPixels();
+  if (held + pixels <= budget) return true;
+  why = "(" + file + ") would bring the pictures in use to " + millions(held + pixels) +
+        " pixels, over the budget of " + millions(budget) + ": drawn as the magenta box";
+  return false;
+}
+
+void ImageCache::failImage(Image& img, const std::string& why) {
+  if (!img.failed) logError("sprite image \"" + img.path + "\" " + why);
+  img.failed = true;
+  missing_[img.path] = true;
+  if (img.surface) SDL_FreeSurface(img.surface);
+  img.surface = nullptr;
+  evicted_.push_back(img.serial);
+}
+
+std::shared_ptr<RasterJob> ImageCache::makeJob(const Image& img, std::string& why) {
+  const std::string base = root_ + "/Resources/" + img.path;
+  if (!fitsBudget(base + (img.madeFor < 0 ? ".png" : ".svg"), double(img.pixelW) * img.pixelH, why)) return nullptr;
+  auto job = std::make_shared<RasterJob>();
+  job->w = img.pixelW;
+  job->h = img.pixelH;
+  job->limitSeconds = rasterLimit_;
+  if (img.madeFor < 0) {
+    job->png = base + ".png";
+    return job;
+  }
+  if (auto text = svgText_.find(img.path); text != svgText_.end()) {
+    job->svg = text->second;
+  } else {
+    std::ifstream f(base + ".svg", std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    job->svg = ss.str();
+  }
+  return job;
+}
+
+const Image* ImageCache::takeJob(Image& img) {
+  auto it = jobs_.find(img.serial);
+  if (it == jobs_.end() || !it->second.job->done) return nullptr;
+  const std::shared_ptr<RasterJob> job = std::move(it->second.job);
+  jobs_.erase(it);
+  if (!job->fault.empty()) {
+    const std::string file = root_ + "/Resources/" + img.path + (img.madeFor < 0 ? ".png" : ".svg");
+    failImage(img, "(" + file + ") " + job->fault + ": drawn as the magenta box");
+    return nullptr;
+  }
+  img.surface = job->surface;
+  job->surface = nullptr;
+  img.made = true;
+  ++rasterised_;
+  return &img;
+}
+
+void ImageCache::cancelJobs(std::uint64_t serial) {
+  auto it = jobs_.find(serial);
+  if (it == jobs_.end()) return;
+  it->second.job->cancelled = true;
+  jobs_.erase(it);
+}
+
+void ImageCache::collectJobs() {
+  if (!workers_) return;
+  workers_->runSlice(kSliceSeconds);
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    auto img = images_.find(it->second.path);
+    if (img == images_.end() || !img->second || img->second->serial != it->first) {
+      it->second.job->cancelled = true;
+      it = jobs_.erase(it);
+    } else if (it->second.job->done) {
+      ++it;
+      takeJob(*img->second);  // erases this job
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = bakeJobs_.begin(); it != bakeJobs_.end();) {
+    BakeJob& b = it->second;
+    if (!b.job->done) {
+      ++it;
+      continue;
+    }
+    if (b.job->surface) {
+      auto img =
+          std::make_unique<Image>(Image{b.path, b.job->surface, b.width, b.height, b.scale, nextSerial_++, b.angle});
+      b.job->surface = nullptr;
+      img->lastUsed = frame_;
+      img->baked = true;
+      img->pixelW = img->surface->w;
+      img->pixelH = img->surface->h;
+      baked_[it->first] = std::move(img);
+    } else {
+      overBudget_.insert(it->first);  // the plain image is drawn
+    }
+    it = bakeJobs_.erase(it);
+  }
+}
+
+}  // namespace eng
