@@ -2,12 +2,16 @@
 # Installs what is missing, builds, and starts the game in a window.
 # Without a display it says so and plays the demo tour headless instead,
 # writing its screenshots to out/demo/.
-# ./play.sh --web builds the browser version and serves it on 127.0.0.1.
+# ./play.sh --web [PORT [HOST]] builds the browser version and serves it on
+# 127.0.0.1 (or HOST, e.g. 0.0.0.0 for a tablet on the same network).
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = --web ]; then
   tools/web_build.sh || { echo "FAILED: the browser build; the lines above say why."; exit 1; }
-  exec node tools/web/serve.mjs build/web "${CW_WEB_PORT:-0}"
+  echo "To put it on a tablet's home screen and play offline, serve build/web/ over https"
+  echo "(any HTTPS web host), open it there and choose the browser's \"Install app\" or"
+  echo "\"Add to Home Screen\" (README: On a tablet or phone)."
+  exec node tools/web/serve.mjs build/web "${2:-${CW_WEB_PORT:-0}}" "${3:-127.0.0.1}"
 fi
 source tools/deps.sh
 cw_step "installing the packages" cw_install_missing

@@ -21,7 +21,8 @@ function(cw_web_configure)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${web}/shell.html ${web}/page_texts.json)
   set_property(TARGET cosmetics-workshop PROPERTY SOURCES
-    ${PROJECT_SOURCE_DIR}/app/web/web_main.cpp ${PROJECT_SOURCE_DIR}/app/web/web_input.cpp)
+    ${PROJECT_SOURCE_DIR}/app/web/web_main.cpp ${PROJECT_SOURCE_DIR}/app/web/web_input.cpp
+    ${PROJECT_SOURCE_DIR}/app/web/web_canvas.cpp)
   set_target_properties(cosmetics-workshop PROPERTIES SUFFIX ".html")
   target_link_options(cosmetics-workshop PRIVATE
     -sALLOW_MEMORY_GROWTH=1
@@ -37,7 +38,18 @@ function(cw_web_configure)
     --pre-js ${web}/pre.js
     --shell-file ${PROJECT_BINARY_DIR}/shell.html
     --preload-file ${PROJECT_SOURCE_DIR}/assets@/assets)
+  # The build named by its content, the offline worker and the icons (pack.mjs).
   set_property(TARGET cosmetics-workshop APPEND PROPERTY LINK_DEPENDS
     ${web}/pre.js ${web}/shell.html ${web}/page_texts.json ${web}/library_funcs.json)
+  # The build named by its content, the offline worker and the icons
+  # (pack.mjs rewrites the page, then writes build.json last).
+  find_program(CW_NODE NAMES node nodejs REQUIRED)
+  file(GLOB icons CONFIGURE_DEPENDS ${web}/icons/*)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/build.json
+    COMMAND ${CW_NODE} ${web}/pack.mjs ${CMAKE_BINARY_DIR}
+    DEPENDS cosmetics-workshop $<TARGET_FILE:cosmetics-workshop> ${web}/pack.mjs ${web}/sw.js
+            ${web}/manifest.webmanifest ${icons}
+    VERBATIM)
+  add_custom_target(cosmetics-workshop-web ALL DEPENDS ${CMAKE_BINARY_DIR}/build.json)
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL cw_web_configure)

@@ -12,5 +12,5 @@ cw_step "installing the browser build's packages" cw_install_missing "${CW_WEB_P
 cw_step "adding a deb-src entry for the browser libraries" cw_web_add_deb_src
 cw_step "building the browser libraries" cw_web_build_libs
 cw_step "configuring the browser build" cmake --preset web -G Ninja >/dev/null
-cw_step "building the browser version" cmake --build --preset web -j "${CW_JOBS:-4}" --target cosmetics-workshop
+cw_step "building the browser version" cmake --build --preset web -j "${CW_JOBS:-4}" --target cosmetics-workshop-web
 echo "Browser build ready in build/web/"

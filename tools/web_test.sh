@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser tests: builds the browser version (the libraries come from the
-# cache) and plays it in Debian's chromium, headless, through playwright-core.
+# cache) and plays it in Debian's chromium, headless, through playwright-core,
+# in a desktop-sized page and then as tablets and phones.
 # Needs the desktop game built (the colours are checked against its
 # screenshot). Exit 0 passed, 1 failed; when chromium cannot start or
 # playwright-core cannot be installed it says SKIPPED and why, and exits 0.
@@ -13,7 +14,11 @@ if ! cw_web_node_modules; then
   exit 0
 fi
 status=0
-CW_WEB_NODE_MODULES="$CW_WEB_NODE/node_modules" timeout 600 \
-  node tests/web/browser_test.mjs build/web "build/${CW_PRESET:-default}/cosmetics-workshop" || status=$?
+export CW_WEB_NODE_MODULES="$CW_WEB_NODE/node_modules"
+timeout 600 node tests/web/browser_test.mjs build/web "build/${CW_PRESET:-default}/cosmetics-workshop" || status=$?
+[ "$status" -eq 77 ] && exit 0
+[ "$status" -ne 0 ] && exit "$status"
+# Tablets and phones: pixel ratios, turning, touch, offline, failures.
+timeout 600 node tests/web/device_test.mjs build/web || status=$?
 [ "$status" -eq 77 ] && exit 0
 exit "$status"

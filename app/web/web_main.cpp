@@ -1,6 +1,6 @@
 // The browser's entry: the same session as the desktop, but the frame loop
 // is handed to the browser (one frame per animation frame) instead of
-// blocking, and the canvas is kept at 3:2 inside the page.
+// blocking, and the canvas is kept at 3:2 inside the page (web_canvas.cpp).
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "app/web/web_canvas.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -19,7 +20,6 @@
 
 namespace {
 constexpr double kMaxFrameTime = 1.0 / 3.0;
-constexpr double kAspect = 3.0 / 2.0;
 
 struct WebRun {
   app::GameSession session;
@@ -28,18 +28,6 @@ struct WebRun {
   bool drawn = false;
   explicit WebRun(const app::Options& o) : session(o) {}
 };
-
-// The largest 3:2 box in the page; the page's background shows as bars.
-void fitCanvas(SDL_Window* window) {
-  const double pw = EM_ASM_DOUBLE({ return window.innerWidth; });
-  const double ph = EM_ASM_DOUBLE({ return window.innerHeight; });
-  if (pw < 1 || ph < 1) return;
-  const int w = static_cast<int>(std::min(pw, ph * kAspect));
-  const int h = static_cast<int>(w / kAspect);
-  int cw = 0, ch = 0;
-  SDL_GetWindowSize(window, &cw, &ch);
-  if (cw != w || ch != h) SDL_SetWindowSize(window, w, h);
-}
 
 // The browser's languages, most wanted first (navigator.languages), for the
 // grown-ups' texts.
@@ -109,7 +97,7 @@ void frame(void* arg) {
   const double now = emscripten_get_now() / 1000.0;
   const double dt = std::min(run->last > 0.0 ? now - run->last : 1.0 / 60.0, kMaxFrameTime);
   run->last = now;
-  if (render && render->window()) fitCanvas(render->window());
+  if (render && render->window()) app::fitCanvas(render->window());
   if (render) render->syncScreenSize();
   engine.frame(dt);
   // For the page's measurements: when the first frame was drawn, and frames so far.

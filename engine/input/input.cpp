@@ -55,15 +55,28 @@ void Input::fingerButton(bool down, glm::vec2 screen, long long finger) {
 
 void Input::touch(long long fingerId, TouchPhase phase, glm::vec2 screen) {
   const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+  bool tookPointer = false;
   if (!multiTouch_) {
-    if (soleFinger_ == kNoFinger && phase == TouchPhase::Began) soleFinger_ = fingerId;
+    if (phase == TouchPhase::Began && soleFinger_ != kNoFinger && fingerId != soleFinger_ &&
+        clock_ - restSince_ >= kRestSeconds)
+      tookPointer = releaseRestingFinger();
+    if (soleFinger_ == kNoFinger && phase == TouchPhase::Began) {
+      soleFinger_ = fingerId;
+      restAnchor_ = screen;
+      restSince_ = clock_;
+    }
     if (fingerId != soleFinger_) return;
+    soleAt_ = screen;
+    if (glm::length(screen - restAnchor_) > kRestSlop) {
+      restAnchor_ = screen;
+      restSince_ = clock_;
+    }
     if (ends) soleFinger_ = kNoFinger;
   }
   pendingTouches_.push_back({fingerId, screen, phase});
 
-  if (primaryFinger_ == kNoFinger && phase == TouchPhase::Began && !buttonHeld_ &&
-      (pendingButtons_.empty() || !pendingButtons_.back().down)) {
+  if (primaryFinger_ == kNoFinger && phase == TouchPhase::Began &&
+      (tookPointer || (!buttonHeld_ && (pendingButtons_.empty() || !pendingButtons_.back().down)))) {
     primaryFinger_ = fingerId;
     fingerButton(true, screen, fingerId);
   } else if (fingerId == primaryFinger_) {
@@ -76,10 +89,27 @@ void Input::touch(long long fingerId, TouchPhase phase, glm::vec2 screen) {
   }
 }
 
+// The sole finger lies still: it ends where it is, as if lifted, and lets
+// the pointer go if it held it. True when it did.
+bool Input::releaseRestingFinger() {
+  const long long resting = soleFinger_;
+  soleFinger_ = kNoFinger;
+  pendingTouches_.push_back({resting, soleAt_, TouchPhase::Canceled});
+  if (primaryFinger_ != resting) return false;
+  fingerButton(false, soleAt_, resting);
+  primaryFinger_ = kNoFinger;
+  return true;
+}
+
 void Input::key(Key k, bool down) {
   int i = static_cast<int>(k);
   (down ? keyPressedPending_[i] : keyReleasedPending_[i]) = true;
   keyHeld_[i] = down;
+}
+
+void Input::beginFrame(double realtime) {
+  clock_ = realtime;
+  beginFrame();
 }
 
 void Input::beginFrame() {
@@ -135,7 +165,11 @@ void Input::setMultiTouchEnabled(bool on) {
                                                : kNoFinger;
   std::erase_if(touches_, [&](const Touch& t) { return t.fingerId != keep; });
   std::erase_if(pendingTouches_, [&](const Touch& t) { return t.fingerId != keep; });
-  if (keep != kNoFinger && !touches_.empty()) soleFinger_ = keep;
+  if (keep != kNoFinger && !touches_.empty()) {
+    soleFinger_ = keep;
+    soleAt_ = restAnchor_ = touches_.front().position;
+    restSince_ = clock_;
+  }
 }
 
 void Input::setCursorVisible(bool on) {

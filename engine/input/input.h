@@ -10,7 +10,11 @@
 // The first finger that touches while the mouse is up also drives the primary
 // pointer (SDL's own touch-to-mouse events are ignored, so a finger is not
 // counted twice). With multi-touch off only that one finger is tracked: other
-// fingers are not reported as touches until it lifts.
+// fingers are not reported as touches until it lifts, unless it rests: when
+// it has stayed within kRestSlop pixels for kRestSeconds (a palm on the edge,
+// a thumb holding the tablet) a new finger takes over. The resting one ends
+// where it lies (cancelled, and its pointer press released) and is ignored
+// from then on; the mouse is never taken over.
 #include <SDL.h>
 
 #include <glm/glm.hpp>
@@ -39,7 +43,9 @@ class Input {
   void touch(long long fingerId, TouchPhase phase, glm::vec2 screen);
   void key(Key k, bool down);
 
-  // Frame step 1: latch what was fed since the previous frame.
+  // Frame step 1: latch what was fed since the previous frame; the first
+  // form also sets the real clock (seconds) that tells a resting finger.
+  void beginFrame(double realtime);
   void beginFrame();
   void reset();
 
@@ -63,6 +69,9 @@ class Input {
   bool cursorVisible() const { return cursorVisible_; }
   void setCursorVisible(bool on);
 
+  static constexpr double kRestSeconds = 0.5;
+  static constexpr float kRestSlop = 12.0f;
+
  private:
   struct PendingButton {
     bool down;
@@ -70,6 +79,7 @@ class Input {
     long long finger;
   };
   void fingerButton(bool down, glm::vec2 screen, long long finger);
+  bool releaseRestingFinger();
   glm::vec2 pointer_{0.0f};
   bool buttonHeld_ = false;
   bool buttonDownThisFrame_ = false;
@@ -88,6 +98,10 @@ class Input {
   long long primaryFinger_ = kNoFinger;  // finger driving the pointer
   long long soleFinger_ = kNoFinger;     // the one finger tracked without multi-touch
   long long pointerFinger_ = kNoFinger;  // latched with the pointer's press
+  double clock_ = 0.0;
+  glm::vec2 soleAt_{0.0f};      // where the sole finger is
+  glm::vec2 restAnchor_{0.0f};  // where it came to rest, since restSince_
+  double restSince_ = 0.0;
 };
 
 }  // namespace eng

@@ -15,7 +15,7 @@ Interaction::Interaction(Engine& engine) : engine_(engine), physics_(engine), po
   });
   hooks_[0] = engine.addHook(Phase::Input, [this] {
     if (source_) engine_.guard(nullptr, "input source", source_);
-    Input::get().beginFrame();
+    Input::get().beginFrame(engine_.time().realtime);
   });
   hooks_[1] = engine.addHook(Phase::Physics, [this] { physics_.advance(engine_.time().deltaTime); });
   hooks_[2] = engine.addHook(Phase::Pointer, [this] { pointer_.route(); });

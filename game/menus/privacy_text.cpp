@@ -1,23 +1,20 @@
 #include "game/menus/privacy_text.h"
 
-#include <filesystem>
-
 #include "engine/core/engine.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/save_place.h"
 #include "engine/render/text_mesh.h"
 
 namespace game {
 
 std::vector<std::string> privacyLines() {
-  const std::string& file = eng::Prefs::get().path();
-  const std::string folder =
-      file.empty() ? "(this run keeps them in memory only)" : std::filesystem::path(file).parent_path().string();
+  const std::vector<std::string> place = eng::savePlaceLines(eng::Prefs::get().path());
   return {
       "This game saves only which products are unlocked, your answers",
       "about privacy and ads, and the sound switches: no names, photos,",
       "contacts or location. The game itself sends none of them anywhere.",
-      "They are kept in the file prefs.json, in this folder on this device:",
-      folder,
+      place[0],
+      place[1],
       "Ads are asked for as for children. Our ads partner uses the advertising",
       "ID to pick them only if you said yes; otherwise it shows general ads.",
       "To change your answer: the grown-ups' corner, bottom left of the menu.",

@@ -1,7 +1,7 @@
 #pragma once
 // What the privacy texts say, in one place: the main menu's notice, the
 // consent question's details and the parent corner show the same lines. They
-// name what is saved, the folder of the prefs file on this system, and where
+// name what is saved, where it is kept (engine/platform/save_place.h), and where
 // a parent changes the ads answer (the parent corner).
 #include <string>
 #include <string_view>

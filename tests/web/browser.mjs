@@ -30,6 +30,29 @@ export async function launchChromium(profile, baseURL) {
   return { context, version };
 }
 
+// A plain browser for many small contexts (each its own screen size, pixel
+// ratio and storage); extra chromium switches in args.
+export async function launchBrowser(args = []) {
+  const modules = process.env.CW_WEB_NODE_MODULES;
+  const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
+  const browser = await chromium.launch({ executablePath: findChromium(), headless: true,
+                                          args: [...FLAGS, ...SOFTWARE, ...args], timeout: 30000 });
+  return browser;
+}
+
+// A tablet or phone held in landscape, touch only, at a pixel ratio.
+export const DEVICES = { tablet: { width: 1024, height: 768 }, phone: { width: 844, height: 390 } };
+export async function deviceContext(browser, baseURL, device, ratio, extra = {}) {
+  return browser.newContext({ baseURL, viewport: { ...DEVICES[device] }, deviceScaleFactor: ratio,
+                              hasTouch: true, isMobile: true, serviceWorkers: 'allow', ...extra });
+}
+
+// The game's point (fx, fy as fractions of its canvas) in page pixels.
+export async function canvasPoint(page, fx, fy) {
+  const r = await page.evaluate(() => Module.canvas.getBoundingClientRect().toJSON());
+  return { x: r.left + fx * r.width, y: r.top + fy * r.height };
+}
+
 // Both PNGs decoded by the page, reduced to a grid of 60 by 40 cells: the
 // mean channel difference (0..255) and the distance of their colour
 // histograms (4 levels a channel; 0 same, 2 nothing shared). The two runs

@@ -8,7 +8,7 @@
 CW_WEB_RECIPE=1
 
 CW_WEB_PACKAGES=(emscripten node-acorn chromium dpkg-dev cmake ninja-build pkg-config
-                 libglm-dev nlohmann-json3-dev)
+                 libglm-dev nlohmann-json3-dev librsvg2-bin)
 CW_WEB_SOURCES=(libsdl2 freetype libsdl2-image libsdl2-mixer libsdl2-ttf)
 CW_WEB_CACHE="$HOME/.cache/cosmetics-workshop-web"  # the web preset looks here too
 CW_WEB_PREFIX="$CW_WEB_CACHE/prefix"

@@ -1,6 +1,24 @@
 // Runs before the game starts: saved progress comes back from the browser's
 // storage, and a play script named in the page's address is fetched.
 //   cosmetics-workshop.html?script=tests/web/menu.play&max-seconds=60&lang=de
+// The drawing buffer is the canvas's CSS size times the pixel ratio, but at
+// most about 2.1 million pixels: the images are drawn at that resolution and
+// the memory grows with it (a phone at ratio 3, 1755x1170, stays whole; a
+// tablet at ratio 2 draws at 1.73). SDL reads the ratio from the page.
+var cwPixelBudget = 2.1e6;
+var cwRealRatio = (function () {
+  var d = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ||
+          Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio');
+  return d && d.get ? function () { return d.get.call(window); } : function () { return 1; };
+})();
+Module['cwPixelRatio'] = function () {
+  var w = Math.floor(Math.min(innerWidth, innerHeight * 1.5)), h = Math.floor(w / 1.5);
+  return Math.min(cwRealRatio() || 1, Math.sqrt(cwPixelBudget / Math.max(1, w * h)));
+};
+Module['cwPixelBudget'] = cwPixelBudget;
+Module['cwRealRatio'] = cwRealRatio;
+Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: Module['cwPixelRatio'] });
+
 Module['arguments'] = Module['arguments'] || [];
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {

@@ -180,6 +180,64 @@ TEST_F(Pointer, EachCallCarriesTheFingerAndWhereItIsNow) {
   in.setMultiTouchEnabled(true);
 }
 
+// Multi-touch off, as in the menus: a finger lying still (a palm on the
+// edge) gives way to a new finger; a moving finger and the mouse do not.
+TEST_F(Pointer, ARestingFingerGivesThePointerToANewOne) {
+  Counter& a = target("A", {0, 0, 0});
+  Counter& b = target("B", {3, 0, 0});
+  Input& in = Input::get();
+  in.setMultiTouchEnabled(false);
+  in.touch(1, eng::TouchPhase::Began, px(0, 0));
+  frame();
+  // It trembles by a few pixels for well over the rest time.
+  const int restFrames = static_cast<int>(Input::kRestSeconds * 60) + 6;
+  for (int i = 0; i < restFrames; ++i) {
+    in.touch(1, eng::TouchPhase::Moved, px(0, 0) + glm::vec2(i % 2 * 3.0f, 0));
+    frame();
+  }
+  in.touch(2, eng::TouchPhase::Began, px(3, 0));
+  frame();
+  EXPECT_EQ(a.up, 1) << "the resting finger's press ends";
+  EXPECT_EQ(b.down, 1);
+  EXPECT_EQ(interaction->pointer().pressed(), &b.gameObject());
+  in.touch(1, eng::TouchPhase::Moved, px(0.5f, 0));  // the palm is no longer heard
+  in.touch(2, eng::TouchPhase::Moved, px(3, 1));
+  frame();
+  EXPECT_EQ(in.pointerPosition(), px(3, 1));
+  in.touch(2, eng::TouchPhase::Ended, px(3, 1));
+  in.touch(1, eng::TouchPhase::Ended, px(0.5f, 0));
+  frame();
+  EXPECT_EQ(b.up, 1);
+  EXPECT_EQ(a.down, 1);
+
+  // A finger dragging the whole time keeps the pointer.
+  in.touch(3, eng::TouchPhase::Began, px(0, 0));
+  for (int i = 0; i < restFrames; ++i) {
+    in.touch(3, eng::TouchPhase::Moved, px(0, 0) + glm::vec2(i * 4.0f, 0));
+    frame();
+  }
+  in.touch(4, eng::TouchPhase::Began, px(3, 0));
+  frame();
+  EXPECT_EQ(b.down, 1);
+  EXPECT_EQ(interaction->pointer().pressed(), &a.gameObject());
+  in.touch(3, eng::TouchPhase::Ended, px(0, 0));
+  in.touch(4, eng::TouchPhase::Ended, px(3, 0));
+  frame();
+
+  // The mouse held still keeps the pointer (a finger beside it is a touch of its own).
+  in.pointerButton(true, px(0, 0));
+  for (int i = 0; i < restFrames; ++i) frame();
+  const int upsBefore = a.up;
+  in.touch(5, eng::TouchPhase::Began, px(3, 0));
+  frame();
+  EXPECT_EQ(a.up, upsBefore);
+  EXPECT_EQ(interaction->pointer().pressed(), &a.gameObject());
+  in.pointerButton(false, px(0, 0));
+  in.touch(5, eng::TouchPhase::Ended, px(3, 0));
+  frame();
+  in.setMultiTouchEnabled(true);
+}
+
 TEST(InputState, BackKeyWentDownOnceAndIsHeldUntilReleased) {
   Input& in = Input::get();
   in.reset();
