@@ -26,7 +26,7 @@ fi
 if [ "$preset" = default ] && [ -z "${CW_SKIP_SANITIZED:-}" ]; then
   echo "Robustness runs under AddressSanitizer + UBSan"
   cw_step "configuring the asan build" cmake --preset asan -G Ninja >/dev/null
-  cw_step "building the asan tests" cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests core_tests ads_tests render_tests shop_tests
+  cw_step "building the asan tests" cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests core_tests ads_tests render_tests scenes_tests
   cw_step "the robustness runs under the sanitizers" ctest --preset asan -j "$(nproc)" --timeout 600 \
     -R 'Robustness|Monkey|DamagedContent|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|SavedCounters|HostileOptions|ScriptParser\.Errors|AppServices\.(Refuses|TheOpener)|LogFile|LoadBackoff|DamagedImages|RuntimeLimits'
 fi

@@ -11,15 +11,13 @@
 #include "engine/input/interaction.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/app_services.h"
-#include "engine/platform/parental_gate/parental_gate.h"
 #include "engine/platform/prefs.h"
-#include "engine/platform/rate_popup/rate_popup.h"
 #include "engine/platform/stderr_hush.h"
 #include "engine/platform/texts.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
-#include "engine/tween/tweens.h"
+#include "engine/start/start_modules.h"
 #include "game/menus/ads_test_panel_switch.h"
 #include "game/register_game.h"
 
@@ -74,30 +72,11 @@ bool GameSession::startEngine() {
   game::registerGame();
   AdsTestPanelSwitch::panelWanted = opts_.adsTestPanel;
   registerScriptComponents();
-  engine_ = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine_);
-  eng::ads::install(*engine_, {opts_.adsFill, opts_.adsDelay, opts_.adsOff, opts_.seed, opts_.offline});
-  eng::installParentalGate(*engine_, opts_.seed);
-  eng::RatePopup::get().startRun();
-  interaction_ = eng::installInteraction(*engine_);
-  if (!opts_.script.empty()) {
-    driver_ = std::make_unique<ScriptDriver>(*engine_, std::move(script_));
-    interaction_->setInputSource([this] { driver_->tick(); });
-  } else if (feed_) {
-    interaction_->setInputSource([this] { feed_(*engine_); });
-  }
-  // Presentation comes before the first scene so images rasterise and music
-  // starts on the real target.
-  eng::ImageCache::get().setRoot(assetsDir(opts_));
-  eng::setAudioFolder(assetsDir(opts_) + "/audio");
+  // The grown-ups' texts, in their language, before anything shows one.
   eng::Texts& texts = eng::Texts::get();
   texts.load(assetsDir(opts_) + "/texts", "en");
   texts.use(eng::chooseLanguage(opts_.lang, eng::savedLanguage(*prefs_), eng::systemLanguages(), texts));
-  render_ = std::make_unique<eng::RenderSystem>(
-      *engine_, opts_.headless ? eng::RenderSystem::Target::Offscreen : eng::RenderSystem::Target::Window);
-  // In a window pictures are made on worker threads so no frame waits for
-  // one; headless runs make them when asked, the same every run.
-  eng::ImageCache::get().setBackground(!opts_.headless);
+  // The mixer is chosen before the modules start, so music starts on it.
   if (!opts_.headless) {
     std::string why;
     std::unique_ptr<eng::AudioBackend> mixer;
@@ -108,16 +87,28 @@ bool GameSession::startEngine() {
     if (!mixer) eng::logWarning("no sound device (" + why + "): the game plays without sound");
     eng::setAudioBackend(std::move(mixer));
   }
-  eng::installAdvance(*engine_);
-  eng::installAudio(*engine_);
-  std::string err;
-  if (!render_->ok()) {
-    eng::logError(render_->error());
+  engine_ = std::make_unique<eng::Engine>();
+  eng::Config config;
+  config.assets = assetsDir(opts_);
+  config.ads = eng::ads::Settings{opts_.adsFill, opts_.adsDelay, opts_.adsOff, opts_.seed, opts_.offline};
+  config.parentalGateSeed = opts_.seed;
+  config.rateRun = config.audio = config.scenes = true;
+  config.render = opts_.headless ? eng::RenderSystem::Target::Offscreen : eng::RenderSystem::Target::Window;
+  // In a window pictures are made on worker threads so no frame waits for
+  // one; headless runs make them when asked, the same every run.
+  config.imagesOnWorkers = !opts_.headless;
+  eng::Modules modules = eng::startModules(*engine_, config);
+  interaction_ = std::move(modules.interaction);
+  render_ = std::move(modules.render);
+  if (!modules.ok()) {
+    eng::logError(modules.error);
     return false;
   }
-  if (!eng::installScenes(*engine_, assetsDir(opts_) + "/scenes", err)) {
-    eng::logError(err);
-    return false;
+  if (!opts_.script.empty()) {
+    driver_ = std::make_unique<ScriptDriver>(*engine_, std::move(script_));
+    interaction_->setInputSource([this] { driver_->tick(); });
+  } else if (feed_) {
+    interaction_->setInputSource([this] { feed_(*engine_); });
   }
   // The state comes first: the first scene's start may read it.
   if (!opts_.stateFile.empty()) applyStartState(state_);

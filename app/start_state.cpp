@@ -7,10 +7,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
-#include "game/frame/game_manager.h"
-#include "game/scenes/production/s1_lipstick.h"
-#include "game/scenes/production/s2_mold_colors.h"
-#include "game/scenes/shop/s6_shop.h"
+#include "game/frame/order.h"
 
 namespace app {
 
@@ -20,21 +17,21 @@ using nlohmann::json;
 
 constexpr long long kInt32Max = std::numeric_limits<std::int32_t>::max();
 
-using game::GameManager;
+using game::Order;
 
 struct CounterKey {
   std::string_view name;
   std::optional<std::int32_t> StartState::*field;
-  std::int32_t GameManager::*target;
+  std::int32_t Order::*target;
   long long lo, hi;
 };
 // The packing and fridge counters reach 4 once their third item is in.
 const CounterKey kCounters[] = {
-    {"selBtn", &StartState::selBtn, &GameManager::selBtn, 0, 4},
-    {"currentaddnumber", &StartState::currentaddnumber, &GameManager::currentaddnumber, 0, kInt32Max},
-    {"kitPack", &StartState::kitPack, &GameManager::kitPack, 0, 4},
-    {"moldInFridge", &StartState::moldInFridge, &GameManager::moldInFridge, 0, 4},
-    {"selUnlockCount", &StartState::selUnlockCount, &GameManager::selUnlockCount, 0, kInt32Max},
+    {"selBtn", &StartState::selBtn, &Order::product, 0, 4},
+    {"currentaddnumber", &StartState::currentaddnumber, &Order::rateOffers, 0, kInt32Max},
+    {"kitPack", &StartState::kitPack, &Order::kitInBox, 0, 4},
+    {"moldInFridge", &StartState::moldInFridge, &Order::fridgeSlot, 0, 4},
+    {"selUnlockCount", &StartState::selUnlockCount, &Order::productsPacked, 0, kInt32Max},
 };
 
 struct ListKey {
@@ -191,20 +188,20 @@ bool loadStartState(const std::string& path, StartState& out, std::string& error
 }
 
 void applyStartState(const StartState& s) {
-  auto& gm = GameManager::Instance();
+  auto& order = Order::get();
   std::string what;
   auto note = [&what](std::string_view k, const std::string& v) {
     what += (what.empty() ? "" : ", ") + std::string(k) + " " + v;
   };
   for (auto& c : kCounters)
     if (auto& v = s.*c.field) {
-      gm.*c.target = *v;
+      order.*c.target = *v;
       note(c.name, std::to_string(*v));
     }
-  if (s.moldNumber) note("moldNumber", numbers(s1_Lipstick::moldNumber = *s.moldNumber));
-  if (s.itemNmbr) note("itemNmbr", numbers(s6_Shop::itemNmbr = *s.itemNmbr));
+  if (s.moldNumber) note("moldNumber", numbers(order.molds = *s.moldNumber));
+  if (s.itemNmbr) note("itemNmbr", numbers(order.cart = *s.itemNmbr));
   if (s.colorSel) {
-    s2_MoldColors::colorSel = *s.colorSel;
+    order.colours = *s.colorSel;
     note("colorSel", std::to_string(s.colorSel->size()) + " colours");
   }
   eng::logInfo("start state from " + s.source + ": " + (what.empty() ? "nothing set" : what));

@@ -19,7 +19,7 @@ options() {
       s/--script [^ ]+//; s/--prefs [^ ]+//' || true
 }
 status=0
-for script in $(grep -l '^shot' docs/*.play) assets/demo/demo.play; do
+for script in $(grep -l "^shot" docs/*.play assets/demo/*.play); do
   name=$(basename "$script" .play)
   read -r -a opts <<<"$(options "$script")"
   # Saved progress the header copies in (tests/e2e/prefs/NAME.json), if any.

@@ -3,19 +3,27 @@
 #include "game/ads/register_ads.h"
 #include "game/frame/register_frame.h"
 #include "game/menus/register_menus.h"
-#include "game/scenes/production/register_production.h"
-#include "game/scenes/shop/register_checkout.h"
-#include "game/scenes/shop/register_shop.h"
+#include "game/scenes/02_mixing/register_scene.h"
+#include "game/scenes/03_colouring/register_scene.h"
+#include "game/scenes/04_packing/register_scene.h"
+#include "game/scenes/05_fridge/register_scene.h"
+#include "game/scenes/06_bottling/register_scene.h"
+#include "game/scenes/07_shop/register_scene.h"
+#include "game/scenes/08_checkout/register_scene.h"
 
 namespace game {
 
-// Lower folders first: the scenes build on the frame.
+// Lower folders first: the scenes and menus build on the frame.
 void registerGame() {
   registerFrame();
   registerAds();
-  registerProduction();
-  registerShop();
-  registerCheckout();
+  mixing::registerScene();
+  colouring::registerScene();
+  packing::registerScene();
+  fridge::registerScene();
+  bottling::registerScene();
+  shop::registerScene();
+  checkout::registerScene();
   registerMenus();
 }
 

@@ -12,14 +12,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/interaction.h"
-#include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene_file/scene_file.h"
-#include "engine/tween/tweens.h"
+#include "engine/start/start_modules.h"
 #include "game/register_game.h"
 
 namespace bench_support {
@@ -37,21 +36,19 @@ struct HeadlessGame {
   HeadlessGame() {
     eng::Log::get().setEcho(false);
     eng::Prefs::setCurrent(&prefs);
-    eng::setAudioFolder(kAssets + "/audio");
     eng::setAudioBackend(std::make_unique<eng::RecordingAudio>());
-    eng::ImageCache::get().setRoot(kAssets);
     eng::Screen::setSize(1440, 960);
     eng::registerBuiltinComponents();
     game::registerGame();
     engine = std::make_unique<eng::Engine>();
-    eng::installTweens(*engine);
-    eng::ads::install(*engine, {});
-    interaction = eng::installInteraction(*engine);
-    render = std::make_unique<eng::RenderSystem>(*engine, eng::RenderSystem::Target::Offscreen);
-    eng::installAdvance(*engine);
-    eng::installAudio(*engine);
-    if (!render->ok()) error = render->error();
-    if (error.empty()) eng::installScenes(*engine, kAssets + "/scenes", error);
+    eng::Config config;
+    config.assets = kAssets;
+    config.render = eng::RenderSystem::Target::Offscreen;
+    config.audio = config.scenes = true;
+    eng::Modules m = eng::startModules(*engine, config);
+    interaction = std::move(m.interaction);
+    render = std::move(m.render);
+    error = m.error;
   }
   ~HeadlessGame() {
     interaction.reset();

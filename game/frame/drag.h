@@ -1,5 +1,5 @@
 #pragma once
-// The drag frame shared by Drag and the scene variants (s1_drag ... s7_drag).
+// The drag frame shared by Drag and the scene variants (MixingDrag ... CheckoutDrag).
 //
 // The pointer router gives it the presses on its object. Press takes the
 // offset between the object and the finger, converted to the world at depth
@@ -70,9 +70,9 @@ class DragFrame : public eng::Component {
 // when it starts, and offers the usual pick-up and put-back steps, whole or
 // piece by piece, for the variants' hooks.
 //
-//   class s4_drag : public eng::Behaviour<s4_drag, game::SceneDrag> {
+//   class FridgeDrag : public eng::Behaviour<FridgeDrag, game::SceneDrag> {
 //     static constexpr std::string_view kTypeName = "s4_drag";
-//     static void describe(eng::ClassBuilder<s4_drag>& b) { describeSceneDrag(b); }
+//     static void describe(eng::ClassBuilder<FridgeDrag>& b) { describeSceneDrag(b); }
 //     void pickUpSteps() override { if (gameObject().compareTag("actualmold")) usualPickUp("pointer"); }
 //     void putBackSteps() override { ... usualPutBack("pointer"); }
 //   };
@@ -93,7 +93,7 @@ class SceneDrag : public DragFrame {
   }
 
  protected:
-  // Takes pos and sort_ord; a variant that records more at start (s1_drag's
+  // Takes pos and sort_ord; a variant that records more at start (MixingDrag's
   // childOrder) overrides it and calls SceneDrag::recordHome() first.
   virtual void recordHome();
   void pressBegins() final { recordHomeOnce(); }
@@ -122,7 +122,7 @@ class SceneDrag : public DragFrame {
 }  // namespace game
 
 // The generic drag: the frame and nothing else. Global, like the other
-// components the scenes name (TweenHelper, CollisionScript).
+// components the scenes name (TweenHelper, DropTarget).
 class Drag : public eng::Behaviour<Drag, game::DragFrame> {
  public:
   static constexpr std::string_view kTypeName = "Drag";

@@ -3,9 +3,9 @@
 #include "engine/core/class_info.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
-#include "game/frame/collision_script.h"
 #include "game/frame/drag.h"
-#include "game/frame/effects/bg_scrollling.h"
+#include "game/frame/drop_target.h"
+#include "game/frame/effects/bg_scrolling.h"
 #include "game/frame/effects/blink_effect.h"
 #include "game/frame/effects/eye.h"
 #include "game/frame/effects/image_fade.h"
@@ -59,7 +59,7 @@ void registerFrame() {
   r.add<ScaleBtnEffect>();
   r.add<Eye>();
   r.add<ScrollScript>();
-  r.add<bgScrollling>();
+  r.add<BgScrolling>();
   r.add<BlinkEffect>();
   r.add<ImageFadeInOut>();
   r.add<ImageFadeOut>();
@@ -67,7 +67,7 @@ void registerFrame() {
   r.add<TimeHandler>();
   r.add<TweenHelper>();
   r.add<Drag>();
-  r.add<CollisionScript>();
+  r.add<DropTarget>();
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/sound/sound_settings.h"
 #include "game/frame/tap_button.h"
 
@@ -98,12 +98,7 @@ void stopGears(std::string_view container) {
 
 void killTweens(eng::GameObject& obj) { eng::killTweens(obj); }
 
-void retireDropTarget(eng::GameObject& obj) {
-  auto& engine = eng::Engine::current();
-  if (auto* c = obj.getComponent<CollisionScript>()) engine.destroy(*c);
-  if (auto* c = obj.getComponent<eng::Rigidbody>()) engine.destroy(*c);
-  if (auto* c = obj.getComponent<eng::BoxCollider>()) engine.destroy(*c);
-}
+void retireDropTarget(eng::GameObject& obj) { DropTarget::retire(obj); }
 
 bool removeComponentNamed(eng::GameObject& obj, std::string_view typeName) {
   for (auto& c : obj.components()) {

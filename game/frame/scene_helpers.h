@@ -91,7 +91,7 @@ void setAnimatorEnabled(std::string_view name, bool on);
 // ---- objects -------------------------------------------------------------
 // Stops every tween of obj (both families) where it stands, no completion.
 void killTweens(eng::GameObject& obj);
-// Destroys the drop target's CollisionScript, rigid body and box collider; it
+// Destroys the drop target's DropTarget, rigid body and box collider; it
 // takes effect at the end of the frame, so a handler that retires its own
 // object runs on to its end.
 void retireDropTarget(eng::GameObject& obj);

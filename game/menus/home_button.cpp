@@ -5,7 +5,7 @@
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/rate_popup/rate_popup.h"
 #include "engine/render/sprite.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "game/frame/tap_button.h"
 #include "game/menus/leave_question.h"
 

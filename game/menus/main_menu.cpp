@@ -8,9 +8,9 @@
 #include "engine/render/particles.h"
 #include "engine/tween/fluent_tween.h"
 #include "game/ads/mob_ads_network.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
+#include "game/frame/order.h"
 #include "game/menus/menu_helpers.h"
-#include "game/scenes/production/production_reset.h"
 
 void MainMenu::describe(eng::ClassBuilder<MainMenu>& b) {
   b.field("privacyBtnCheck", &MainMenu::privacyBtnCheck)
@@ -47,7 +47,7 @@ void MainMenu::start() {
   }
 
   eng::Input::get().setMultiTouchEnabled(false);
-  game::productionReset(game::ResetVersion::MainMenu);
+  game::Order::get().reset(game::Order::From::MainMenu);
 
   eng::fluent::localMove(*eng::find("logo"), {-1.5f, 0.88f, 1.0f}, 1.0f)
       .ease(eng::Ease::OutBounce)

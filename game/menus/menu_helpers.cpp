@@ -4,7 +4,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/sprite.h"
 #include "game/ads/mob_ads_network.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "game/frame/scene_helpers.h"
 
 namespace game {

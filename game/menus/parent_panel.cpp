@@ -10,7 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 #include "game/ads/mob_ads_network.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "game/frame/sound/sound_settings.h"
 #include "game/frame/tap_button.h"
 #include "game/menus/menu_helpers.h"

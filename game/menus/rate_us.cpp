@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/prefs.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "game/menus/menu_helpers.h"
 
 void RateUs::describe(eng::ClassBuilder<RateUs>& b) {

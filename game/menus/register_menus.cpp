@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "game/menus/ads_test_panel_switch.h"
-#include "game/menus/concent_and_policy.h"
+#include "game/menus/consent_and_policy.h"
 #include "game/menus/exit_dialog.h"
 #include "game/menus/home_button.h"
 #include "game/menus/leave_question.h"
@@ -12,16 +12,16 @@
 #include "game/menus/parent_panel.h"
 #include "game/menus/privacy_text.h"
 #include "game/menus/rate_us.h"
-#include "game/menus/sel.h"
+#include "game/menus/selection.h"
 
 void registerMenus() {
   auto& r = eng::ComponentRegistry::get();
   r.add<Logo>();
   r.add<MainMenu>();
-  r.add<Sel>();
+  r.add<ProductSelection>();
   r.add<ExitDialog>();
   r.add<RateUs>();
-  r.add<ConcentAndPolicy>();
+  r.add<ConsentAndPolicy>();
   r.add<AdsTestPanelSwitch>();
   r.add<HomeButton>();
   r.add<LeaveQuestion>();

@@ -1,23 +1,19 @@
 #include "tests/app/fresh_state.h"
 
-#include "game/frame/collision_script.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/slide_effect.h"
+#include "game/frame/order.h"
 #include "game/menus/exit_dialog.h"
-#include "game/scenes/production/production_reset.h"
-#include "game/scenes/production/s1_lipstick.h"
-#include "game/scenes/production/s2_mold_colors.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
+#include "game/scenes/03_colouring/colouring_line.h"
 
 namespace app::test {
 
 void freshProcessState() {
-  game::productionReset(game::ResetVersion::MainMenu);
-  s1_Lipstick::itemCounter = 0;
-  s2_MoldColors::colorSel.clear();
-  s2_MoldColors::btnSelected = 0;
-  s2_MoldColors::bottleColor = eng::Color{0, 0, 0, 0};
+  game::Order::get() = game::Order{};
+  MixingLab::itemCounter = 0;
   ExitDialog::exitcheck = false;
   SlideEffect::isSlideEffectDone = true;
-  CollisionScript::number.clear();
 }
 
 }  // namespace app::test

@@ -2,16 +2,13 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene_file/scene_file.h"
-#include "game/frame/collision_script.h"
 #include "game/register_game.h"
-#include "game/scenes/production/s1_lipstick.h"
 
 namespace {
 
 // What the app registers: the engine's components and the game's, each
-// folder's through the one game entry point, and the belt's mold list.
+// folder's through the one game entry point.
 TEST(Registration, TheGameEntryPointCoversEveryFolder) {
-  CollisionScript::moldNumber = nullptr;
   eng::registerBuiltinComponents();
   game::registerGame();
   const auto& r = eng::ComponentRegistry::get();
@@ -20,7 +17,6 @@ TEST(Registration, TheGameEntryPointCoversEveryFolder) {
                            "MobAdsNetwork", "AdsCallingScript",                    // ads
                            "MainMenu", "Sel"})                                     // menus
     EXPECT_NE(r.find(type), nullptr) << type;
-  EXPECT_EQ(CollisionScript::moldNumber, &s1_Lipstick::moldNumber);
 }
 
 }  // namespace

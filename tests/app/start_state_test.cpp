@@ -11,10 +11,11 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
-#include "game/frame/game_manager.h"
-#include "game/scenes/production/s1_lipstick.h"
-#include "game/scenes/production/s2_mold_colors.h"
-#include "game/scenes/shop/s6_shop.h"
+#include "game/frame/game_rules.h"
+#include "game/frame/order.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
+#include "game/scenes/03_colouring/colouring_line.h"
+#include "game/scenes/07_shop/shop_floor.h"
 
 namespace {
 
@@ -79,12 +80,12 @@ class StateWitness : public eng::Behaviour<StateWitness> {
   static constexpr std::string_view kTypeName = "StateWitness";
   static void describe(eng::ClassBuilder<StateWitness>&) {}
   void awake() override {
-    const auto& gm = game::GameManager::Instance();
+    const auto& gm = game::Order::get();
     std::string molds;
-    for (int n : s1_Lipstick::moldNumber) molds += std::to_string(n);
-    eng::logInfo("witness selBtn " + std::to_string(gm.selBtn) + " kitPack " + std::to_string(gm.kitPack) + " molds " +
-                 molds + " items " + std::to_string(s6_Shop::itemNmbr.size()) + " colours " +
-                 std::to_string(s2_MoldColors::colorSel.size()));
+    for (int n : game::Order::get().molds) molds += std::to_string(n);
+    eng::logInfo("witness selBtn " + std::to_string(gm.product) + " kitPack " + std::to_string(gm.kitInBox) +
+                 " molds " + molds + " items " + std::to_string(game::Order::get().cart.size()) + " colours " +
+                 std::to_string(game::Order::get().colours.size()));
   }
 };
 
@@ -105,11 +106,11 @@ class StartStateRun : public ::testing::Test {
   void TearDown() override {
     eng::Log::get().removeListener(listener);
     fs::remove_all(dir);
-    s1_Lipstick::moldNumber.clear();
-    s6_Shop::itemNmbr.clear();
-    s2_MoldColors::colorSel.clear();
-    game::GameManager::Instance().selBtn = 0;
-    game::GameManager::Instance().kitPack = 0;
+    game::Order::get().molds.clear();
+    game::Order::get().cart.clear();
+    game::Order::get().colours.clear();
+    game::Order::get().product = 0;
+    game::Order::get().kitInBox = 0;
   }
   int run(const std::string& state) {
     std::ofstream(dir / "state.json") << state;
@@ -143,7 +144,7 @@ TEST_F(StartStateRun, TheFirstSceneWakesWithTheState) {
 TEST_F(StartStateRun, ARefusedFileEndsTheRunAsABadOptionDoes) {
   EXPECT_EQ(run(R"({"moldNumber": [1, 2, 10]})"), 2);
   EXPECT_FALSE(logged("witness")) << "no scene starts";
-  EXPECT_EQ(game::GameManager::Instance().selBtn, 0);
+  EXPECT_EQ(game::Order::get().product, 0);
 }
 
 }  // namespace

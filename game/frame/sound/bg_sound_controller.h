@@ -14,7 +14,7 @@ class BgSoundController : public eng::Behaviour<BgSoundController> {
 
   static eng::Ref<BgSoundController> instance;
   // The keeper that is alive; nullptr before the first one wakes.
-  static BgSoundController* Instance() { return instance.get(); }
+  static BgSoundController* current() { return instance.get(); }
 
   ~BgSoundController() override;
   void awake() override;

@@ -6,7 +6,7 @@
 
 SoundController* SoundController::inst = nullptr;
 
-SoundController& SoundController::Inst() {
+SoundController& SoundController::get() {
   static SoundController one;
   if (!inst) inst = &one;
   return *inst;

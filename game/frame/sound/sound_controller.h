@@ -6,7 +6,7 @@
 class SoundController {
  public:
   static SoundController* inst;
-  static SoundController& Inst();
+  static SoundController& get();
 
   // Plays the source of the object named SName unless it is already playing.
   void SoundPlaying(const std::string& SName);

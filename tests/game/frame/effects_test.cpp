@@ -12,7 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/tween/tweens.h"
-#include "game/frame/effects/bg_scrollling.h"
+#include "game/frame/effects/bg_scrolling.h"
 #include "game/frame/effects/blink_effect.h"
 #include "game/frame/effects/eye.h"
 #include "game/frame/effects/image_fade.h"
@@ -321,7 +321,7 @@ TEST_F(ScrollingBackground, ShiftsItsSharedMaterialAndRestoresItWhenDisabled) {
            {"name": "collision", "components": [{"type": "ParticleSystem"}]},
            {"name": "partical1", "components": [{"type": "ParticleSystem"}]})");
   frame();
-  auto* bg = engine_->find("bg")->getComponent<bgScrollling>();
+  auto* bg = engine_->find("bg")->getComponent<BgScrolling>();
   for (const char* name : {"collision", "partical1"}) {
     auto* ps = engine_->find(name)->getComponent<eng::ParticleSystem>();
     EXPECT_EQ(ps->sortingOrder, 50) << name;
@@ -359,7 +359,7 @@ TEST_F(ScrollingBackground, TheOffsetFoundAtStartIsWhatTheNextSceneGetsBack) {
            {"name": "collision", "components": [{"type": "ParticleSystem"}]},
            {"name": "partical1", "components": [{"type": "ParticleSystem"}]})");
   for (int i = 0; i < 30; ++i) frame();
-  EXPECT_EQ(engine_->find("bg")->getComponent<bgScrollling>()->savedOffset, glm::vec2(0.25f, 0.0f));
+  EXPECT_EQ(engine_->find("bg")->getComponent<BgScrolling>()->savedOffset, glm::vec2(0.25f, 0.0f));
   EXPECT_NE(game::SharedMaterial::of("t/halves").mainTextureOffset, glm::vec2(0.25f, 0.0f));
   scene("");  // the scene ends
   EXPECT_EQ(game::SharedMaterial::of("t/halves").mainTextureOffset, glm::vec2(0.25f, 0.0f));

@@ -140,14 +140,14 @@ TEST_F(Sound, EachScenesManagerReplacesTheLastAndAGoneOneIsNotReached) {
 TEST_F(Sound, MusicKeeperSurvivesLoadsAndASecondCopyRemovesItself) {
   load(kMenu);
   frames(2);
-  BgSoundController* keeper = BgSoundController::Instance();
+  BgSoundController* keeper = BgSoundController::current();
   ASSERT_NE(keeper, nullptr);
   EXPECT_TRUE(keeper->gameObject().survivesLoads());
   load(kLab);
   frames(10);
   load(kMenu);  // back to scene 0
   frames(2);
-  EXPECT_EQ(BgSoundController::Instance(), keeper);
+  EXPECT_EQ(BgSoundController::current(), keeper);
   EXPECT_EQ(engine_->findAllWithTag("Untagged").size(), 2u);  // the keeper and the new manager
   EXPECT_EQ(engine_->find("BgSound"), &keeper->gameObject());
   EXPECT_EQ(starts("music_menu"), 1);  // never restarted, never doubled
@@ -157,7 +157,7 @@ TEST_F(Sound, MusicKeeperSurvivesLoadsAndASecondCopyRemovesItself) {
 
 TEST_F(Sound, SoundControllerStartsOnlyASilentSourceAndStopsOnlyAPlayingOne) {
   load(kLab);
-  SoundController& sc = SoundController::Inst();
+  SoundController& sc = SoundController::get();
   EXPECT_EQ(&sc, SoundController::inst);
   sc.SoundPlaying("endtask");
   sc.SoundPlaying("endtask");  // already playing: not restarted
@@ -215,7 +215,7 @@ TEST_F(SoundSwitches, EffectsOffSilenceTheManagerAndTheControllerUntilSwitchedOn
   game::setEffectsOn(false);
   sm.PlayEffect(sm.whistle);
   sm.PlayLoop(sm.sparkSound);
-  SoundController::Inst().SoundPlaying("endtask");
+  SoundController::get().SoundPlaying("endtask");
   game::endCue();
   frames(1);
   EXPECT_EQ(rec_->sounding(), std::vector<std::string>{}) << "the old loop stops, nothing new starts";

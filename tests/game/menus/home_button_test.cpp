@@ -10,9 +10,10 @@
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
+#include "game/frame/order.h"
 #include "game/frame/tap_button.h"
-#include "game/scenes/production/s1_lipstick.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
 #include "tests/game/menus/menu_scene.h"
 #include "tests/support/log_capture.h"
 
@@ -46,7 +47,7 @@ class HomeFixture : public menus_test::MenuScene {
 
 TEST_F(HomeFixture, InAProductionSceneTheQuestionComesFirstNoGoesBackToPlay) {
   start(game::kSceneMixingLab);
-  s1_Lipstick::moldNumber = {3, 5, 7};
+  game::Order::get().molds = {3, 5, 7};
   ASSERT_TRUE(homeShown());
   pointerTap("homeButton");
   EXPECT_EQ(scene(), game::kSceneMixingLab);
@@ -62,15 +63,15 @@ TEST_F(HomeFixture, InAProductionSceneTheQuestionComesFirstNoGoesBackToPlay) {
   EXPECT_TRUE(homeShown());
   run(0.5);
   EXPECT_EQ(scene(), game::kSceneMixingLab);
-  EXPECT_EQ(s1_Lipstick::moldNumber, (std::vector<int>{3, 5, 7})) << "no: nothing of the production is lost";
+  EXPECT_EQ(game::Order::get().molds, (std::vector<int>{3, 5, 7})) << "no: nothing of the production is lost";
 }
 
 // The reset is the menu's start (main menu tests); until then the scene being
 // left keeps its molds and product, for whatever it still runs in its last frame.
 TEST_F(HomeFixture, YesLeavesForTheMenuAndLeavesTheResetToIt) {
   start(game::kSceneMixingLab);
-  s1_Lipstick::moldNumber = {3, 5, 7};
-  game::GameManager::Instance().selBtn = game::kBlushOn;
+  game::Order::get().molds = {3, 5, 7};
+  game::Order::get().product = game::kBlushOn;
   pointerTap("homeButton");
   pointerTap("leaveNo");
   pointerTap("homeButton");  // asked again after a no
@@ -78,13 +79,13 @@ TEST_F(HomeFixture, YesLeavesForTheMenuAndLeavesTheResetToIt) {
   pointerTap("leaveYes");
   frame();
   EXPECT_EQ(scene(), game::kSceneMainMenu);
-  EXPECT_EQ(s1_Lipstick::moldNumber, (std::vector<int>{3, 5, 7}));
-  EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
+  EXPECT_EQ(game::Order::get().molds, (std::vector<int>{3, 5, 7}));
+  EXPECT_EQ(game::Order::get().product, game::kBlushOn);
 }
 
 TEST_F(HomeFixture, BeforeTheProductionHomeGoesStraightToTheMenu) {
   start(game::kSceneSelection);
-  s1_Lipstick::moldNumber = {2};
+  game::Order::get().molds = {2};
   pointerTap("homeButton");
   frame();
   EXPECT_EQ(scene(), game::kSceneMainMenu);

@@ -10,7 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene_file/scene_file.h"
 #include "game/ads/mob_ads_network.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
 #include "tests/game/menus/menu_scene.h"
 
 namespace {

@@ -10,13 +10,14 @@
 #include "engine/platform/app_services.h"
 #include "engine/render/camera.h"
 #include "game/ads/mob_ads_network.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
+#include "game/frame/order.h"
 #include "game/frame/tap_button.h"
 #include "game/menus/ads_test_panel_switch.h"
-#include "game/menus/sel.h"
-#include "game/scenes/production/s1_lipstick.h"
-#include "game/scenes/production/s5_nailpolish.h"
-#include "game/scenes/shop/s6_shop.h"
+#include "game/menus/selection.h"
+#include "game/scenes/02_mixing/mixing_lab.h"
+#include "game/scenes/06_bottling/bottling_line.h"
+#include "game/scenes/07_shop/shop_floor.h"
 #include "tests/game/menus/menu_scene.h"
 #include "tests/support/log_capture.h"
 
@@ -200,24 +201,22 @@ TEST_F(MainMenuScene, LogoThenMenuThenPulsingPlay) {
 }
 
 TEST_F(MainMenuScene, StartResetsTheProduction) {
-  auto& gm = game::GameManager::Instance();
-  gm.selBtn = 3;
-  gm.kitPack = 2;
-  gm.moldInFridge = 1;
-  gm.selUnlockCount = 2;
-  s1_Lipstick::moldNumber = {1, 4, 7};
-  s6_Shop::itemNmbr = {2, 3};
-  s5_Nailpolish::bottleCheck = 2;
-  Sel::selUnlockCount = 5;
+  auto& gm = game::Order::get();
+  gm.product = 3;
+  gm.kitInBox = 2;
+  gm.fridgeSlot = 1;
+  gm.productsPacked = 2;
+  gm.molds = {1, 4, 7};
+  gm.cart = {2, 3};
+  gm.bottle = 2;
   start();
-  EXPECT_EQ(gm.selBtn, 0);
-  EXPECT_EQ(gm.kitPack, 0);
-  EXPECT_EQ(gm.moldInFridge, 0);
-  EXPECT_EQ(gm.selUnlockCount, 0);
-  EXPECT_TRUE(s1_Lipstick::moldNumber.empty());
-  EXPECT_TRUE(s6_Shop::itemNmbr.empty());
-  EXPECT_EQ(s5_Nailpolish::bottleCheck, 0);
-  EXPECT_EQ(Sel::selUnlockCount, 0);
+  EXPECT_EQ(gm.product, 0);
+  EXPECT_EQ(gm.kitInBox, 0);
+  EXPECT_EQ(gm.fridgeSlot, 0);
+  EXPECT_EQ(gm.productsPacked, 0);
+  EXPECT_TRUE(gm.molds.empty());
+  EXPECT_TRUE(gm.cart.empty());
+  EXPECT_EQ(gm.bottle, 0);
   EXPECT_FALSE(eng::Input::get().multiTouchEnabled());
 }
 

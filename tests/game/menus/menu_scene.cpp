@@ -19,34 +19,17 @@
 
 namespace menus_test {
 
-constexpr double kStep = 1.0 / 60.0;
-
 void MenuScene::SetUp() {
   eng::Prefs::setCurrent(&prefs);
-  eng::AppServices::get().reset();
-  eng::Input::get().reset();
-  eng::Screen::setSize(1200, 800);
-  eng::ImageCache::get().setRoot(std::string(CW_SOURCE_DIR) + "/assets");
-  eng::registerBuiltinComponents();
-  game::registerGame();
-  engine = std::make_unique<eng::Engine>();
-  eng::installTweens(*engine);
-  eng::ads::install(*engine, {});
-  eng::installParentalGate(*engine, 1);
-  interaction = eng::installInteraction(*engine);
-  eng::installAdvance(*engine);
+  eng::Config config = sceneFiles();
+  config.parentalGateSeed = 1;
+  startWorld(config);
 }
 
-void MenuScene::TearDown() {
-  interaction.reset();
-  engine.reset();
-  eng::Prefs::setCurrent(nullptr);
-  eng::Input::get().reset();
-}
+void MenuScene::TearDown() { stopWorld(); }
 
 void MenuScene::load(const std::string& file) {
-  std::string error;
-  ASSERT_TRUE(eng::loadSceneFile(*engine, std::string(CW_SOURCE_DIR) + "/assets/scenes/" + file, error)) << error;
+  loadFile(file);
   indexScene();
 }
 
@@ -69,29 +52,11 @@ eng::GameObject& MenuScene::obj(const std::string& name) {
   return *it->second;
 }
 
-void MenuScene::frame() { engine->frame(kStep); }
-
-void MenuScene::run(double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
-  for (int i = 0; i < frames; ++i) frame();
-}
-
 void MenuScene::pressBack() {
   eng::Input::get().key(eng::Key::Back, true);
   frame();
   eng::Input::get().key(eng::Key::Back, false);
   frame();
-}
-
-void MenuScene::tap(const std::string& name) {
-  auto* b = obj(name).getComponent<TapButton>();
-  ASSERT_NE(b, nullptr) << name << " has no tap button";
-  ASSERT_TRUE(b->enabled()) << name << "'s tap button is disabled";
-  ASSERT_TRUE(b->targetObject) << name << " has no target";
-  if (b->ObjectNumber != 0)
-    eng::sendMessage(*b->targetObject, b->TouchUp, b->ObjectNumber);
-  else
-    eng::sendMessage(*b->targetObject, b->TouchUp);
 }
 
 }  // namespace menus_test

@@ -13,10 +13,11 @@
 #include "engine/input/interaction.h"
 #include "engine/platform/prefs.h"
 #include "tests/support/recorded_audio.h"
+#include "tests/support/scene_test.h"
 
 namespace menus_test {
 
-class MenuScene : public ::testing::Test {
+class MenuScene : public testing_support::SceneTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -30,20 +31,14 @@ class MenuScene : public ::testing::Test {
   bool has(const std::string& name) const { return byName_.count(name) > 0; }
   const std::map<std::string, eng::GameObject*>& objects() const { return byName_; }
 
-  void run(double seconds);
-  void frame();
   // The back key down for one frame, then up.
   void pressBack();
   // The release message of the tap button on NAME, sent as the button would.
-  void tap(const std::string& name);
   // A mouse tap at the active object NAME's position, through the pointer
   // router as a child's tap goes (down two frames, up, then 0.2 s).
   void pointerTap(const std::string& name);
 
   eng::Prefs prefs;
-  testing_support::RecordedAudio audio;  // what played, for the music checks
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Interaction> interaction;
 
  private:
   void index(eng::GameObject& o);

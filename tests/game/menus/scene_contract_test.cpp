@@ -19,14 +19,14 @@
 #include "game/frame/sound/bg_sound_controller.h"
 #include "game/frame/tap_button.h"
 #include "game/menus/ads_test_panel_switch.h"
-#include "game/menus/concent_and_policy.h"
+#include "game/menus/consent_and_policy.h"
 #include "game/menus/exit_dialog.h"
 #include "game/menus/home_button.h"
 #include "game/menus/logo.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/parent_corner.h"
 #include "game/menus/privacy_text.h"
-#include "game/menus/sel.h"
+#include "game/menus/selection.h"
 #include "tests/game/menus/menu_scene.h"
 #include "tests/support/scene_wiring.h"
 
@@ -95,13 +95,13 @@ TEST_F(SceneContract, MainMenuScene) {
   expectBinding<ExitDialog>("dialogYes", "BtnYes");
   expectBinding<ExitDialog>("dialogNo", "BtnNo");
 
-  auto& consent = component<ConcentAndPolicy>("ConsentController");
+  auto& consent = component<ConsentAndPolicy>("ConsentController");
   EXPECT_EQ(consent.consentPanel.get(), &obj("consentPanel"));
   EXPECT_EQ(consent.privacyPanel.get(), &obj("privacyPanel"));
-  expectBinding<ConcentAndPolicy>("consentAccept", "Accept");
-  expectBinding<ConcentAndPolicy>("consentDecline", "Decline");
-  expectBinding<ConcentAndPolicy>("privacyShow", "ShowPrivacy");
-  expectBinding<ConcentAndPolicy>("privacyOkay", "PrivacyOkay");
+  expectBinding<ConsentAndPolicy>("consentAccept", "Accept");
+  expectBinding<ConsentAndPolicy>("consentDecline", "Decline");
+  expectBinding<ConsentAndPolicy>("privacyShow", "ShowPrivacy");
+  expectBinding<ConsentAndPolicy>("privacyOkay", "PrivacyOkay");
 
   // The parent corner, and the privacy lines written from one place.
   component<ParentCorner>("parentCorner");
@@ -132,7 +132,7 @@ TEST_F(SceneContract, SelectionScene) {
   load("1_selection.json");
   expectWiring("1_selection.json");
 
-  auto& sel = component<Sel>("Selection");
+  auto& sel = component<ProductSelection>("Selection");
   EXPECT_EQ(sel.Obj.get(), &obj("loadingCover"));
   EXPECT_TRUE(obj("loadingCover").activeSelf());
   auto& bar = component<eng::SpriteRenderer>("bar");
@@ -148,7 +148,7 @@ TEST_F(SceneContract, SelectionScene) {
   };
   for (const Product& p : {Product{"Lipstick", 1, true}, Product{"Blushon", 2, false}, Product{"Eyeshadows", 3, false},
                            Product{"NailPolish", 4, false}}) {
-    expectBinding<Sel>(p.name, "tapSel", p.number);
+    expectBinding<ProductSelection>(p.name, "tapSel", p.number);
     EXPECT_EQ(component<TapButton>(p.name).enabled(), p.enabled) << p.name;
     // The cover must take taps meant for the cards while the bar fills.
     EXPECT_LT(obj("loadingCover").transform().position().z, obj(p.name).transform().position().z) << p.name;

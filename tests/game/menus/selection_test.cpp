@@ -1,6 +1,6 @@
 // The selection screen as the game runs it: locks from the saved keys, the
 // loading cover that holds the back key and the cards, and the product tap.
-#include "game/menus/sel.h"
+#include "game/menus/selection.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene_file/scene_file.h"
 #include "game/ads/mob_ads_network.h"
-#include "game/frame/game_manager.h"
+#include "game/frame/game_rules.h"
+#include "game/frame/order.h"
 #include "game/frame/tap_button.h"
-#include "game/scenes/production/s5_nailpolish.h"
+#include "game/scenes/06_bottling/bottling_line.h"
 #include "tests/game/menus/menu_scene.h"
 #include "tests/support/log_capture.h"
 
@@ -67,14 +68,14 @@ TEST_F(SelectionScene, LocksFollowTheSavedKeys) {
     EXPECT_EQ(open("lock4", "NailPolish"), c.nailPolish);
     EXPECT_TRUE(log.contains("selection1 unlocked"));
     EXPECT_EQ(log.contains("selection3 unlocked"), c.eyeshadow);
-    EXPECT_EQ(game::GameManager::Instance().selBtn, game::kLipstick);
+    EXPECT_EQ(game::Order::get().product, game::kLipstick);
   }
 }
 
 TEST_F(SelectionScene, BackKeyWaitsForTheLoadingBar) {
-  s5_Nailpolish::bottleCheck = 3;
+  game::Order::get().bottle = 3;
   start();
-  EXPECT_EQ(s5_Nailpolish::bottleCheck, 0);
+  EXPECT_EQ(game::Order::get().bottle, 0);
   EXPECT_TRUE(obj("loadingCover").activeSelf());
   pressBack();
   run(1.0);
@@ -94,7 +95,7 @@ TEST_F(SelectionScene, TappingAProductRecordsItHidesTheBannerAndLoadsTheMixingLa
   start();
   run(4.0);
   tap("Blushon");  // not lipstick: the start already set 1
-  EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
+  EXPECT_EQ(game::Order::get().product, game::kBlushOn);
   EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
   EXPECT_EQ(engine->scenes().current(), game::kSceneSelection) << "the load waits for the end of the frame";
   frame();
@@ -138,7 +139,7 @@ TEST_F(SelectionScene, ALockedCardAnswersWithAShakeAndTheLockedSound) {
   pointerTap("Blushon");  // open on a first run: no lock answer, the lab opens
   EXPECT_EQ(audio->started(), (std::vector<std::string>{"click"}));
   EXPECT_EQ(engine->scenes().current(), game::kSceneMixingLab) << "the selection's objects are gone with it";
-  EXPECT_EQ(game::GameManager::Instance().selBtn, game::kBlushOn);
+  EXPECT_EQ(game::Order::get().product, game::kBlushOn);
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include "game/scenes/02_mixing/belt_and_cracks.h"
+
+#include <cctype>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tweens.h"
+#include "game/frame/drop_target.h"
+#include "game/frame/game_rules.h"
+#include "game/frame/order.h"
+#include "game/frame/scene_helpers.h"
+
+using eng::GameObject;
+
+namespace game::mixing {
+
+namespace {
+
+constexpr float kWeldPerStep = 0.007f;
+
+// Optional: a scene without sparks still welds.
+void stopFlare() {
+  if (auto* ps = eng::requireIfPresent<eng::ParticleSystem>("flare")) ps->stop();
+}
+
+void leave(DropTarget&, GameObject&) {
+  if (Order::get().product != kNailPolish) stopFlare();
+}
+
+void weld(DropTarget& self, GameObject& other) {
+  if (other.name() != "Flame") return;
+  // Playing again every step would restart the effect and clear its sparks.
+  if (auto* ps = eng::requireIfPresent<eng::ParticleSystem>("flare"); ps && !ps->isPlaying()) ps->play();
+
+  GameObject& crack = self.gameObject();
+  auto& sprite = spriteOf(crack);
+  if (sprite.color.a > 0.0f) {
+    sprite.color = eng::Color{1, 1, 1, sprite.color.a - kWeldPerStep};
+    return;
+  }
+  DropTarget::retire(crack);
+  if (crack.childCount() > 0) spriteOf(crack.child(0)).color = eng::Color{1, 1, 1, 0};
+  // The lab counts the healed cracks in "cracks"; without it, say so.
+  if (GameObject* cracks = eng::findObject("cracks"))
+    crack.setParent(cracks);
+  else
+    eng::logError("missing object \"cracks\": the healed crack is not counted");
+  stopFlare();
+}
+
+}  // namespace
+
+void beltEnter(DropTarget&, GameObject& mold) {
+  eng::Log::get().info("crack1*******");
+  if (!mold.compareTag("molds")) return;
+  auto& engine = eng::Engine::current();
+  removeComponentNamed(mold, "s1_drag");
+  if (auto* box = mold.getComponent<eng::BoxCollider>()) engine.destroy(*box);
+  removeComponentNamed(mold, "ScaleBtnEffect");
+  eng::hashed::stop(mold);  // ends the pulse
+
+  // Optional: the belt goes on without its hint or container.
+  if (eng::findObject("pointer_5")) hideHint("pointer_5");
+  // The lab counts the molds in "moldCount"; without it the scene would wait
+  // for ever without a word, so say so (once per mold) and go on.
+  if (GameObject* count = eng::findObject("moldCount"))
+    mold.setParent(count);
+  else
+    eng::logError("missing object \"moldCount\": the mold on the belt is not counted");
+  auto& sprite = spriteOf(mold);
+  sprite.sortingOrder = 27;
+
+  // The mold sprites are "mold" and one digit; the object's name says nothing.
+  const std::string spriteName = sprite.spriteName();
+  if (spriteName.size() > 4 && std::isdigit(static_cast<unsigned char>(spriteName[4])))
+    Order::get().molds.push_back(spriteName[4] - '0');
+  else
+    eng::Log::get().error("belt: sprite \"" + spriteName + "\" of \"" + mold.name() + "\" has no mold digit");
+
+  playEffect("onConveyorSound");
+  if (auto* task = eng::requireIfPresent<eng::ParticleSystem>("task")) task->play();  // optional feedback
+
+  const float y = Order::get().product == kNailPolish ? -1.1f : -1.36f;
+  mold.transform().setLocalPosition({mold.transform().localPosition().x, y, 0.0f});
+  eng::fluent::localMove(mold, {5.11f, y, 0.0f}, 2.0f).delay(0.3f).ease(eng::Ease::Linear);
+}
+
+void registerDropTargets() {
+  DropTarget::addUse({.name = "belt",
+                      .controller = "s1_Lipstick",
+                      .host = [](const GameObject& o) { return o.name() == "beltCol"; },
+                      .enter = beltEnter,
+                      .stay = weld,
+                      .exit = leave});
+  DropTarget::addUse({.name = "crack",
+                      .controller = "s1_Lipstick",
+                      .host = [](const GameObject& o) { return o.name().starts_with("crack"); },
+                      .stay = weld,
+                      .exit = leave});
+}
+
+}  // namespace game::mixing
