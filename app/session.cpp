@@ -72,10 +72,6 @@ bool GameSession::startEngine() {
   game::registerGame();
   AdsTestPanelSwitch::panelWanted = opts_.adsTestPanel;
   registerScriptComponents();
-  // The grown-ups' texts, in their language, before anything shows one.
-  eng::Texts& texts = eng::Texts::get();
-  texts.load(assetsDir(opts_) + "/texts", "en");
-  texts.use(eng::chooseLanguage(opts_.lang, eng::savedLanguage(*prefs_), eng::systemLanguages(), texts));
   // The mixer is chosen before the modules start, so music starts on it.
   if (!opts_.headless) {
     std::string why;
@@ -110,6 +106,10 @@ bool GameSession::startEngine() {
   } else if (feed_) {
     interaction_->setInputSource([this] { feed_(*engine_); });
   }
+  // The grown-ups' texts, in their language, before the first scene shows one.
+  eng::Texts& texts = eng::Texts::get();
+  texts.load(assetsDir(opts_) + "/texts", "en");
+  texts.use(eng::chooseLanguage(opts_.lang, eng::savedLanguage(*prefs_), eng::systemLanguages(), texts));
   // The state comes first: the first scene's start may read it.
   if (!opts_.stateFile.empty()) applyStartState(state_);
   return engine_->scenes().loadNow(opts_.scene);

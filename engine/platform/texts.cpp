@@ -163,6 +163,18 @@ void saveLanguage(Prefs& prefs, std::string_view code) {
   prefs.setInt(key, 1);
 }
 
+namespace {
+void applyUnder(GameObject& o) {
+  if (auto* local = o.getComponent<LocalText>()) local->apply();
+  for (std::size_t i = 0; i < o.childCount(); ++i) applyUnder(o.child(i));
+}
+}  // namespace
+
+void applyTexts() {
+  if (Engine* e = Engine::currentOrNull())
+    for (GameObject* root : e->roots()) applyUnder(*root);
+}
+
 void LocalText::describe(ClassBuilder<LocalText>& b) {
   b.field("key", &LocalText::key)
       .field("width", &LocalText::width, Bounds::from(0, 100))
@@ -170,8 +182,8 @@ void LocalText::describe(ClassBuilder<LocalText>& b) {
 }
 
 void LocalText::apply() {
-  if (key.empty()) return;
-  if (auto* t = gameObject().getComponent<TextMesh>()) t->text = text(key);
+  if (key.empty() && !compose) return;
+  if (auto* t = gameObject().getComponent<TextMesh>()) t->text = compose ? compose() : text(key);
 }
 
 }  // namespace eng

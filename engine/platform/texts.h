@@ -80,10 +80,16 @@ inline constexpr std::string_view kLanguageKeyPrefix = "language.";
 std::string savedLanguage(const Prefs& prefs);
 void saveLanguage(Prefs& prefs, std::string_view code);
 
+// Every LocalText of the running engine, shown or not, shows its key's text
+// again (after a switch of language).
+void applyTexts();
+
 // Shows the text of `key` on its object's text mesh, at awake and whenever
-// apply() is called. `width` and `height` are the room the text has in its
-// box (world units, before the object's scale; height 0: one line): the
-// layout test fails a text of any language that needs more.
+// apply() is called; or, when code sets `compose`, the text it makes of the
+// tables (the privacy text with its folder). `width` and `height` are the
+// room the text has in its box (world units, before the object's scale;
+// height 0: one line): the layout test fails a text of any language that
+// needs more.
 class LocalText : public Behaviour<LocalText> {
  public:
   static constexpr std::string_view kTypeName = "LocalText";
@@ -92,6 +98,7 @@ class LocalText : public Behaviour<LocalText> {
   std::string key;
   float width = 0.0f;
   float height = 0.0f;
+  std::function<std::string()> compose;
 
   void awake() override { apply(); }
   void apply();

@@ -50,8 +50,8 @@ std::vector<std::string> layoutLines(const std::string& text, float fontSize, fl
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
     const std::string paragraph = text.substr(at, end - at);
-    if (f)
-      wrapInto(f, paragraph, pixels(wrapWidth, pixelsPerUnit), lines);
+    if (f)  // rounded down: a line never passes the width at any size
+      wrapInto(f, paragraph, static_cast<int>(std::floor(wrapWidth * pixelsPerUnit + 1e-3f)), lines);
     else
       lines.push_back(paragraph);
     at = end + 1;

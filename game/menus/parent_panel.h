@@ -1,8 +1,10 @@
 #pragma once
 // The parent panel, behind the parental gate: music and sound effects
 // switches, the ads consent (the answer on record is ringed; a change writes
-// "ConsentSet" and tells the ad manager), the privacy text, and "start over",
-// which locks the products again after a second confirmation. Built in code
+// "ConsentSet" and tells the ad manager), the privacy text, "start over",
+// which locks the products again after a second confirmation, and the
+// language of the grown-ups' texts (a chooser of every language, each named
+// in itself; the choice is saved and shown at once). Built in code
 // by the parent corner, like the home button's question; it sits in front of
 // the menu, behind the banner and the ads, and a cover behind it takes every
 // press meant for the menu; the back key does not reach the menu meanwhile
@@ -10,8 +12,9 @@
 //
 // Objects: "parentPanel" with "musicSwitch", "effectsSwitch", "consentYes",
 // "consentNo", "parentPrivacy", "startOver", "startOverConfirm" (shown after
-// "startOver"), "parentClose", and the privacy card "parentPrivacyText" with
-// its "parentPrivacyOk".
+// "startOver"), "languageSwitch", "parentClose", the privacy card
+// "parentPrivacyText" with its "parentPrivacyOk", and the language chooser
+// "languageChooser" with a button "language CODE" per language.
 #include "engine/core/component.h"
 
 class ParentPanel : public eng::Behaviour<ParentPanel> {
@@ -31,6 +34,9 @@ class ParentPanel : public eng::Behaviour<ParentPanel> {
   void startOver();
   void startOverConfirm();
   void closePanel();
+  void showLanguages();
+  // After a switch of language: every text anew.
+  void textsChanged();
   ~ParentPanel() override;
 
  private:

@@ -22,6 +22,8 @@
 #include "engine/render/image_cache.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/text_mesh.h"
+#include "game/menus/parent_panel.h"
+#include "game/menus/privacy_text.h"
 
 namespace {
 
@@ -94,21 +96,32 @@ class TextFit : public ::testing::Test {
     std::vector<Placed> boxes;
     std::vector<eng::LocalText*> locals;
     for (eng::GameObject* root : session->engine().roots()) collect(*root, boxes, locals);
-    ASSERT_FALSE(boxes.empty());
+    // The boxes of every part were found, so none of them passes unseen.
+    for (const char* part : {"consentLine1", "noticeLine1", "detailsLine1", "musicLabel", "parentPrivacyLine1",
+                             "language ru label", "gateTitle", "AdTag", "AdLearnMoreLabel"})
+      EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const Placed& b) { return b.where == part; })) << part;
     for (const std::string& code : texts().languages()) {
       texts().use(code);
       for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Placed& box = boxes[i];
         ASSERT_NE(box.mesh, nullptr) << box.where << ": a LocalText without a text mesh";
         ASSERT_GT(box.width, 0.0f) << box.where << ": says no room";
-        std::vector<std::string> keys = {locals[i]->key};
+        eng::LocalText& local = *locals[i];
+        const std::string own = local.key;
+        std::vector<std::string> keys = {own};
         for (const auto& [name, more] : alsoShown)
           if (name == box.where) keys.insert(keys.end(), more.begin(), more.end());
-        for (const std::string& key : keys)
+        for (const std::string& key : keys) {
+          local.key = key;
+          local.apply();  // the text as shown: the key's, or what code composes
           for (float ppu : kPixelsPerUnit) {
-            const std::string why = misfit(box, texts().text(key), ppu);
-            EXPECT_EQ(why, "") << code << " " << key << " in " << box.where << " at " << ppu << " px/unit";
+            const std::string why = misfit(box, box.mesh->text, ppu);
+            EXPECT_EQ(why, "") << code << " " << (key.empty() ? "(composed)" : key) << " in " << box.where << " at "
+                               << ppu << " px/unit";
           }
+        }
+        local.key = own;
+        local.apply();
       }
     }
   }
@@ -116,11 +129,32 @@ class TextFit : public ::testing::Test {
   std::unique_ptr<app::GameSession> session;
 };
 
-TEST_F(TextFit, TheMenusTextsTheGateAndTheAdsMarksFitInEveryLanguage) {
+TEST_F(TextFit, TheMenusTextsTheParentCornerTheGateAndTheAdsMarksFitInEveryLanguage) {
+  ParentPanel::build();
   ASSERT_TRUE(eng::ParentalGate::get().ask("test", [] {}));
   eng::ads::createAdScreen(false);
   eng::ads::createAdScreen(true);
-  checkAll();
+  checkAll({{"consentNow", {"parent.answerYes", "parent.answerNo"}}});
+}
+
+// In a browser the privacy text names the site's storage instead of a
+// folder: that text too keeps within each box that shows it.
+TEST_F(TextFit, ThePrivacyTextOfTheBrowserFitsInEveryLanguage) {
+  ParentPanel::build();
+  std::vector<Placed> boxes;
+  std::vector<eng::LocalText*> locals;
+  for (eng::GameObject* root : session->engine().roots()) collect(*root, boxes, locals);
+  int bodies = 0;
+  for (const Placed& box : boxes) {
+    if (box.where != "noticeLine1" && box.where != "detailsLine1" && box.where != "parentPrivacyLine1") continue;
+    ++bodies;
+    for (const std::string& code : texts().languages()) {
+      texts().use(code);
+      for (float ppu : kPixelsPerUnit)
+        EXPECT_EQ(misfit(box, game::privacyText(true), ppu), "") << code << " in " << box.where << " at " << ppu;
+    }
+  }
+  EXPECT_EQ(bodies, 3);
 }
 
 // The gate's words are three of nine: the three longest of each language
