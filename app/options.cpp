@@ -82,6 +82,13 @@ Options:
   --ads-test-panel    show the ads test panel in the main menu
   --no-open-url       log URLs the game opens but do not hand them to the system
   --offline           the game sees no network connection
+  --renderer R        window: auto (default: the GPU, unless its OpenGL is a
+                      software rasteriser), software (drawn by the CPU and
+                      shown through the window system's framebuffer) or gpu
+  --frame-stats FILE  window: at the end write to FILE (JSON) per scene the
+                      median, 99th percentile and worst frame and the frames
+                      over 16.7 ms, per scene switch the tap to the first new
+                      frame and the longest gap, and the CPU share per stage
   --help              show this text
 
 Exit status: 0 done (every script command succeeded), 1 a script command
@@ -167,6 +174,24 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(o.prefsDir) || !checkPath(a, o.prefsDir, false, error)) return false;
     } else if (a == "--shot") {
       if (!value(o.shot)) return false;
+    } else if (a == "--renderer") {
+      if (!value(v)) return false;
+      if (v == "auto")
+        o.renderer = Options::Renderer::Auto;
+      else if (v == "software")
+        o.renderer = Options::Renderer::Software;
+      else if (v == "gpu")
+        o.renderer = Options::Renderer::Gpu;
+      else {
+        error = "--renderer needs auto, software or gpu, got \"" + v + "\"";
+        return false;
+      }
+    } else if (a == "--frame-stats") {
+      if (!value(o.frameStats)) return false;
+      if (o.frameStats.empty()) {
+        error = "--frame-stats needs a file to write, got an empty path";
+        return false;
+      }
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return false;
     } else if (a == "--lang") {

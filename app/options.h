@@ -27,6 +27,9 @@ struct Options {
   bool openUrls = true;       // hand URLs to the system opener (never headless)
   bool offline = false;       // report no network reachability
   bool verbose = false;       // window: echo every log line, not only problems
+  enum class Renderer { Auto, Software, Gpu };
+  Renderer renderer = Renderer::Auto;  // window: how it draws and presents
+  std::string frameStats;              // window: per-scene frame times written here at the end
 };
 
 // Fills opts; on a bad option returns false with a one-line reason.

@@ -90,6 +90,10 @@ bool GameSession::startEngine() {
   config.parentalGateSeed = opts_.seed;
   config.rateRun = config.audio = config.scenes = true;
   config.render = opts_.headless ? eng::RenderSystem::Target::Offscreen : eng::RenderSystem::Target::Window;
+  using Choice = eng::RenderSystem::WindowRenderer;
+  config.windowRenderer = opts_.renderer == Options::Renderer::Software ? Choice::Software
+                          : opts_.renderer == Options::Renderer::Gpu    ? Choice::Gpu
+                                                                        : Choice::Auto;
   // In a window pictures are made on worker threads so no frame waits for
   // one; headless runs make them when asked, the same every run.
   config.imagesOnWorkers = !opts_.headless;

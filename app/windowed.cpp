@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/frame_pacer.h"
+#include "app/frame_stats.h"
 #include "app/loops.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
@@ -41,8 +42,16 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
   bool hidden = false;
   auto last = std::chrono::steady_clock::now();
   FramePacer pacer;
+  FrameStats stats;
+  stats.setPath(render->path());
+  const bool measure = !opts.frameStats.empty();
   while (!engine.quitRequested()) {
-    pacer.beginFrame(std::chrono::steady_clock::now());
+    FrameStats::Frame f;
+    f.start = std::chrono::steady_clock::now();
+    f.scene = engine.scenes().current();
+    f.loads = engine.scenes().loadCount();
+    const auto shown = render->presentedFrames();
+    pacer.beginFrame(f.start);
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) engine.requestQuit();
@@ -68,11 +77,22 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
     double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameTime);
     last = now;
     engine.frame(dt);  // frame step 7 draws and presents
+    if (measure) {
+      f.end = std::chrono::steady_clock::now();
+      f.cpu = FrameStats::processCpu();
+      f.pending = engine.scenes().hasPending();
+      f.press = eng::Input::get().buttonDown();
+      f.presented = render->presentedFrames() != shown;
+      f.drawSeconds = render->lastDrawSeconds();
+      f.presentSeconds = render->lastPresentSeconds();
+      stats.add(f);
+    }
     if (opts.maxSeconds >= 0 && engine.time().realtime >= opts.maxSeconds) break;
     pacer.setRefreshRate(render->refreshRate());
     pacer.waitForNextFrame();
   }
   if (!opts.shot.empty()) eng::writeScreenshot(opts.shot);
+  if (measure && !stats.write(opts.frameStats)) eng::logError("frame stats not written to " + opts.frameStats);
   return 0;
 }
 

@@ -110,8 +110,10 @@ void DrawList::cull(const std::function<bool(Op&, SDL_FRect&, SDL_FRect&)>& reso
   }
   std::size_t n = 0;
   for (std::size_t i = 0; i < ops_.size(); ++i)
-    if (keep[i]) ops_[n++] = ops_[i];
+    if (keep[i]) ops_[n] = ops_[i], boxes_[n] = boxes_[i], covers_[n++] = covers_[i];
   ops_.resize(n);
+  boxes_.resize(n);
+  covers_.resize(n);
   const SDL_Rect& c = frame_.clip;
   const bool covered = std::any_of(opaque.begin(), opaque.end(), [&](const SDL_FRect& r) {
     return r.x <= c.x && r.y <= c.y && r.x + r.w >= c.x + c.w && r.y + r.h >= c.y + c.h;
@@ -121,13 +123,15 @@ void DrawList::cull(const std::function<bool(Op&, SDL_FRect&, SDL_FRect&)>& reso
   frame_.clear = frame_.fill || c.x > 0 || c.y > 0 || c.x + c.w < frame_.outW || c.y + c.h < frame_.outH;
 }
 
-bool DrawList::sameAs(const DrawList& o) const {
+bool DrawList::sameFrame(const DrawList& o) const {
   const Frame &f = frame_, &g = o.frame_;
-  const bool sameFrame = f.outW == g.outW && f.outH == g.outH && f.camera == g.camera &&
-                         SDL_RectEquals(&f.clip, &g.clip) && f.background.r == g.background.r &&
-                         f.background.g == g.background.g && f.background.b == g.background.b &&
-                         f.textureEpoch == g.textureEpoch && f.clear == g.clear && f.fill == g.fill;
-  if (!sameFrame || !sameBytes(ops_, o.ops_)) return false;
+  return f.outW == g.outW && f.outH == g.outH && f.camera == g.camera && SDL_RectEquals(&f.clip, &g.clip) &&
+         f.background.r == g.background.r && f.background.g == g.background.g && f.background.b == g.background.b &&
+         f.textureEpoch == g.textureEpoch && f.clear == g.clear && f.fill == g.fill;
+}
+
+bool DrawList::sameAs(const DrawList& o) const {
+  if (!sameFrame(o) || !sameBytes(ops_, o.ops_)) return false;
   // Equal ops name equal ranges of triangles; their contents must match too.
   for (const Op& op : ops_) {
     if (op.kind != Op::Geometry) continue;
@@ -175,7 +179,17 @@ void DrawList::playOp(SDL_Renderer* ren, bool software, const Op& op) const {
   SDL_SetTextureColorMod(op.tex, op.mod.r, op.mod.g, op.mod.b);
   SDL_SetTextureAlphaMod(op.tex, op.mod.a);
   SDL_SetTextureBlendMode(op.tex, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  if (software) SDL_SetTextureScaleMode(op.tex, op.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (software) {
+    // SDL reads a texture's scale mode when its queued copies are played,
+    // not when they are queued: a change applies to the copies before it
+    // unless those are played first.
+    const SDL_ScaleMode want = op.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now;
+    if (SDL_GetTextureScaleMode(op.tex, &now) != 0 || now != want) {
+      SDL_RenderFlush(ren);
+      SDL_SetTextureScaleMode(op.tex, want);
+    }
+  }
   if (op.kind == Op::Copy)
     SDL_RenderCopyF(ren, op.tex, &op.src, &op.dst);
   else

@@ -56,8 +56,19 @@ class DrawList {
   // it may hide the ones below; false drops it.
   void cull(const std::function<bool(Op&, SDL_FRect&, SDL_FRect&)>& resolve);
   bool sameAs(const DrawList& o) const;
+  // Where this list's picture can differ from the one `before` drew: the
+  // boxes of the ops the two do not share in the same order, merged into
+  // disjoint rectangles grown until every op that SDL would place
+  // differently when cut (scaled, turned, triangles) lies wholly inside one.
+  // False when the whole frame is to be drawn (another frame, too much).
+  bool changedSince(const DrawList& before, std::vector<SDL_Rect>& out) const;
+  // Adds the textures this list scales that `scaled` lacks; true if any.
+  bool newlyScaled(std::vector<SDL_Texture*>& scaled) const;
   // Plays the list; returns the SDL calls of textures made.
   int play(SDL_Renderer* ren, bool software) const;
+  // Plays only inside the rectangles, over the picture the list before drew:
+  // there the pixels come out as play() would make them.
+  int playIn(SDL_Renderer* ren, bool software, const std::vector<SDL_Rect>& rects) const;
   void swap(DrawList& o) noexcept;
 
  private:
@@ -65,6 +76,10 @@ class DrawList {
     SDL_FRect a, b;
   };
   void playOp(SDL_Renderer* ren, bool software, const Op& op) const;
+  bool sameFrame(const DrawList& o) const;
+  bool sameOp(std::size_t i, const DrawList& o, std::size_t j) const;
+  SDL_Rect pixels(std::size_t i) const;  // what op i can touch
+  bool cutsExactly(const Op& op) const;
 
   Frame frame_;
   std::vector<Op> ops_;

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -30,6 +33,37 @@ void initialWindowSize(int& w, int& h) {
   h = w * 2 / 3;
 }
 
+// The OpenGL renderer's name when r draws through OpenGL (its context is
+// current right after it is made); empty otherwise.
+std::string glRendererOf(SDL_Renderer* r) {
+#ifdef __EMSCRIPTEN__
+  (void)r;
+  return {};  // WebGL: the browser picks its own way
+#else
+  SDL_RendererInfo info;
+  if (!r || SDL_GetRendererInfo(r, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl") return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01) : nullptr;  // GL_RENDERER
+  return name ? reinterpret_cast<const char*>(name) : "";
+#endif
+}
+
+bool softwareRasteriser(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* s : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "lavapipe"})
+    if (name.find(s) != std::string::npos) return true;
+  return false;
+}
+
+int softwareDriver() {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software") return i;
+  }
+  return -1;
+}
+
 void collectAdvancers(GameObject& obj, std::vector<SlotId>& out) {
   if (!obj.activeSelf()) return;
   for (auto& c : obj.components())
@@ -40,26 +74,16 @@ void collectAdvancers(GameObject& obj, std::vector<SlotId>& out) {
 
 RenderSystem* RenderSystem::current() { return currentSystem(); }
 
-RenderSystem::RenderSystem(Engine& engine, Target target) : engine_(engine), target_(target) {
+RenderSystem::RenderSystem(Engine& engine, Target target, WindowRenderer choice) : engine_(engine), target_(target) {
   previous_ = currentSystem();
   currentSystem() = this;
   if (target == Target::Window) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error_ = std::string("cannot open a window: ") + SDL_GetError();
-      return;
-    }
-    sdlVideo_ = true;
-    int w, h;
-    initialWindowSize(w, h);
-    window_ = SDL_CreateWindow("Cosmetics Workshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    sdl_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (window_ && !sdl_) sdl_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!sdl_) {
-      error_ = std::string("cannot open a window: ") + SDL_GetError();
-      return;
-    }
+    if (!openWindow(choice)) return;
     renderer_ = std::make_unique<Renderer>(sdl_);
+    // SDL's software renderer draws into the window's own surface, which
+    // keeps its pixels from one frame to the next.
+    SDL_RendererInfo info;
+    renderer_->setKeptFrame(SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     syncScreenSize();
     SDL_AddEventWatch(&RenderSystem::watchWindow, this);
   } else if (!ensureOffscreen()) {
@@ -85,6 +109,62 @@ RenderSystem::~RenderSystem() {
   if (window_) SDL_DestroyWindow(window_);
   if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (currentSystem() == this) currentSystem() = previous_;
+}
+
+SDL_Window* RenderSystem::makeWindow() {
+  int w, h;
+  initialWindowSize(w, h);
+  return SDL_CreateWindow("Cosmetics Workshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// The window and its renderer, by the choice. SDL decides how a software
+// renderer presents when video starts, so finding a software rasteriser
+// behind OpenGL means starting video again.
+bool RenderSystem::openWindow(WindowRenderer choice) {
+  auto start = [this] {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error_ = std::string("cannot open a window: ") + SDL_GetError();
+      return false;
+    }
+    sdlVideo_ = true;
+    window_ = makeWindow();
+    return true;
+  };
+  if (choice == WindowRenderer::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!start()) return false;
+  std::string why;
+  if (choice != WindowRenderer::Software && window_) {
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, 0);
+    const std::string gl = glRendererOf(sdl_);
+    if (choice == WindowRenderer::Auto && softwareRasteriser(gl)) {
+      why = " (OpenGL here is " + gl + ", a software rasteriser)";
+      SDL_DestroyRenderer(sdl_);
+      SDL_DestroyWindow(window_);
+      sdl_ = nullptr;
+      window_ = nullptr;
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      sdlVideo_ = false;
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      if (!start()) return false;
+      choice = WindowRenderer::Software;
+    } else if (sdl_) {
+      SDL_RendererInfo info;
+      SDL_GetRendererInfo(sdl_, &info);
+      path_ = std::string("renderer: ") + info.name + (gl.empty() ? "" : " (" + gl + ")");
+    }
+  }
+  if (choice == WindowRenderer::Software && window_) {
+    sdl_ = SDL_CreateRenderer(window_, softwareDriver(), 0);
+    path_ = "renderer: software, presented through the window system's framebuffer" + why;
+  }
+  if (!sdl_) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  logInfo(path_);
+  return true;
 }
 
 bool RenderSystem::ensureOffscreen() {
@@ -158,10 +238,22 @@ void RenderSystem::presentIfChanged() {
   syncScreenSize();
   if (!renderer_) return;
   if (lost_.exchange(false)) renderer_->invalidate();
-  if (renderer_->drawFrame(Screen::width, Screen::height, true)) {
-    SDL_RenderPresent(sdl_);
+  using Clock = std::chrono::steady_clock;
+  const auto t0 = Clock::now();
+  const bool drawn = renderer_->drawFrame(Screen::width, Screen::height, true);
+  if (drawn) SDL_RenderFlush(sdl_);
+  const auto t1 = Clock::now();
+  if (drawn) {
+    // A kept frame shows only the rectangles drawn.
+    const auto& rects = renderer_->drawnRects();
+    if (renderer_->keptFrame())
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    else
+      SDL_RenderPresent(sdl_);
     ++presented_;
   }
+  drawSeconds_ = std::chrono::duration<double>(t1 - t0).count();
+  presentSeconds_ = std::chrono::duration<double>(Clock::now() - t1).count();
   // One image of an object woken hidden, in the time after the frame is shown.
   ImageCache::get().loadLater();
 }

@@ -23,7 +23,11 @@ class Renderer;
 class RenderSystem {
  public:
   enum class Target { Window, Offscreen };
-  RenderSystem(Engine& engine, Target target);
+  // How a window draws: Auto takes the GPU's renderer unless its OpenGL is a
+  // software rasteriser, where SDL's software renderer presenting through the
+  // window system's framebuffer costs a fraction of the CPU.
+  enum class WindowRenderer { Auto, Software, Gpu };
+  RenderSystem(Engine& engine, Target target, WindowRenderer choice = WindowRenderer::Auto);
   ~RenderSystem();
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
@@ -35,12 +39,17 @@ class RenderSystem {
   const std::string& error() const { return error_; }
   SDL_Window* window() const { return window_; }
   Renderer* renderer() const { return renderer_.get(); }
+  // Which way the window draws and presents, and why (also logged).
+  const std::string& path() const { return path_; }
 
   // Draws the current frame now (a window also shows it).
   void drawNow(bool present);
   // Frame step 7 of a window: draws and presents unless nothing changed.
   void presentIfChanged();
   std::uint64_t presentedFrames() const { return presented_; }
+  // Wall seconds the last presentIfChanged() spent drawing and presenting.
+  double lastDrawSeconds() const { return drawSeconds_; }
+  double lastPresentSeconds() const { return presentSeconds_; }
   // The refresh rate of the window's display in Hz; 0 when unknown.
   int refreshRate() const;
   // Draws the current frame and returns its pixels (RGBA32, caller frees).
@@ -58,6 +67,8 @@ class RenderSystem {
 
  private:
   bool ensureOffscreen();
+  bool openWindow(WindowRenderer choice);
+  SDL_Window* makeWindow();
   static int watchWindow(void* self, SDL_Event* ev);
   void freeWhatScenesLeft();
 
@@ -68,6 +79,7 @@ class RenderSystem {
   SDL_Surface* surface_ = nullptr;  // offscreen target
   std::unique_ptr<Renderer> renderer_;
   std::string error_;
+  std::string path_;
   int hook_ = 0;
   bool sdlVideo_ = false;
   bool fullscreenByHand_ = false;
@@ -75,6 +87,7 @@ class RenderSystem {
   RenderSystem* previous_ = nullptr;
   std::atomic<bool> lost_{false};  // the window's pixels may be gone (exposed, resized)
   std::uint64_t presented_ = 0;
+  double drawSeconds_ = 0, presentSeconds_ = 0;
   int sweepAfterLoad_ = -1;  // the load count before the pending load, while one is awaited
 };
 

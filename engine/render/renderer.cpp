@@ -42,6 +42,7 @@ void Renderer::dropTextures() {
   ++textureEpoch_;
   for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
   textures_.clear();
+  scaled_.clear();
   lastDrawn_.clear();
   opaque_.clear();
 }
@@ -68,7 +69,7 @@ void Renderer::dropTexture(const Image& img) {
   auto it = textures_.find(img.serial);
   if (it == textures_.end()) return;
   ++textureEpoch_;  // the last frame shown may have drawn it
-  if (it->second) opaque_.erase(it->second), SDL_DestroyTexture(it->second);
+  if (it->second) opaque_.erase(it->second), std::erase(scaled_, it->second), SDL_DestroyTexture(it->second);
   lastDrawn_.erase(img.serial);
   textures_.erase(it);
 }
@@ -172,13 +173,31 @@ bool Renderer::drawFrame(int screenW, int screenH, bool skipUnchanged) {
   list_.frame().textureEpoch = textureEpoch_;
   list_.cull([this](DrawList::Op& op, SDL_FRect& a, SDL_FRect& b) { return resolve(op, a, b); });
   pending_.clear();
-  const bool draw = !skipUnchanged || !lastValid_ || !list_.sameAs(last_);
-  if (draw) batches_ = list_.play(ren_, software_);
+  bool draw = true;
+  // A texture scaled for the first time may blit differently from now on,
+  // where the kept frame shows it unscaled too: all of it is drawn again.
+  if (software_ && list_.newlyScaled(scaled_)) lastValid_ = false;
+  if (skipUnchanged && lastValid_ && kept_) {
+    if (list_.changedSince(last_, drawn_)) {
+      draw = !drawn_.empty();
+      if (draw) batches_ = list_.playIn(ren_, software_, drawn_);
+    } else {
+      drawn_ = {{0, 0, f.outW, f.outH}};
+      batches_ = list_.play(ren_, software_);
+    }
+  } else {
+    draw = !skipUnchanged || !lastValid_ || !list_.sameAs(last_);
+    if (draw) batches_ = list_.play(ren_, software_);
+    if (skipUnchanged) drawn_ = {{0, 0, f.outW, f.outH}};
+  }
   if (skipUnchanged && draw) {
     last_.swap(list_);
     lastValid_ = true;
     presented_ = true;
   }
+  // A whole frame drawn into the kept one between two to present: still
+  // the last one's picture only if it is the same frame.
+  if (!skipUnchanged && kept_ && !SDL_GetRenderTarget(ren_) && !(lastValid_ && list_.sameAs(last_))) lastValid_ = false;
   if (cam_) endFrame();
   return draw;
 }
@@ -240,7 +259,7 @@ void Renderer::endFrame() {
         ++it;
         continue;
       }
-      if (it->second) opaque_.erase(it->second), SDL_DestroyTexture(it->second);
+      if (it->second) opaque_.erase(it->second), std::erase(scaled_, it->second), SDL_DestroyTexture(it->second);
       lastDrawn_.erase(it->first);
       it = textures_.erase(it);
     }
@@ -249,13 +268,14 @@ void Renderer::endFrame() {
     if (t == textures_.end()) continue;
     ++textureEpoch_;  // an image of a scene left may have been on screen
     opaque_.erase(t->second);
+    std::erase(scaled_, t->second);
     SDL_DestroyTexture(t->second);
     lastDrawn_.erase(serial);
     textures_.erase(t);
   }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (!it->second.used) {
-      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      if (it->second.tex) std::erase(scaled_, it->second.tex), SDL_DestroyTexture(it->second.tex);
       it = texts_.erase(it);
     } else {
       ++it;

@@ -8,6 +8,8 @@
 // A frame is first recorded as a DrawList and then played to SDL; quads
 // wholly outside the view are left out. A window frame whose list equals the
 // last presented one is not played at all: it would give the same pixels.
+// Where the target keeps its pixels between frames (a software renderer's
+// window), a frame to present is drawn only where it differs from the last.
 #include <SDL.h>
 
 #include <map>
@@ -40,6 +42,13 @@ class Renderer : public DrawContext {
   // The next frame to present is drawn whatever it holds (the window's pixels
   // may have been lost).
   void invalidate() { lastValid_ = false; }
+  // The target keeps the last frame to present: later ones are drawn only
+  // where they change. Other targets may be drawn in between.
+  void setKeptFrame(bool on) { kept_ = on, lastValid_ = false; }
+  bool keptFrame() const { return kept_; }
+  // The output rectangles the last frame to present drew (all of it, or
+  // where it changed).
+  const std::vector<SDL_Rect>& drawnRects() const { return drawn_; }
   SDL_Renderer* sdl() const { return ren_; }
   // Number of SDL geometry calls in the last frame (batching check).
   int lastBatchCount() const { return batches_; }
@@ -100,6 +109,11 @@ class Renderer : public DrawContext {
   DrawList list_;                                      // the frame being drawn
   DrawList last_;                                      // the last frame drawn to present
   bool lastValid_ = false;
+  bool kept_ = false;
+  std::vector<SDL_Rect> drawn_;
+  // Textures SDL's software renderer has scaled: its first scaled copy of
+  // one changes how it blits that texture from then on, unscaled too.
+  std::vector<SDL_Texture*> scaled_;
   std::uint64_t textureEpoch_ = 0;  // counts dropTextures() calls
 };
 

@@ -26,7 +26,7 @@ Modules startModules(Engine& engine, const Config& config) {
     ImageCache::get().setRoot(config.assets);
     setAudioFolder(config.assets + "/audio");
   }
-  if (config.render) m.render = std::make_unique<RenderSystem>(engine, *config.render);
+  if (config.render) m.render = std::make_unique<RenderSystem>(engine, *config.render, config.windowRenderer);
   if (config.imagesOnWorkers) ImageCache::get().setBackground(true);
   if (config.advance) installAdvance(engine);
   if (config.audio) installAudio(engine);

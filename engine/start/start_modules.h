@@ -24,9 +24,10 @@ struct Config {
   std::optional<std::uint64_t> parentalGateSeed;       // the gate with this seed
   bool rateRun = false;                                // counts a run for the rate popup
   bool interaction = true;
-  std::optional<RenderSystem::Target> render;  // no drawing when left out
-  bool imagesOnWorkers = false;                // pictures made on worker threads
-  bool advance = true;                         // animations and particles
+  std::optional<RenderSystem::Target> render;                                        // no drawing when left out
+  RenderSystem::WindowRenderer windowRenderer = RenderSystem::WindowRenderer::Auto;  // a window's path
+  bool imagesOnWorkers = false;                                                      // pictures made on worker threads
+  bool advance = true;                                                               // animations and particles
   bool audio = false;
   bool scenes = false;  // the scene loader over assets + "/scenes"
 };

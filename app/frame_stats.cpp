@@ -1,0 +1,156 @@
+#include "app/frame_stats.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <map>
+
+namespace app {
+
+namespace {
+double seconds(FrameStats::Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+std::string num(double v, int decimals = 2) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", decimals, v);
+  return b;
+}
+
+// The value below which q of the sorted values lie.
+double quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+}  // namespace
+
+double FrameStats::processCpu() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void FrameStats::add(const Frame& f) { frames_.push_back(f); }
+
+std::string FrameStats::json() const {
+  struct Scene {
+    std::vector<double> work, update, draw, present;
+    int over = 0;
+    double cpu = 0, wall = 0;
+  };
+  struct Switch {
+    int from, to;
+    double at, tap = -1, firstFrame = -1, longestGap = 0;
+  };
+  struct Stage {
+    int scene;
+    double start, wall, cpu;
+    int frames, presented;
+  };
+  std::map<int, Scene> scenes;
+  std::vector<Switch> switches;
+  std::vector<Stage> stages;
+  if (frames_.empty()) return "{}\n";
+  const Clock::time_point t0 = frames_.front().start;
+  auto at = [&](Clock::time_point t) { return seconds(t - t0); };
+  double lastPress = -1;
+  int open = -1;            // the switch under way (until its first frame)
+  bool awaitFirst = false;  // the scene was loaded, its first frame not shown yet
+  Stage stage{frames_.front().scene, 0, 0, 0, 0, 0};
+  double stageCpu0 = frames_.front().cpu, stageWall0 = 0;
+  for (std::size_t i = 0; i < frames_.size(); ++i) {
+    const Frame& f = frames_[i];
+    const Frame* prev = i ? &frames_[i - 1] : nullptr;
+    const double start = at(f.start), end = at(f.end);
+    const double work = seconds(f.end - f.start);
+    const bool loaded = prev && f.loads != prev->loads;
+    // A new stage at each press and each scene's first frame.
+    if (prev && (f.press || loaded)) {
+      stage.wall = at(prev->end) - stageWall0;
+      stage.cpu = prev->cpu - stageCpu0;
+      stages.push_back(stage);
+      stage = {f.scene, start, 0, 0, 0, 0};
+      stageWall0 = at(prev->end);
+      stageCpu0 = prev->cpu;
+    }
+    ++stage.frames;
+    stage.presented += f.presented;
+    if (f.press) lastPress = start;
+    if (open < 0 && (f.pending || loaded)) {
+      Switch s{f.scene, -1, start};
+      if (lastPress >= 0 && start - lastPress < 5) s.tap = lastPress;
+      switches.push_back(s);
+      open = static_cast<int>(switches.size()) - 1;
+    }
+    if (loaded) awaitFirst = true;
+    const bool inSwitch = open >= 0;
+    if (open >= 0 && prev) {
+      Switch& s = switches[open];
+      const double from = s.tap >= 0 ? s.tap : s.at;
+      if (at(prev->end) >= from) s.longestGap = std::max(s.longestGap, end - at(prev->end));
+    }
+    if (awaitFirst && f.presented) {
+      Switch& s = switches[open];
+      s.to = f.scene;
+      s.firstFrame = end;
+      awaitFirst = false;
+      open = -1;
+    }
+    Scene& sc = scenes[f.scene];
+    if (prev) sc.wall += end - at(prev->end), sc.cpu += f.cpu - prev->cpu;
+    if (inSwitch) continue;
+    sc.work.push_back(work * 1e3);
+    sc.draw.push_back(f.drawSeconds * 1e3);
+    sc.present.push_back(f.presentSeconds * 1e3);
+    sc.update.push_back((work - f.drawSeconds - f.presentSeconds) * 1e3);
+    sc.over += work > 1.0 / 60;
+  }
+  stage.wall = at(frames_.back().end) - stageWall0;
+  stage.cpu = frames_.back().cpu - stageCpu0;
+  stages.push_back(stage);
+
+  std::string o = "{\n  \"renderer\": \"" + path_ + "\",\n  \"frames\": " + std::to_string(frames_.size()) +
+                  ",\n  \"seconds\": " + num(at(frames_.back().end)) + ",\n  \"scenes\": [";
+  bool first = true;
+  for (const auto& [id, s] : scenes) {
+    o += std::string(first ? "" : ",") + "\n    {\"scene\": " + std::to_string(id) +
+         ", \"frames\": " + std::to_string(s.work.size()) + ", \"median_ms\": " + num(quantile(s.work, 0.5)) +
+         ", \"p99_ms\": " + num(quantile(s.work, 0.99)) + ", \"worst_ms\": " + num(quantile(s.work, 1)) +
+         ", \"over_16_7ms\": " + std::to_string(s.over) + ", \"update_median_ms\": " + num(quantile(s.update, 0.5)) +
+         ", \"draw_median_ms\": " + num(quantile(s.draw, 0.5)) + ", \"draw_p99_ms\": " + num(quantile(s.draw, 0.99)) +
+         ", \"present_median_ms\": " + num(quantile(s.present, 0.5)) +
+         ", \"cpu_percent\": " + num(s.wall > 0 ? s.cpu / s.wall * 100 : 0, 1) + "}";
+    first = false;
+  }
+  o += "\n  ],\n  \"switches\": [";
+  first = true;
+  for (const Switch& s : switches) {
+    const double from = s.tap >= 0 ? s.tap : s.at;
+    o += std::string(first ? "" : ",") + "\n    {\"from\": " + std::to_string(s.from) +
+         ", \"to\": " + std::to_string(s.to) + ", \"at_s\": " + num(s.at) +
+         ", \"tapped\": " + (s.tap >= 0 ? "true" : "false") +
+         ", \"tap_to_first_frame_ms\": " + num(s.firstFrame >= 0 ? (s.firstFrame - from) * 1e3 : -1, 1) +
+         ", \"longest_gap_ms\": " + num(s.longestGap * 1e3, 1) + "}";
+    first = false;
+  }
+  o += "\n  ],\n  \"stages\": [";
+  first = true;
+  for (const Stage& s : stages) {
+    o += std::string(first ? "" : ",") + "\n    {\"scene\": " + std::to_string(s.scene) +
+         ", \"start_s\": " + num(s.start) + ", \"seconds\": " + num(s.wall) +
+         ", \"frames\": " + std::to_string(s.frames) + ", \"presented\": " + std::to_string(s.presented) +
+         ", \"cpu_percent\": " + num(s.wall > 0 ? s.cpu / s.wall * 100 : 0, 1) + "}";
+    first = false;
+  }
+  o += "\n  ]\n}\n";
+  return o;
+}
+
+bool FrameStats::write(const std::string& file) const {
+  std::ofstream out(file);
+  out << json();
+  return static_cast<bool>(out);
+}
+
+}  // namespace app

@@ -1,0 +1,176 @@
+// A frame drawn over the last one only where the two differ. A pixel's colour
+// is the ops that touch it, played in order; where neither list has an op of
+// its own, the ops touching a pixel are the same in both, and so is the
+// pixel. SDL cuts a plain copy and a fill to the clip rectangle pixel for
+// pixel, but a scaled or turned copy, cut, starts its sampling elsewhere:
+// such an op is drawn whole or not at all.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/draw_list.h"
+
+namespace eng {
+
+namespace {
+
+constexpr std::size_t kLookAhead = 64;  // how far an op is looked for in the other list
+constexpr int kMaxRects = 12;
+constexpr double kMostOfFrame = 0.6;  // beyond this share of the output, all of it is drawn
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool inside(const SDL_Rect& in, const SDL_Rect& out) {
+  return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r;
+  SDL_UnionRect(&a, &b, &r);
+  return r;
+}
+
+long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+// Overlapping rectangles become their union, until none overlap; too many
+// become one.
+void mergeAll(std::vector<SDL_Rect>& rects) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j)
+        if (overlap(rects[i], rects[j]) || area(unite(rects[i], rects[j])) <= area(rects[i]) + area(rects[j])) {
+          rects[i] = unite(rects[i], rects[j]);
+          rects.erase(rects.begin() + static_cast<long>(j));
+          merged = true;
+        }
+  }
+  if (static_cast<int>(rects.size()) > kMaxRects) {
+    SDL_Rect all = rects[0];
+    for (const SDL_Rect& r : rects) all = unite(all, r);
+    rects = {all};
+  }
+}
+
+}  // namespace
+
+bool DrawList::sameOp(std::size_t i, const DrawList& o, std::size_t j) const {
+  const Op &a = ops_[i], &b = o.ops_[j];
+  if (a.kind != Op::Geometry || b.kind != Op::Geometry) return std::memcmp(&a, &b, sizeof a) == 0;
+  // Triangles by what they hold, wherever they sit in the vertex arrays.
+  return a.tex == b.tex && a.count == b.count && a.indexCount == b.indexCount &&
+         std::memcmp(&verts_[a.first], &o.verts_[b.first], a.count * sizeof(SDL_Vertex)) == 0 &&
+         std::memcmp(&indices_[a.firstIndex], &o.indices_[b.firstIndex], a.indexCount * sizeof(int)) == 0;
+}
+
+SDL_Rect DrawList::pixels(std::size_t i) const {
+  const Box& b = boxes_[i];
+  const int m = b.exact ? 0 : 2;  // turned copies and triangles may bleed a pixel
+  const int x0 = static_cast<int>(std::floor(b.x0)) - m, y0 = static_cast<int>(std::floor(b.y0)) - m;
+  const int x1 = static_cast<int>(std::ceil(b.x1)) + m, y1 = static_cast<int>(std::ceil(b.y1)) + m;
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool DrawList::cutsExactly(const Op& op) const {
+  if (op.kind == Op::Fill) return true;
+  return op.kind == Op::Copy && op.src.w == static_cast<int>(op.dst.w) && op.src.h == static_cast<int>(op.dst.h);
+}
+
+bool DrawList::changedSince(const DrawList& before, std::vector<SDL_Rect>& out) const {
+  out.clear();
+  if (!sameFrame(before)) return false;
+  // Frames with triangles are drawn whole: SDL's software triangles do not
+  // come out the same when only a part of the frame is played.
+  for (const Op& op : ops_)
+    if (op.kind == Op::Geometry) return false;
+  const SDL_Rect screen{0, 0, frame_.outW, frame_.outH};
+  std::vector<SDL_Rect> rects;
+  auto mark = [&](const SDL_Rect& r) {
+    SDL_Rect cut;
+    if (SDL_IntersectRect(&r, &screen, &cut)) rects.push_back(cut);
+  };
+  // Matched in order: the shared start and end, then each op of the middle
+  // found a little further on in the other list.
+  const std::size_t n = ops_.size(), m = before.ops_.size();
+  std::size_t head = 0, tail = 0;
+  while (head < n && head < m && sameOp(head, before, head)) ++head;
+  while (tail < n - head && tail < m - head && sameOp(n - 1 - tail, before, m - 1 - tail)) ++tail;
+  std::size_t j = head;
+  for (std::size_t i = head; i < n - tail; ++i) {
+    std::size_t k = j;
+    while (k < m - tail && k < j + kLookAhead && !sameOp(i, before, k)) ++k;
+    if (k < m - tail && k < j + kLookAhead) {
+      for (; j < k; ++j) mark(before.pixels(j));
+      ++j;
+    } else {
+      mark(pixels(i));
+    }
+  }
+  for (; j < m - tail; ++j) mark(before.pixels(j));
+  // Grown until every op that cannot be cut lies inside one rectangle or
+  // outside them all.
+  for (bool grown = true; grown;) {
+    mergeAll(rects);
+    grown = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (cutsExactly(ops_[i])) continue;
+      SDL_Rect p = pixels(i), cut;
+      if (!SDL_IntersectRect(&p, &screen, &cut)) continue;
+      for (SDL_Rect& r : rects) {
+        if (overlap(cut, r) && !inside(cut, r)) {
+          r = unite(r, cut);
+          grown = true;
+        }
+      }
+    }
+  }
+  long long total = 0;
+  for (const SDL_Rect& r : rects) total += area(r);
+  if (static_cast<double>(total) > kMostOfFrame * static_cast<double>(area(screen))) return false;
+  out = std::move(rects);
+  return true;
+}
+
+bool DrawList::newlyScaled(std::vector<SDL_Texture*>& scaled) const {
+  bool any = false;
+  for (const Op& op : ops_) {
+    if (!op.tex || op.kind == Op::Geometry || op.kind == Op::Fill || cutsExactly(op)) continue;
+    if (std::find(scaled.begin(), scaled.end(), op.tex) != scaled.end()) continue;
+    scaled.push_back(op.tex);
+    any = true;
+  }
+  return any;
+}
+
+int DrawList::playIn(SDL_Renderer* ren, bool software, const std::vector<SDL_Rect>& rects) const {
+  int calls = 0;
+  for (const SDL_Rect& r : rects) {
+    SDL_RenderSetClipRect(ren, &r);
+    if (frame_.clear) {  // a clear ignores the clip rectangle: a black fill instead
+      SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+      SDL_RenderFillRect(ren, &r);
+    }
+    SDL_Rect clip;
+    if (!frame_.camera || !SDL_IntersectRect(&r, &frame_.clip, &clip)) continue;
+    SDL_RenderSetClipRect(ren, &clip);
+    if (frame_.fill) {
+      const SDL_Color& bg = frame_.background;
+      SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(ren, bg.r, bg.g, bg.b, 255);
+      SDL_RenderFillRect(ren, &frame_.clip);
+    }
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+      const SDL_Rect p = pixels(i);
+      if (!overlap(p, clip)) continue;
+      playOp(ren, software, ops_[i]);
+      ++calls;
+    }
+  }
+  SDL_RenderSetClipRect(ren, nullptr);
+  return calls;
+}
+
+}  // namespace eng
