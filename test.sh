@@ -11,6 +11,12 @@ cw_step "building" cw_configure_and_build
 preset="${CW_PRESET:-default}"
 cw_step "the tests (ctest lists the failed ones above)" ctest --preset "$preset" -j "$(nproc)" --timeout 600
 
+# Each fuzz target a short fixed number of runs from its corpus, the
+# regression inputs included (tools/fuzz.sh NAME SECONDS for long runs).
+if [ "$preset" = default ] && [ -z "${CW_SKIP_FUZZ:-}" ]; then
+  cw_step "the fuzz targets from their corpora" tools/fuzz.sh --smoke
+fi
+
 # The browser build played in headless chromium (CW_SKIP_WEB=1 leaves it out;
 # it says SKIPPED when chromium cannot start).
 if [ "$preset" = default ] && [ -z "${CW_SKIP_WEB:-}" ]; then
@@ -28,5 +34,5 @@ if [ "$preset" = default ] && [ -z "${CW_SKIP_SANITIZED:-}" ]; then
   cw_step "configuring the asan build" cmake --preset asan -G Ninja >/dev/null
   cw_step "building the asan tests" cmake --build --preset asan -j "$(nproc)" --target app_tests scene_file_tests platform_tests core_tests ads_tests render_tests scenes_tests
   cw_step "the robustness runs under the sanitizers" ctest --preset asan -j "$(nproc)" --timeout 600 \
-    -R 'Robustness|Monkey|DamagedContent|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|SavedCounters|HostileOptions|ScriptParser\.Errors|AppServices\.(Refuses|TheOpener)|LogFile|LoadBackoff|DamagedImages|RuntimeLimits'
+    -R 'Robustness|Monkey|DamagedContent|DamagedSceneFiles|BadSceneFiles|SceneFiles.Nesting|SceneFiles.OnlyRegular|PrefsDir|SavedCounters|HostileOptions|ScriptParser\.Errors|AppServices\.(Refuses|TheOpener)|LogFile|LoadBackoff|DamagedImages|RuntimeLimits|StartState.Hostile|SceneFiles.ANul'
 fi

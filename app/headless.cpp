@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "app/loops.h"
+#include "app/shot_file.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
@@ -20,7 +21,7 @@ int runHeadless(eng::Engine& engine, const Options& opts) {
     if (opts.maxSeconds >= 0 && engine.time().realtime + 1e-9 >= opts.maxSeconds) break;
     engine.frame(kHeadlessStep);
   }
-  if (!opts.shot.empty() && !eng::writeScreenshot(opts.shot)) return 1;
+  if (!opts.shot.empty() && !writeShot(opts.shot)) return 1;
   return 0;
 }
 

@@ -139,6 +139,9 @@ through the main camera, as a mouse would. Times are frame-clock seconds.
   expect-text "NAME" "TEXT"         the text NAME shows contains TEXT
   expect-colour "NAME" R G B [A]    NAME's sprite is tinted R G B (and A), 0..1
   expect-pref "KEY" N|absent        the saved integer KEY is N, or not saved
+  expect-shelf N ["NEWEST"]         the shelf holds N products, in the game and in
+                                    its file; the newest reads NEWEST ("product 1
+                                    molds 4 1 7 colours #ff5a8c #ffd24a #6ad0ff")
 )";
 }
 
@@ -213,8 +216,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
     } else if (a == "--scene") {
       long long n;
       if (!value(v)) return false;
-      if (!toInt(v, n) || n < 0 || n > 8) {
-        error = "--scene needs a scene index 0..8, got \"" + v + "\"";
+      if (!toInt(v, n) || n < 0 || n > 9) {
+        error = "--scene needs a scene index 0..9, got \"" + v + "\"";
         return false;
       }
       o.scene = static_cast<int>(n);

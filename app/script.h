@@ -57,6 +57,7 @@ enum class ScriptOp {
   ExpectActive,
   ExpectInactive,
   ExpectPref,
+  ExpectShelf,
   ExpectSprite,
   ExpectColour,
   ExpectText,
@@ -73,7 +74,7 @@ struct ScriptCommand {
   std::string
       pattern;  // type-text-of ({c} a character, {w} a word); the sprite of expect-sprite; the text of expect-text
   std::string align;       // drag / move-to ... aligning "NAME"
-  int number = 0;          // scene, pref value
+  int number = 0;          // scene, pref value, shelf products
   bool absent = false;     // expect-pref ... absent
   glm::vec4 colour{0.0f};  // expect-colour: red, green, blue, alpha (0..1)
   bool hasAlpha = false;   // expect-colour with an alpha to check

@@ -6,6 +6,8 @@
 
 #include "app/script.h"
 #include "app/script_ready.h"
+#include "app/script_shelf.h"
+#include "app/shot_file.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -208,7 +210,7 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       if (beginEachChild(c) == Step::Fail) return Step::Fail;
       break;
     case ScriptOp::Shot:
-      if (!eng::writeScreenshot(c.text)) {
+      if (!writeShot(c.text)) {
         message_ = "the screenshot could not be written";
         return Step::Fail;
       }
@@ -293,6 +295,10 @@ ScriptDriver::Step ScriptDriver::begin(const ScriptCommand& c) {
       message_ = "expected \"" + c.text + "\" " + (c.absent ? "absent" : "= " + std::to_string(c.number)) + ", found " +
                  (has ? "= " + std::to_string(p.getInt(c.text)) : "it absent");
       return Step::Fail;
+    }
+    case ScriptOp::ExpectShelf: {
+      message_ = shelfMismatch(c.number, c.pattern);
+      return message_.empty() ? Step::Done : Step::Fail;
     }
     default:
       break;

@@ -4,15 +4,19 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "app/script.h"
+#include "engine/scene_file/input_file.h"
 
 namespace app {
 
 namespace {
+
+// Our longest script is a few KB; these leave a hundred times that and keep
+// a hostile one from filling memory with commands.
+constexpr std::size_t kMaxScriptBytes = 256u << 10;
+constexpr std::size_t kMaxCommands = 10000;
 
 struct Token {
   std::string text;
@@ -280,6 +284,10 @@ ScriptCommand parseLine(const std::vector<Token>& toks) {
       c.absent = true;
     else
       c.number = r.integer("a whole number or absent", true);
+  } else if (cmd == "expect-shelf") {
+    c.op = ScriptOp::ExpectShelf;
+    c.number = r.integer("a number of products", false);
+    if (!r.atEnd()) c.pattern = r.quoted("the newest product (\"product P molds A B C colours #.. #.. #..\")");
   } else {
     throw ParseError{"unknown command \"" + cmd + "\""};
   }
@@ -320,6 +328,10 @@ void checkNames(const ScriptCommand& c) {
 
 bool parseScript(std::string_view text, Script& out, std::string& error) {
   out.commands.clear();
+  if (text.size() > kMaxScriptBytes) {
+    error = "script: over the size limit of " + eng::sizeText(kMaxScriptBytes);
+    return false;
+  }
   int lineNo = 0;
   std::size_t pos = 0;
   while (pos <= text.size()) {
@@ -329,6 +341,8 @@ bool parseScript(std::string_view text, Script& out, std::string& error) {
     try {
       std::vector<Token> toks = tokenize(line);
       if (!toks.empty()) {
+        if (out.commands.size() == kMaxCommands)
+          throw ParseError{"more than " + std::to_string(kMaxCommands) + " commands"};
         ScriptCommand c = parseLine(toks);
         checkNames(c);
         c.line = lineNo;
@@ -349,14 +363,12 @@ bool parseScript(std::string_view text, Script& out, std::string& error) {
 }
 
 bool loadScript(const std::string& path, Script& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the play script " + path;
+  std::string text;
+  if (auto r = eng::readInputFile(path, kMaxScriptBytes, text); !r) {
+    error = "cannot read the play script " + path + " (" + r.why + ")";
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseScript(ss.str(), out, error);
+  return parseScript(text, out, error);
 }
 
 }  // namespace app

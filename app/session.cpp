@@ -62,6 +62,8 @@ bool GameSession::startEngine() {
   eng::Random::get().seed(opts_.seed);
   prefs_ = std::make_unique<eng::Prefs>(opts_.prefsDir.empty() ? eng::Prefs::defaultDir() : opts_.prefsDir);
   eng::Prefs::setCurrent(prefs_.get());
+  shelf_ = std::make_unique<game::Shelf>(opts_.prefsDir.empty() ? eng::Prefs::defaultDir() : opts_.prefsDir);
+  game::Shelf::setCurrent(shelf_.get());
 
   eng::AppServices& services = eng::AppServices::get();
   services.reset();
@@ -72,23 +74,12 @@ bool GameSession::startEngine() {
   game::registerGame();
   AdsTestPanelSwitch::panelWanted = opts_.adsTestPanel;
   registerScriptComponents();
-  // The mixer is chosen before the modules start, so music starts on it.
-  if (!opts_.headless) {
-    std::string why;
-    std::unique_ptr<eng::AudioBackend> mixer;
-    {
-      eng::StderrHush hush(!opts_.verbose);  // the driver's own lines; ours follows
-      mixer = eng::openMixerAudio(why);
-    }
-    if (!mixer) eng::logWarning("no sound device (" + why + "): the game plays without sound");
-    eng::setAudioBackend(std::move(mixer));
-  }
   engine_ = std::make_unique<eng::Engine>();
   eng::Config config;
   config.assets = assetsDir(opts_);
   config.ads = eng::ads::Settings{opts_.adsFill, opts_.adsDelay, opts_.adsOff, opts_.seed, opts_.offline};
   config.parentalGateSeed = opts_.seed;
-  config.rateRun = config.audio = config.scenes = true;
+  config.rateRun = config.scenes = true;
   config.render = opts_.headless ? eng::RenderSystem::Target::Offscreen : eng::RenderSystem::Target::Window;
   using Choice = eng::RenderSystem::WindowRenderer;
   config.windowRenderer = opts_.renderer == Options::Renderer::Software ? Choice::Software
@@ -100,10 +91,26 @@ bool GameSession::startEngine() {
   eng::Modules modules = eng::startModules(*engine_, config);
   interaction_ = std::move(modules.interaction);
   render_ = std::move(modules.render);
+  // In a window pictures are made on worker threads so no frame waits for
+  // one; headless runs make them when asked, the same every run.
+  eng::ImageCache::get().setBackground(!opts_.headless);
   if (!modules.ok()) {
     eng::logError(modules.error);
     return false;
   }
+  // Sound opens after the window: in the browser, audio opened first left
+  // the canvas black and deaf to taps.
+  if (!opts_.headless) {
+    std::string why;
+    std::unique_ptr<eng::AudioBackend> mixer;
+    {
+      eng::StderrHush hush(!opts_.verbose);  // the driver's own lines; ours follows
+      mixer = eng::openMixerAudio(why);
+    }
+    if (!mixer) eng::logWarning("no sound device (" + why + "): the game plays without sound");
+    eng::setAudioBackend(std::move(mixer));
+  }
+  eng::installAudio(*engine_);
   if (!opts_.script.empty()) {
     driver_ = std::make_unique<ScriptDriver>(*engine_, std::move(script_));
     interaction_->setInputSource([this] { driver_->tick(); });
@@ -143,6 +150,7 @@ int GameSession::finish() {
   log.flush();
   eng::setAudioBackend(nullptr);
   eng::Prefs::setCurrent(nullptr);
+  game::Shelf::setCurrent(nullptr);
   log.closeFile();
   log.setEcho(echoBefore_);
   return status_;

@@ -9,6 +9,7 @@
 #include "app/script.h"
 #include "app/start_state.h"
 #include "engine/core/log.h"
+#include "game/frame/shelf.h"
 
 namespace eng {
 class Engine;
@@ -51,6 +52,7 @@ class GameSession {
   StartState state_;
   eng::Log::Echo echoBefore_ = eng::Log::Echo::All;
   std::unique_ptr<eng::Prefs> prefs_;
+  std::unique_ptr<game::Shelf> shelf_;
   std::unique_ptr<eng::Engine> engine_;
   std::unique_ptr<eng::Interaction> interaction_;
   std::unique_ptr<ScriptDriver> driver_;

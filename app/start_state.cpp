@@ -1,13 +1,12 @@
 #include "app/start_state.h"
 
 #include <cctype>
-#include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "app/json_input.h"
 #include "engine/core/log.h"
 #include "game/frame/order.h"
+#include "game/frame/shelf.h"
 
 namespace app {
 
@@ -15,7 +14,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr long long kInt32Max = std::numeric_limits<std::int32_t>::max();
+// A state file is a few hundred bytes of flat keys and short lists.
+constexpr JsonLimits kLimits{64u << 10, 8};
+// The game counts on from these (one more each shop visit, one more each
+// packed kit), so what a file may set leaves them far from the int's end.
+constexpr long long kMostCounted = 1'000'000;
 
 using game::Order;
 
@@ -25,13 +28,14 @@ struct CounterKey {
   std::int32_t Order::*target;
   long long lo, hi;
 };
-// The packing and fridge counters reach 4 once their third item is in.
+// The packing and fridge counters reach 4 once their third item is in;
+// the game sets them back to 0 before it counts them up again.
 const CounterKey kCounters[] = {
     {"selBtn", &StartState::selBtn, &Order::product, 0, 4},
-    {"currentaddnumber", &StartState::currentaddnumber, &Order::rateOffers, 0, kInt32Max},
+    {"currentaddnumber", &StartState::currentaddnumber, &Order::rateOffers, 0, kMostCounted},
     {"kitPack", &StartState::kitPack, &Order::kitInBox, 0, 4},
     {"moldInFridge", &StartState::moldInFridge, &Order::fridgeSlot, 0, 4},
-    {"selUnlockCount", &StartState::selUnlockCount, &Order::productsPacked, 0, kInt32Max},
+    {"selUnlockCount", &StartState::selUnlockCount, &Order::productsPacked, 0, kMostCounted},
 };
 
 struct ListKey {
@@ -47,10 +51,7 @@ const ListKey kLists[] = {
 };
 constexpr std::size_t kMostColours = 3;
 
-std::string shown(const json& v) {
-  std::string s = v.dump();
-  return s.size() > 40 ? s.substr(0, 37) + "..." : s;
-}
+std::string shown(const json& v) { return shownJson(v); }
 
 std::string range(long long lo, long long hi) { return std::to_string(lo) + ".." + std::to_string(hi); }
 
@@ -99,9 +100,10 @@ class Reader {
     for (auto& l : kLists)
       if (l.name == k) return list(l, v);
     if (k == "colorSel") return colours(v);
-    return fail("unknown key \"" + k +
-                "\" (known: selBtn, moldNumber, colorSel, itemNmbr, currentaddnumber, kitPack, moldInFridge, "
-                "selUnlockCount)");
+    if (k == "shelf") return shelf(v);
+    return fail("unknown key " + shown(json(k)) +
+                " (known: selBtn, moldNumber, colorSel, itemNmbr, currentaddnumber, kitPack, moldInFridge, "
+                "selUnlockCount, shelf)");
   }
 
  private:
@@ -144,6 +146,26 @@ class Reader {
     return true;
   }
 
+  // The shelf's products, oldest first, as shelf.json holds them ("n" may
+  // be left out: they are numbered in list order).
+  bool shelf(const json& v) {
+    const std::string needs =
+        "a list of at most " + std::to_string(game::Shelf::kMaxEntries) +
+        " products {\"product\": 1..4, \"molds\": [three 1..9], \"colours\": [three \"#rrggbb\"]}";
+    if (!v.is_array() || v.size() > game::Shelf::kMaxEntries) return bad("shelf", needs, v);
+    std::vector<game::ShelfEntry> got;
+    for (auto& e : v) {
+      json entry = e;
+      if (entry.is_object() && !entry.contains("n")) entry["n"] = got.size() + 1;
+      game::ShelfEntry item;
+      std::string why;
+      if (!game::Shelf::parseEntry(entry, item, why)) return bad("shelf", needs + " (" + why + ")", e);
+      got.push_back(item);
+    }
+    out_.shelf = std::move(got);
+    return true;
+  }
+
   const std::string& src_;
   StartState& out_;
   std::string& err_;
@@ -157,12 +179,8 @@ std::string numbers(const std::vector<int>& v) {
 
 }  // namespace
 
-bool parseStartState(std::string_view text, const std::string& source, StartState& out, std::string& error) {
-  const json doc = json::parse(text, nullptr, false, true);
-  if (doc.is_discarded()) {
-    error = source + ": not valid JSON";
-    return false;
-  }
+namespace {
+bool mapStartState(const json& doc, const std::string& source, StartState& out, std::string& error) {
   if (!doc.is_object()) {
     error = source + ": needs a JSON object of state keys, got " + shown(doc);
     return false;
@@ -175,16 +193,20 @@ bool parseStartState(std::string_view text, const std::string& source, StartStat
   out = std::move(parsed);
   return true;
 }
+}  // namespace
+
+bool parseStartState(std::string_view text, const std::string& source, StartState& out, std::string& error) {
+  json doc;
+  return parseJsonInput(text, source, kLimits, doc, error) && mapStartState(doc, source, out, error);
+}
 
 bool loadStartState(const std::string& path, StartState& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the state file " + path;
+  json doc;
+  if (!readJsonInput(path, kLimits, doc, error)) {
+    error = "the state file " + error;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseStartState(text.str(), path, out, error);
+  return mapStartState(doc, path, out, error);
 }
 
 void applyStartState(const StartState& s) {
@@ -203,6 +225,10 @@ void applyStartState(const StartState& s) {
   if (s.colorSel) {
     order.colours = *s.colorSel;
     note("colorSel", std::to_string(s.colorSel->size()) + " colours");
+  }
+  if (s.shelf) {
+    game::Shelf::get().set(*s.shelf);
+    note("shelf", std::to_string(s.shelf->size()) + " products");
   }
   eng::logInfo("start state from " + s.source + ": " + (what.empty() ? "nothing set" : what));
 }

@@ -5,7 +5,8 @@
 //
 //   {"selBtn": 1, "moldNumber": [3, 1, 7], "colorSel": ["#e04070", [1, 0.8, 0.2]],
 //    "itemNmbr": [7, 12, 3, 1, 5], "kitPack": 0, "moldInFridge": 0,
-//    "selUnlockCount": 0, "currentaddnumber": 0}
+//    "selUnlockCount": 0, "currentaddnumber": 0,
+//    "shelf": [{"product": 1, "molds": [3, 1, 7], "colours": ["#e04070", "#ffd24a", "#6ad0ff"]}]}
 //
 // Every key is optional; what the file leaves out keeps its start value.
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "game/frame/shelf.h"
 
 namespace app {
 
@@ -23,6 +25,7 @@ struct StartState {
   std::optional<std::int32_t> selBtn, currentaddnumber, kitPack, moldInFridge, selUnlockCount;
   std::optional<std::vector<int>> moldNumber, itemNmbr;
   std::optional<std::vector<eng::Color>> colorSel;
+  std::optional<std::vector<game::ShelfEntry>> shelf;
 };
 
 // Refuses unknown keys, wrong types and values out of range with one line

@@ -6,6 +6,7 @@
 #include "app/frame_pacer.h"
 #include "app/frame_stats.h"
 #include "app/loops.h"
+#include "app/shot_file.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -91,7 +92,7 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
     pacer.setRefreshRate(render->refreshRate());
     pacer.waitForNextFrame();
   }
-  if (!opts.shot.empty()) eng::writeScreenshot(opts.shot);
+  if (!opts.shot.empty()) writeShot(opts.shot);
   if (measure && !stats.write(opts.frameStats)) eng::logError("frame stats not written to " + opts.frameStats);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "game/scenes/06_bottling/register_scene.h"
 #include "game/scenes/07_shop/register_scene.h"
 #include "game/scenes/08_checkout/register_scene.h"
+#include "game/scenes/09_shelf/register_scene.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void registerGame() {
   bottling::registerScene();
   shop::registerScene();
   checkout::registerScene();
+  shelf::registerScene();
   registerMenus();
 }
 

@@ -8,6 +8,7 @@ CW_PACKAGES=(
   libglm-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   fonts-dejavu-core clang-format python3
+  clang libclang-rt-14-dev
 )
 
 cw_install_missing() {

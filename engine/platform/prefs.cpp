@@ -10,17 +10,15 @@
 #endif
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/prefs_io.h"
 
 namespace eng {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 Prefs* g_prefs = nullptr;
@@ -65,74 +63,8 @@ Prefs::Prefs(std::string dir) {
 }
 
 namespace {
-// The game's own file is a few hundred bytes; anything near this is not ours.
-constexpr std::size_t kMaxFileBytes = 1u << 20;
 // Copies of damaged files kept side by side before we stop keeping more.
 constexpr int kMaxKeptCopies = 100;
-
-// Reads the whole file into text. False with the reason when it is missing
-// (missing set), not a regular file, too large or unreadable. The open never
-// blocks: a FIFO or a device put in the file's place is refused, not read.
-bool readPrefsFile(const std::string& path, std::string& text, bool& missing, std::string& why) {
-  missing = false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    missing = errno == ENOENT;
-    why = std::string("cannot open it: ") + std::strerror(errno);
-    return false;
-  }
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0;
-  if (!ok) why = std::string("cannot stat it: ") + std::strerror(errno);
-  if (ok && !S_ISREG(st.st_mode)) {
-    why = "not a regular file";
-    ok = false;
-  }
-  if (ok && static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
-    why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    ok = false;
-  }
-  // Read at most one byte past the cap, so a file that grows meanwhile is caught too.
-  std::string buf(ok ? kMaxFileBytes + 1 : 0, '\0');
-  std::size_t got = 0;
-  while (ok && got < buf.size()) {
-    ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      why = std::string("cannot read it: ") + std::strerror(errno);
-      ok = false;
-    }
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  if (ok && got > kMaxFileBytes) {
-    why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    ok = false;
-  }
-  ::close(fd);
-  if (ok) text.assign(buf.data(), got);
-  return ok;
-}
-
-// A flat object of 32-bit integers, or an exception saying what is wrong.
-std::map<std::string, std::int32_t, std::less<>> parsePrefs(const std::string& text) {
-  // Values sit at depth 1; refusing anything deeper while parsing keeps a
-  // deeply nested file from being built in memory at all.
-  json::parser_callback_t flat = [](int depth, json::parse_event_t, json&) {
-    if (depth > 1) throw std::runtime_error("nested deeper than one object of numbers");
-    return true;
-  };
-  json j = json::parse(text, flat);
-  if (!j.is_object()) throw std::runtime_error("not a JSON object");
-  std::map<std::string, std::int32_t, std::less<>> vals;
-  for (auto& [k, v] : j.items()) {
-    if (!v.is_number_integer()) throw std::runtime_error("value of \"" + k + "\" is not an integer");
-    auto n = v.get<long long>();
-    if (n < INT32_MIN || n > INT32_MAX) throw std::runtime_error("value of \"" + k + "\" is out of range");
-    vals[k] = static_cast<std::int32_t>(n);
-  }
-  return vals;
-}
 
 // Moves the file to the first free "<file>.corrupt", "<file>.corrupt.1", ...
 // without replacing an older copy. Returns the name used, or empty with the
@@ -162,16 +94,22 @@ std::string keepAside(const std::string& path, std::string& why) {
 
 void Prefs::load() {
   std::string text, why;
-  bool missing = false;
-  if (readPrefsFile(path_, text, missing, why)) {
-    try {
-      values_ = parsePrefs(text);
+  switch (prefs_io::readFile(path_, text, why)) {
+    case prefs_io::Read::Missing:
+      return;  // no file yet: a first run
+    case prefs_io::Read::Unreadable:
+      // Nothing says the file is damaged: it stays as it is, and this run
+      // keeps what it changes in memory only.
+      readOnly_ = true;
+      Log::get().error("prefs file " + path_ + " cannot be read (" + why +
+                       "); left as it is, starting with empty prefs that this run does not save");
       return;
-    } catch (const std::exception& e) {
-      why = e.what();
-    }
+    case prefs_io::Read::Ok:
+      if (prefs_io::parse(text, values_, why)) return;
+      break;
+    case prefs_io::Read::Damaged:
+      break;
   }
-  if (missing) return;  // no file yet: a first run
   std::string keptWhy;
   const std::string aside = keepAside(path_, keptWhy);
   const std::string kept =
@@ -179,16 +117,38 @@ void Prefs::load() {
   Log::get().error("prefs file " + path_ + " is unreadable (" + why + "); " + kept + ", starting with empty prefs");
 }
 
+namespace {
+// A temporary file of our own next to the prefs file: created new (never an
+// existing file, never through a link), with a name no other save uses.
+int createTemp(const std::string& path, std::string& tmp) {
+  static unsigned counter = 0;
+  for (int tries = 0; tries < 100; ++tries) {
+    tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+}  // namespace
+
 bool Prefs::save() {
-  if (path_.empty()) return true;
-  json j = json::object();
-  for (auto& [k, v] : values_) j[k] = v;
-  const std::string data = j.dump(1) + "\n";
-  const std::string tmp = path_ + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (path_.empty() || readOnly_) return true;
+  const std::string data = prefs_io::serialise(values_);
+  if (data.size() > prefs_io::kMaxFileBytes) {
+    // A load would refuse it and lose every key: the file on disk stays.
+    if (saveOk_)
+      Log::get().error("prefs not saved to " + path_ + ": " + std::to_string(data.size()) +
+                       " bytes, over the limit of " + std::to_string(prefs_io::kMaxFileBytes));
+    saveOk_ = false;
+    return false;
+  }
+  std::string tmp;
+  const int fd = createTemp(path_, tmp);
   bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-  if (fd >= 0) ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tmp.c_str(), path_.c_str()) == 0;
+  int err = errno;
+  if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, err = errno;
+  if (ok && ::rename(tmp.c_str(), path_.c_str()) != 0) ok = false, err = errno;
+  if (!ok && fd >= 0) ::unlink(tmp.c_str());
   if (ok) {
     // Make the rename itself durable.
     std::string dir = fs::path(path_).parent_path().string();
@@ -205,7 +165,7 @@ bool Prefs::save() {
     });
 #endif
   }
-  if (!ok && saveOk_) Log::get().error("prefs not saved to " + path_ + ": " + std::strerror(errno));
+  if (!ok && saveOk_) Log::get().error("prefs not saved to " + path_ + ": " + std::strerror(err));
   saveOk_ = ok;
   return ok;
 }

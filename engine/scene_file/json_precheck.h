@@ -3,7 +3,8 @@
 // nesting deeper than a bound (before anything walks the document
 // recursively) and any error of the library, with the line and column of
 // errors that the library reports without them (a number beyond a double's
-// range). The text is then parsed for real only when it passed.
+// range) or a NUL byte (the library would stop there and ignore the rest).
+// The text is then parsed for real only when it passed.
 #include <string>
 #include <string_view>
 

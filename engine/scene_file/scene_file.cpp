@@ -1,10 +1,7 @@
 #include "engine/scene_file/scene_file.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/audio/register.h"
 #include "engine/core/engine.h"
@@ -12,6 +9,7 @@
 #include "engine/physics/register.h"
 #include "engine/platform/texts.h"
 #include "engine/render/register.h"
+#include "engine/scene_file/input_file.h"
 #include "engine/scene_file/json_precheck.h"
 #include "engine/scene_file/scene_values.h"
 #include "engine/ui/register.h"
@@ -96,33 +94,43 @@ class Parser {
     auto it = doc_.find("objects");
     if (it == doc_.end() || !it->is_array()) fail("", "", "\"objects\" must be a list of objects");
     std::vector<ObjectSpec> roots;
-    for (auto& o : *it) roots.push_back(object(o, "", 1));
-    for (auto& [ref, where] : refs_)
+    for (std::size_t i = 0; i < it->size(); ++i)
+      roots.push_back(object((*it)[i], "", "objects[" + std::to_string(i) + "]", 1));
+    for (auto& r : roots) noteCameras(r);
+    for (auto& [ref, where] : refs_) {
       if (!resolvable(ref)) fail(where.first, where.second, "refers to nothing: \"" + ref + "\"");
+      // Components that hold an object show, hide or move it: pointed at the
+      // camera (or what holds it), the run would go on with a black screen.
+      if (holdsCamera(ref))
+        fail(where.first, where.second,
+             "refers to \"" + ref + "\", which holds the camera (the scene would lose its view)");
+    }
     return roots;
   }
 
   [[noreturn]] void fail(const std::string& path, const std::string& field, const std::string& what) {
     std::string m = file_;
     if (!path.empty()) m += ": object \"" + path + "\"";
-    if (!field.empty()) m += ", " + field;
+    if (!field.empty()) m += (path.empty() ? ": " : ", ") + field;
     m += ": " + what;
     throw Refusal{m};
   }
 
  private:
-  ObjectSpec object(const json& j, const std::string& parentPath, int depth) {
-    if (!j.is_object()) fail(parentPath, "", "an object entry must be a JSON object, got " + dumpShort(j));
+  // place: where the entry sits, "objects[3]" or "children[0]" of parentPath.
+  ObjectSpec object(const json& j, const std::string& parentPath, const std::string& place, int depth) {
+    if (!j.is_object()) fail(parentPath, place, "an object entry must be a JSON object, got " + dumpShort(j));
     if (depth > kMaxChildDepth)
-      fail(parentPath, "", "children nested deeper than " + std::to_string(kMaxChildDepth) + " levels");
+      fail(parentPath, place, "children nested deeper than " + std::to_string(kMaxChildDepth) + " levels");
     ObjectSpec o;
     auto name = j.find("name");
     if (name == j.end() || !name->is_string() || name->get<std::string>().empty())
-      fail(parentPath, "", "an object needs a non-empty \"name\"");
+      fail(parentPath, place, "an object needs a non-empty \"name\"");
     o.name = name->get<std::string>();
     o.path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
     paths_.insert(o.path);
     names_.insert(o.name);
+    firstOfName_.emplace(o.name, o.path);
     for (auto& [k, v] : j.items()) {
       const std::string field = "key \"" + k + "\"";
       if (k == "name") continue;
@@ -151,7 +159,8 @@ class Parser {
         for (auto& c : v) o.components.push_back(component(c, o.path));
       } else if (k == "children") {
         if (!v.is_array()) fail(o.path, field, "expected a list of objects");
-        for (auto& c : v) o.children.push_back(object(c, o.path, depth + 1));
+        for (std::size_t i = 0; i < v.size(); ++i)
+          o.children.push_back(object(v[i], o.path, "children[" + std::to_string(i) + "]", depth + 1));
       } else {
         fail(o.path, field,
              "unknown key (expected name, tag, active, survive, position, rotation, scale, "
@@ -204,9 +213,24 @@ class Parser {
     return names_.count(ref) > 0;
   }
 
+  // Marks every object that is, or holds, one with a camera; true if o does.
+  bool noteCameras(const ObjectSpec& o) {
+    bool has = false;
+    for (auto& c : o.components) has = has || c.entry->info->name == "Camera";
+    for (auto& ch : o.children) has = noteCameras(ch) || has;
+    if (has) cameraPaths_.insert(o.path);
+    return has;
+  }
+  bool holdsCamera(const std::string& ref) const {
+    if (ref.find('/') != std::string::npos) return cameraPaths_.count(ref) > 0;
+    auto it = firstOfName_.find(ref);
+    return it != firstOfName_.end() && cameraPaths_.count(it->second) > 0;
+  }
+
   std::string file_;
   json doc_;
-  std::set<std::string> paths_, names_;
+  std::set<std::string> paths_, names_, cameraPaths_;
+  std::map<std::string, std::string> firstOfName_;  // the path a bare "@Name" refers to
   std::vector<std::pair<std::string, std::pair<std::string, std::string>>> refs_;
 };
 
@@ -330,18 +354,12 @@ class Builder {
 
 // Far above any scene we write; a larger file (or a device or pipe under a
 // scene's name) is not read into memory.
-constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
+constexpr std::size_t kMaxFileBytes = 8u << 20;
 
-bool readFile(const std::string& path, std::string& out) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxFileBytes || ec)
-    return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
+bool readFile(const std::string& path, std::string& out, std::string& why) {
+  const InputRead r = readInputFile(path, kMaxFileBytes, out);
+  why = r.why;
+  return static_cast<bool>(r);
 }
 
 }  // namespace
@@ -377,9 +395,9 @@ bool loadSceneText(Engine& engine, std::string_view text, const std::string& fil
 }
 
 bool loadSceneFile(Engine& engine, const std::string& path, std::string& error) {
-  std::string text;
-  if (!readFile(path, text)) {
-    error = path + ": cannot read the scene file (missing, not a regular file or over 8 MB)";
+  std::string text, why;
+  if (!readFile(path, text, why)) {
+    error = path + ": cannot read the scene file (" + why + ")";
     return false;
   }
   return loadSceneText(engine, text, path, error);
@@ -387,9 +405,9 @@ bool loadSceneFile(Engine& engine, const std::string& path, std::string& error) 
 
 bool installScenes(Engine& engine, const std::string& scenesDir, std::string& error) {
   const std::string listPath = scenesDir + "/build_list.json";
-  std::string text;
-  if (!readFile(listPath, text)) {
-    error = listPath + ": cannot read the build list";
+  std::string text, why;
+  if (!readFile(listPath, text, why)) {
+    error = listPath + ": cannot read the build list (" + why + ")";
     return false;
   }
   std::vector<std::string> paths;

@@ -20,7 +20,7 @@ glm::vec4 currentView() {
 
 // Text centred vertically on `at` (local canvas pixels), aligned by pivot.
 void drawText(DrawContext& ctx, const UIElement& e, const std::string& text, float fontSize, float pivotX, glm::vec2 at,
-              const Color& c) {
+              const Color& c, float maxWidth = 0) {
   if (text.empty() || c.a <= 0) return;
   const glm::vec4 view = ctx.view();
   // Pixel size on screen: the canvas scale times the canvas font size.
@@ -30,7 +30,8 @@ void drawText(DrawContext& ctx, const UIElement& e, const std::string& text, flo
   SDL_Texture* tex = ctx.text(text, px, w, h);
   if (!tex || px <= 0) return;
   const float k = fontSize / static_cast<float>(px);  // canvas pixels per texture pixel
-  const glm::vec2 size = glm::vec2(w, h) * k;
+  glm::vec2 size = glm::vec2(w, h) * k;
+  if (maxWidth > 0 && size.x > maxWidth) size *= maxWidth / size.x;  // shrunk whole, so it keeps its shape
   const glm::vec2 o = at - glm::vec2(pivotX, 0.5f) * size;
   const glm::vec2 p[4] = {e.toScreen(o, view), e.toScreen(o + glm::vec2(size.x, 0), view), e.toScreen(o + size, view),
                           e.toScreen(o + glm::vec2(0, size.y), view)};
@@ -84,7 +85,7 @@ glm::vec2 UIElement::fromScreen(glm::vec2 s, const glm::vec4& view) const {
 
 void UIText::draw(DrawContext& ctx) {
   if (!canvasShown()) return;
-  drawText(ctx, *this, text, fontSize, alignmentPivot(alignment), {0, 0}, color);
+  drawText(ctx, *this, text, fontSize, alignmentPivot(alignment), {0, 0}, color, maxWidth);
 }
 
 bool UIButton::contains(glm::vec2 screen) const {

@@ -61,12 +61,16 @@ class UIText : public Behaviour<UIText, UIElement> {
         .field("color", &UIText::color)
         .field("fontSize", &UIText::fontSize, Bounds::above(0, 1000))
         .field("alignment", &UIText::alignment)
+        .field("maxWidth", &UIText::maxWidth, Bounds::from(0, 100000))
         .message("SetText", &UIText::setText);
   }
   std::string text;
   Color color = Color::bytes(0x4a, 0x2c, 0x5a);
   float fontSize = 40.0f;  // canvas pixels
   std::string alignment = "center";
+  // Canvas pixels the text may take across; a longer text is drawn smaller
+  // to fit (0: no limit).
+  float maxWidth = 0.0f;
 
   void setText(const std::string& t) { text = t; }
   void draw(DrawContext& ctx) override;

@@ -17,6 +17,7 @@ enum SceneIndex : int {
   kSceneNailPolish = 6,
   kSceneShop = 7,
   kSceneCheckout = 8,
+  kSceneShelf = 9,  // the child's shelf, opened from the selection
 };
 
 // Products as kept in Order::product.

@@ -51,6 +51,10 @@ void HomeButton::update() { show(!covered()); }
 
 void HomeButton::goHome() {
   if (covered()) return;  // a press begun just before a cover came up
+  if (eng::currentScene() == game::kSceneShelf) {
+    eng::loadScene(game::kSceneSelection);  // as the shelf's back key: nothing is lost
+    return;
+  }
   if (eng::currentScene() < game::kSceneMixingLab) {
     eng::loadScene(game::kSceneMainMenu);  // as the selection's back key
     return;

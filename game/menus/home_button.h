@@ -1,6 +1,7 @@
 #pragma once
 // The way home without a keyboard: a round button with a house. On the
-// selection screen it does what the back key does there (the main menu);
+// selection screen it does what the back key does there (the main menu), on
+// the shelf screen too (back to the selection);
 // in the later scenes (2 and on) it first asks a picture-only "leave?"
 // question (LeaveQuestion), so a stray tap costs nothing. It is hidden, and
 // takes no press, while a full-screen ad, the rate popup, its own question or

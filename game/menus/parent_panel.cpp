@@ -12,6 +12,7 @@
 #include "engine/render/text_mesh.h"
 #include "game/ads/mob_ads_network.h"
 #include "game/frame/game_rules.h"
+#include "game/frame/shelf.h"
 #include "game/frame/sound/sound_settings.h"
 #include "game/frame/tap_button.h"
 #include "game/menus/language_chooser.h"
@@ -86,6 +87,8 @@ void ParentPanel::describe(eng::ClassBuilder<ParentPanel>& b) {
       .message("hidePrivacy", &ParentPanel::hidePrivacy)
       .message("startOver", &ParentPanel::startOver)
       .message("startOverConfirm", &ParentPanel::startOverConfirm)
+      .message("keepShelf", &ParentPanel::keepShelf)
+      .message("clearShelf", &ParentPanel::clearShelf)
       .message("closePanel", &ParentPanel::closePanel)
       .message("showLanguages", &ParentPanel::showLanguages)
       .message("textsChanged", &ParentPanel::textsChanged);
@@ -112,6 +115,13 @@ eng::GameObject& ParentPanel::build() {
   choice("startOverConfirm", c, p, {-2.45f, -2.1f, -0.1f}, 1.0f, "parent.startOverYes", "startOverConfirm", o)
       .setActive(false);
 
+  // After the products are locked: whether the shelf of made products goes too.
+  label("shelfAsk", c, "parent.shelfAsk", 3.8f, 0.24f, {-2.45f, -1.45f, -0.05f}, o).gameObject().setActive(false);
+  button("shelfKeep", c, p, "parent/shelf_keep", {-3.3f, -2.15f, -0.1f}, 0.6f, {2.2f, 1.5f}, "keepShelf", o)
+      .setActive(false);
+  button("shelfClear", c, p, "parent/shelf_clear", {-1.6f, -2.15f, -0.1f}, 0.6f, {2.2f, 1.5f}, "clearShelf", o)
+      .setActive(false);
+
   label("consentQuestion", c, "parent.adsQuestion", 3.85f, 0.24f, {0.3f, 1.45f, -0.05f}, o, "left");
   label("consentNow", c, "parent.answerNone", 3.85f, 0.2f, {0.3f, 1.0f, -0.05f}, o, "left");
   choice("consentYes", c, p, {1.25f, 0.2f, -0.1f}, 0.6f, "parent.yes", "consentYes", o);
@@ -124,7 +134,7 @@ eng::GameObject& ParentPanel::build() {
   eng::GameObject& t = part("parentPrivacyText", &p, "menus/details_card", kOrder + 10, {0, -0.25f, -0.3f});
   t.addComponent<eng::BoxCollider>().size = {9.0f, 5.8f, 0.2f};
   label("parentPrivacyTitle", t, "parent.privacyTitle", 8.0f, 0.32f, {0, 2.3f, -0.05f}, kOrder + 11);
-  eng::TextMesh& body = label("parentPrivacyLine1", t, "", 8.2f, 0.19f, {-4.1f, 1.75f, -0.05f}, kOrder + 11, "left");
+  eng::TextMesh& body = label("parentPrivacyLine1", t, "", 8.2f, 0.18f, {-4.1f, 1.75f, -0.05f}, kOrder + 11, "left");
   body.wrapWidth = 8.2f;
   body.lineSpacing = 1.4f;
   auto* bodyText = body.gameObject().getComponent<eng::LocalText>();
@@ -219,6 +229,23 @@ void ParentPanel::startOverConfirm() {
   eng::GameObject& c = *child(gameObject(), "parentCard");
   child(c, "startOverAsk")->setActive(false);
   child(c, "startOverConfirm")->setActive(false);
+  showShelfQuestion(!game::Shelf::get().entries().empty());
+}
+
+void ParentPanel::showShelfQuestion(bool on) {
+  eng::GameObject& c = *child(gameObject(), "parentCard");
+  for (const char* name : {"shelfAsk", "shelfKeep", "shelfClear"}) child(c, name)->setActive(on);
+}
+
+void ParentPanel::keepShelf() {
+  showShelfQuestion(false);
+  eng::logInfo("start over: the shelf is kept");
+}
+
+void ParentPanel::clearShelf() {
+  game::Shelf::get().clear();
+  showShelfQuestion(false);
+  eng::logInfo("start over: the shelf is emptied");
 }
 
 void ParentPanel::showLanguages() { child(gameObject(), "languageChooser")->setActive(true); }
@@ -234,6 +261,7 @@ void ParentPanel::closePanel() {
   eng::GameObject& c = *child(gameObject(), "parentCard");
   child(c, "startOverAsk")->setActive(false);
   child(c, "startOverConfirm")->setActive(false);
+  showShelfQuestion(false);
   gameObject().setActive(false);
   holdKeys(false);
   eng::logInfo("parent panel closed");

@@ -2,9 +2,10 @@
 // The parent panel, behind the parental gate: music and sound effects
 // switches, the ads consent (the answer on record is ringed; a change writes
 // "ConsentSet" and tells the ad manager), the privacy text, "start over",
-// which locks the products again after a second confirmation, and the
-// language of the grown-ups' texts (a chooser of every language, each named
-// in itself; the choice is saved and shown at once). Built in code
+// which locks the products again after a second confirmation and asks
+// whether the child's shelf is emptied too, and the language of the
+// grown-ups' texts (a chooser of every language, each named in itself; the
+// choice is saved and shown at once). Built in code
 // by the parent corner, like the home button's question; it sits in front of
 // the menu, behind the banner and the ads, and a cover behind it takes every
 // press meant for the menu; the back key does not reach the menu meanwhile
@@ -12,9 +13,11 @@
 //
 // Objects: "parentPanel" with "musicSwitch", "effectsSwitch", "consentYes",
 // "consentNo", "parentPrivacy", "startOver", "startOverConfirm" (shown after
-// "startOver"), "languageSwitch", "parentClose", the privacy card
-// "parentPrivacyText" with its "parentPrivacyOk", and the language chooser
-// "languageChooser" with a button "language CODE" per language.
+// "startOver"), then, when the shelf holds products, "shelfAsk" with the
+// picture answers "shelfKeep" and "shelfClear"; "languageSwitch",
+// "parentClose", the privacy card "parentPrivacyText" with its
+// "parentPrivacyOk", and the language chooser "languageChooser" with a button
+// "language CODE" per language.
 #include "engine/core/component.h"
 
 class ParentPanel : public eng::Behaviour<ParentPanel> {
@@ -33,6 +36,9 @@ class ParentPanel : public eng::Behaviour<ParentPanel> {
   void hidePrivacy();
   void startOver();
   void startOverConfirm();
+  // Asked after startOverConfirm when the shelf holds products.
+  void keepShelf();
+  void clearShelf();
   void closePanel();
   void showLanguages();
   // After a switch of language: every text anew.
@@ -42,6 +48,7 @@ class ParentPanel : public eng::Behaviour<ParentPanel> {
  private:
   void holdKeys(bool on);
   void setConsent(int value);
+  void showShelfQuestion(bool on);
   void refresh();
 
   bool holding_ = false;

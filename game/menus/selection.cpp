@@ -26,7 +26,8 @@ void ProductSelection::describe(eng::ClassBuilder<ProductSelection>& b) {
       .field("Obj", &ProductSelection::Obj)
       .field("backCheck", &ProductSelection::backCheck)
       .field("adCalled", &ProductSelection::adCalled)
-      .message("tapSel", &ProductSelection::tapSel);
+      .message("tapSel", &ProductSelection::tapSel)
+      .message("openShelf", &ProductSelection::openShelf);
 }
 
 void ProductSelection::start() {
@@ -72,4 +73,9 @@ void ProductSelection::tapSel(int num) {
   game::Order::get().product = num;
   if (auto* ads = game::adManager()) ads->HideBanner();
   eng::loadScene(game::kSceneMixingLab);
+}
+
+void ProductSelection::openShelf() {
+  if (auto* ads = game::adManager()) ads->HideBanner();
+  eng::loadScene(game::kSceneShelf);
 }

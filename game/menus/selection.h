@@ -1,7 +1,7 @@
 #pragma once
 // The product selection screen: opens with the loading bar, shows which
 // products the saved level keys make available, records the tapped product
-// and starts the mixing lab. The back key returns to the main menu once the
+// and starts the mixing lab; a picture button opens the child's shelf. The back key returns to the main menu once the
 // loading bar has finished.
 #include <cstdint>
 
@@ -24,4 +24,6 @@ class ProductSelection : public eng::Behaviour<ProductSelection> {
   void update() override;
 
   void tapSel(int num);
+  // The shelf button: the child's own products (scene 9).
+  void openShelf();
 };

@@ -45,6 +45,7 @@ const SceneRoad kRoads[] = {
     {"6_nail_polish.json", "bottling_wide_first"},
     {"7_shop.json", "shop_fill_cart"},
     {"8_checkout.json", "checkout_home"},
+    {"9_shelf.json", "shelf_browse"},
 };
 void PrintTo(const SceneRoad& r, std::ostream* os) { *os << r.file; }
 
@@ -56,6 +57,7 @@ const std::pair<const char*, const char*> kLoadedByCode[] = {
     {"s2_MoldColors/Kits/Placing in Boxes/", "4_packing.json"},
     {"s2_MoldColors/", "3_mold_colouring.json"},
     {"8 Cosmetics Shop/AllItems/", "8_checkout.json"},
+    {"shelf/board", "9_shelf.json"},
 };
 
 std::string readText(const fs::path& p) {

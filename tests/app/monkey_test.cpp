@@ -66,6 +66,7 @@ const SceneStarts kScenes[] = {
     {"bottling", 6, {{"bottling_wide_first", kEarned}}},
     {"shop", 7, {{"nail_polish_shop", kEarned}}},
     {"checkout", 8, {{"five_items", kEarned}}},
+    {"shelf", 9, {{nullptr, kEarned}, {"shelf_fourteen", kEarned}}},
 };
 
 // gtest names a run by it, instead of printing the bytes.

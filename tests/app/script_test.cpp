@@ -251,6 +251,9 @@ TEST_F(Runner, AFailingCommandStopsTheRunWithItsLine) {
       // Game time standing still (a full-screen ad) must not stall the script or the run.
       {"tap \"Pause\"\nwait-log \"never\" timeout 0.5\n", "script:2: wait-log \"never\" timeout 0.5: no log line"},
       {"tap \"Pause\"\nwait 5\n", "script:2: wait 5: the run reached --max-seconds 2"},
+      // The PNG writer's stream keeps a full disk to itself; the shot must not.
+      {"shot \"/dev/full\"\n", "screenshot /dev/full not written: No space left on device"},
+      {"shot \"/nonexistent/dir/a.png\"\n", "script:1: shot \"/nonexistent/dir/a.png\": the screenshot could not"},
   };
   for (const Case& c : cases) {
     log.clear();
@@ -354,6 +357,16 @@ TEST_F(Runner, ExpectColourComparesTheTintWithinOneHundredth) {
 
 TEST_F(Runner, ABadScriptOrOptionIsStatusTwo) {
   EXPECT_EQ(run("wait 1\nhold \"A\"\n"), 2);
+  // Too large to be a script of ours: refused before anything is parsed.
+  EXPECT_EQ(run(std::string(300 << 10, '\n') + "wait 1\n"), 2);
+  app::Script big;
+  std::string why;
+  EXPECT_FALSE(app::loadScript((dir / "test.play").string(), big, why));
+  EXPECT_NE(why.find("(over the size limit of 256 KB)"), std::string::npos) << why;
+  std::string many;
+  for (int i = 0; i < 10001; ++i) many += "wait 0\n";
+  EXPECT_FALSE(app::parseScript(many, big, why));
+  EXPECT_EQ(why, "script:10001: more than 10000 commands");
   app::Options o;
   std::string err;
   EXPECT_FALSE(app::parseOptions({"--scene", "nine"}, o, err));

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/app.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -26,7 +29,7 @@ TEST(StartState, ReadsEveryKey) {
   std::string err;
   ASSERT_TRUE(app::parseStartState(R"({"selBtn": 4, "moldNumber": [3, 1, 9], "itemNmbr": [0, 7, 12, 99, 5],
       "colorSel": ["#ff8000", [0, 0.5, 1], [1, 1, 1, 0.25]], // a comment is allowed
-      "currentaddnumber": 2147483647, "kitPack": 4, "moldInFridge": 0, "selUnlockCount": 3})",
+      "currentaddnumber": 1000000, "kitPack": 4, "moldInFridge": 0, "selUnlockCount": 3})",
                                    "s.json", s, err))
       << err;
   EXPECT_EQ(s.selBtn, 4);
@@ -34,7 +37,7 @@ TEST(StartState, ReadsEveryKey) {
   EXPECT_EQ(s.itemNmbr, (std::vector<int>{0, 7, 12, 99, 5}));
   ASSERT_TRUE(s.colorSel);
   EXPECT_EQ(*s.colorSel, (std::vector<eng::Color>{eng::Color::bytes(255, 128, 0), {0, 0.5f, 1, 1}, {1, 1, 1, 0.25f}}));
-  EXPECT_EQ(s.currentaddnumber, 2147483647);
+  EXPECT_EQ(s.currentaddnumber, 1000000);
   EXPECT_EQ(s.kitPack, 4);
   EXPECT_EQ(s.moldInFridge, 0);
   EXPECT_EQ(s.selUnlockCount, 3);
@@ -51,7 +54,9 @@ TEST(StartState, RefusesWithTheFileAndTheKey) {
       {R"({"selBtn": 1.5})", "key \"selBtn\": needs a whole number 0..4, got 1.5"},
       {R"({"selBtn": 5})", "key \"selBtn\": needs a whole number 0..4, got 5"},
       {R"({"kitPack": -1})", "key \"kitPack\": needs a whole number 0..4, got -1"},
-      {R"({"currentaddnumber": 2147483648})", "key \"currentaddnumber\": needs a whole number 0..2147483647"},
+      // The game counts on from these: the int's end is out of reach.
+      {R"({"currentaddnumber": 2147483647})", "key \"currentaddnumber\": needs a whole number 0..1000000"},
+      {R"({"selUnlockCount": 2147483647})", "key \"selUnlockCount\": needs a whole number 0..1000000"},
       {R"({"selUnlockCount": 18446744073709551615})", "key \"selUnlockCount\": needs a whole number"},
       {R"({"moldNumber": 3})", "key \"moldNumber\": needs a list of at most 3 whole numbers 1..9, got 3"},
       {R"({"moldNumber": [1, 0]})", "key \"moldNumber\": needs a list of at most 3 whole numbers 1..9, got 0"},
@@ -72,6 +77,44 @@ TEST(StartState, RefusesWithTheFileAndTheKey) {
     EXPECT_NE(err.find(what), std::string::npos) << text << "\n  got: " << err;
     EXPECT_EQ(s.selBtn, 2) << "a refused file leaves nothing half read: " << text;
   }
+}
+
+// Files that are no state file: each is refused at once with one line, in
+// bounded memory (no read of a device without end, no wait on a FIFO, no
+// recursion over deep nesting when the refusal quotes the value).
+TEST(StartState, HostileFilesAreRefusedAtOnce) {
+  const fs::path dir = fs::temp_directory_path() / ("cw_state_hostile_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path fifo = dir / "fifo.json", deep = dir / "deep.json", deepKey = dir / "deep_key.json",
+                 big = dir / "big.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(deep) << std::string(20000, '[') << std::string(20000, ']');
+  std::ofstream(deepKey) << R"({"selBtn": [[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]], "x": )" << std::string(20000, '{');
+  std::ofstream(big) << "{}" << std::string(64 << 10, ' ');
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/zero", "the state file /dev/zero: cannot read it (not a regular file)"},
+      {fifo.string(), "the state file " + fifo.string() + ": cannot read it (not a regular file)"},
+      {(dir / "none.json").string(), "cannot read it (missing)"},
+      {big.string(), "cannot read it (over the size limit of 64 KB)"},
+      {deep.string(), ": not valid JSON (line 1, column 9: lists and objects nested deeper than 8 levels)"},
+      {deepKey.string(), "nested deeper than 8 levels"},
+  };
+  for (auto& [path, what] : cases) {
+    app::StartState s;
+    std::string err;
+    ::alarm(20);  // a read that blocks ends the test program instead of hanging it
+    EXPECT_FALSE(app::loadStartState(path, s, err)) << path;
+    ::alarm(0);
+    EXPECT_NE(err.find(what), std::string::npos) << path << "\n  got: " << err;
+    EXPECT_LT(err.size(), 300u) << err;
+  }
+  // Within the depth limit, a refused value is quoted short, not printed whole.
+  app::StartState s;
+  std::string err;
+  EXPECT_FALSE(app::parseStartState(R"({"selBtn": [[[[1, 2, 3]]], {"a": [1]}, "text"]})", "s.json", s, err));
+  EXPECT_EQ(err, "s.json: key \"selBtn\": needs a whole number 0..4, got [[...],{...},\"text\"]");
+  fs::remove_all(dir);
 }
 
 // Logs the game state when it wakes, as a later scene's controller would read it.

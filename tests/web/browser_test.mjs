@@ -134,13 +134,13 @@ try {
   // The panel slides in first; a tap while it moves may meet the other button.
   await page.waitForTimeout(6000);
   let prefs = '';
-  for (let i = 0; i < 20 && !/"ConsentSet": 0/.test(prefs); i++) {
+  for (let i = 0; i < 20 && !/"ConsentSet":\s*0/.test(prefs); i++) {
     await page.waitForTimeout(500);
     await page.touchscreen.tap(837, 585);
     prefs = await saved();
   }
   if (process.env.CW_WEB_KEEP) await page.screenshot({ path: path.join(process.env.CW_WEB_KEEP, 'touch.png') });
-  check(/"ConsentSet": 0/.test(prefs), 'a touch answers the first question', `saved: ${(prefs || 'nothing').replace(/\s+/g, ' ')}`);
+  check(/"ConsentSet":\s*0/.test(prefs), 'a touch answers the first question', `saved: ${(prefs || 'nothing').replace(/\s+/g, ' ')}`);
 
   // The browser's languages choose the grown-ups' texts and the page's own messages.
   const german = await browser.context.newPage();

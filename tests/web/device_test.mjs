@@ -98,7 +98,7 @@ const saved = (page) => page.evaluate((f) => {
 async function answerNo(page) {
   await page.waitForTimeout(6000);
   let prefs = '';
-  for (let i = 0; i < 20 && !/"ConsentSet": 0/.test(prefs); i++) {
+  for (let i = 0; i < 20 && !/"ConsentSet":\s*0/.test(prefs); i++) {
     const p = await canvasPoint(page, ...NO);
     await page.touchscreen.tap(p.x, p.y);
     await page.waitForTimeout(400);
@@ -147,7 +147,7 @@ async function deviceRun(device, ratio, { software = false, tap = false, sound =
     }
     if (tap) {
       const prefs = await answerNo(page);
-      check(/"ConsentSet": 0/.test(prefs), `${name}: a tap on "No" answers the first question`,
+      check(/"ConsentSet":\s*0/.test(prefs), `${name}: a tap on "No" answers the first question`,
             `saved: ${(prefs || 'nothing').replace(/\s+/g, ' ')}`);
     }
   } catch (e) {
@@ -182,7 +182,7 @@ async function secondFinger() {
     await touch('touchEnd', []);
     await page.waitForTimeout(1000);
     const prefs = await saved(page);
-    check(/"ConsentSet": 0/.test(prefs), 'a second finger answers while a first one rests on the screen',
+    check(/"ConsentSet":\s*0/.test(prefs), 'a second finger answers while a first one rests on the screen',
           `saved: ${(prefs || 'nothing').replace(/\s+/g, ' ')}`);
   } catch (e) {
     check(false, 'a second finger while a first rests', e.message.split('\n')[0]);

@@ -9,10 +9,10 @@ a fresh run.
 """
 import argparse
 
-from . import bottling, checkout, colouring, common, fridge, menus, mixing, parent, shop, ui
+from . import bottling, checkout, colouring, common, fridge, menus, mixing, parent, shelf, shop, ui
 
 # Order matters only where two generators write the same file: none do.
-GENERATORS = [ui, menus, parent, mixing, colouring, fridge, bottling, shop, checkout]
+GENERATORS = [ui, menus, parent, mixing, colouring, fridge, bottling, shop, checkout, shelf]
 
 
 def main():

@@ -12,13 +12,13 @@ s3_Packing/:
       and the front.
   front1 .. front4   4.0 x 3.2, the same canvas: the box's front panel, whose
       top edge is local y -0.1 (transparent above).
-  pack1 .. pack3   1.3 x 1.3 the packs: little cartons with a heart, a star
-      and a flower gem (pink, mint, butter).
+  pack1 .. pack3   1.3 x 1.3 the packs: little cartons (pink, mint, butter)
+      with an empty round label 0.13 below the middle, where the scene shows
+      the mold the child made.
 s2_MoldColors/Kits/Placing in Boxes/closedbox   4.0 x 3.2, the canvas of the
   fronts: the whole box shut with a ribbon and bow, covering the box, its
   inside and the packs when it replaces a front.
 """
-import math
 
 from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, THIN, darker, lighter, motif, shine, svg, vgrad
 
@@ -33,7 +33,7 @@ KITS = {
     3: ("#d9c1ff", "#bc9aee", "star"),
     4: (lighter(SKY, 0.3), "#6fbff0", "drop"),
 }
-PACKS = [(PINK, "heart"), (MINT, "star"), (BUTTER, "flower")]
+PACKS = [PINK, MINT, BUTTER]
 
 
 def box_back(p):
@@ -74,25 +74,13 @@ def closed_box():
     svg(CLOSED, W, H, "".join(body), defs)
 
 
-def flower(x, y, r, colour):
-    out = ""
-    for i in range(5):
-        a = -math.pi / 2 + i * 2 * math.pi / 5
-        out += '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" %s/>\n' % (
-            x + r * 0.62 * math.cos(a), y + r * 0.62 * math.sin(a), r * 0.48, colour, THIN)
-    return out + '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#ffffff" %s/>\n' % (x, y, r * 0.36, THIN)
-
-
 def pack(k):
-    colour, kind = PACKS[k - 1]
+    colour = PACKS[k - 1]
     body = ['<rect x="10" y="14" width="110" height="106" rx="24" fill="url(#g)" %s/>\n' % OUT,
             '<rect x="10" y="14" width="110" height="28" rx="14" fill="%s" opacity="0.6"/>\n' % lighter(colour, 0.5),
             shine(22, 20, 54, 8, 0.8),
-            '<circle cx="65" cy="78" r="32" fill="#ffffff" %s/>\n' % THIN]
-    if kind == "flower":
-        body.append(flower(65, 78, 26, darker(colour, 0.15)))
-    else:
-        body.append(motif(kind, 65, 80, 20, darker(colour, 0.15), THIN))
+            # An empty label: the scene lays the child's mold on it, in its colour.
+            '<circle cx="65" cy="78" r="34" fill="#ffffff" %s/>\n' % THIN]
     svg(PACKING + "pack%d" % k, 130, 130, "".join(body), vgrad("g", lighter(colour, 0.3), colour))
 
 

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/drop_target.h"
 #include "game/frame/game_rules.h"
+#include "game/frame/mold_look.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/scenes/04_packing/packing_line.h"
@@ -50,8 +51,12 @@ void packingBoxCase(DropTarget& self, GameObject& pack) {
     pack.setParent(children);
   hideHint("pointer_1");
   spriteOf(*eng::find("boxPack" + std::to_string(k))).color = eng::Color{1, 1, 1, 1};
+  // The mold on the pack goes into the box with it.
+  if (GameObject* shape = eng::findObject("boxShape" + std::to_string(k)))
+    spriteOf(*shape).color = colourOfOrder(static_cast<std::size_t>(k - 1));
   feedback(self);
   spriteOf(pack).color = eng::Color{1, 1, 1, 0};
+  if (GameObject* shape = eng::findObject("packShape" + std::to_string(k))) spriteOf(*shape).color.a = 0;
   pack.setParent(&*eng::find("kits"));
 
   eng::require<PackingLine>("s3_Packing").kitPackIn();

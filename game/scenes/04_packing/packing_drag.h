@@ -20,4 +20,5 @@ class PackingDrag : public eng::Behaviour<PackingDrag, game::SceneDrag> {
 
  private:
   bool isCurrentPack() const;
+  void labelFollows();
 };

@@ -8,8 +8,10 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_rules.h"
+#include "game/frame/mold_look.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/shelf.h"
 #include "game/frame/sound/sound_manager.h"
 #include "game/scenes/04_packing/packing_drag.h"
 
@@ -22,6 +24,19 @@ constexpr glm::vec3 kPackOffered = {-4.28f, -1.37f, 0};
 constexpr const char* kClosedBox = "s2_MoldColors/Kits/Placing in Boxes/closedbox";
 
 SoundManager& sound() { return SoundManager::current(); }
+
+// Each pack, and its picture in the box, shows the mold the child made for it
+// in the colour they poured; the box's pictures wait hidden until it is in.
+void dressPacks() {
+  if (game::Order::get().ensureThreeMolds()) eng::logInfo("no molds from the lab: the packs show molds of their own");
+  for (int k = 1; k <= 3; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    game::showOrderedMold(*eng::find("packShape" + std::to_string(k)), i);
+    GameObject& inBox = *eng::find("boxShape" + std::to_string(k));
+    game::showOrderedMold(inBox, i);
+    game::spriteOf(inBox).color.a = 0;
+  }
+}
 
 }  // namespace
 
@@ -59,6 +74,7 @@ void PackingLine::start() {
   if (gm.ensureProduct(game::kEyeshadow)) eng::logInfo("no product to pack: the line packs lipstick");
   for (int p = 1; p <= 4; ++p) game::setTapButtonEnabled(box(p), false);
   for (int p = 1; p <= 4; ++p) box(p).setActive(p == product());
+  dressPacks();
   GameObject& shown = box(product());
   eng::fluent::localMove(shown, kBoxPlace, 0.7f).ease(eng::Ease::OutBounce).onComplete(this, &PackingLine::kitPackIn);
 }
@@ -110,6 +126,7 @@ void PackingLine::tapBox() {
   boxClosed_ = true;
   // The product counts before any feedback, which scene data could break.
   game::Order::get().productsPacked += 1;
+  game::Shelf::get().addFromOrder();
   game::Order::get().molds.clear();
   GameObject& shown = box(product());
   game::setTapButtonEnabled(shown, false);

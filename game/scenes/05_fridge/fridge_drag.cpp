@@ -22,8 +22,13 @@ bool FridgeDrag::isMold() const { return gameObject().compareTag("actualmold"); 
 void FridgeDrag::setChildOrders(int first, int second) {
   eng::GameObject& self = gameObject();
   const int orders[2] = {first, second};
-  for (std::size_t i = 0; i < 2 && i < self.childCount(); ++i)
-    if (auto* s = self.child(i).getComponent<eng::SpriteRenderer>()) s->sortingOrder = orders[i];
+  for (std::size_t i = 0; i < 2 && i < self.childCount(); ++i) {
+    eng::GameObject& child = self.child(i);
+    if (auto* s = child.getComponent<eng::SpriteRenderer>()) s->sortingOrder = orders[i];
+    // The colour over the fill is drawn with the fill, in front of it.
+    for (std::size_t j = 0; j < child.childCount(); ++j)
+      if (auto* s = child.child(j).getComponent<eng::SpriteRenderer>()) s->sortingOrder = orders[i];
+  }
 }
 
 void FridgeDrag::pickUpSteps() {

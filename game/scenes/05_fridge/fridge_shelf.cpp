@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_rules.h"
+#include "game/frame/mold_look.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
@@ -91,6 +92,8 @@ int FridgeShelf::moldAt(int i) const {
   return i + 1;
 }
 
+eng::Color FridgeShelf::colourAt(int i) const { return game::colourOfOrder(static_cast<std::size_t>(i)); }
+
 void FridgeShelf::showMold() {
   const int m = ++game::Order::get().fridgeSlot;
   if (m >= 4) {
@@ -105,12 +108,14 @@ void FridgeShelf::showMold() {
   GameObject& mold = *actualMold1;
   game::setResourceSprite(mold, kMoldPath, n);
   game::setResourceSprite(*eng::find("moldMix"), kFillPath, n);
+  game::showColouredMold(*eng::find("moldColour"), n, colourAt(arrayIndexCount));
   eng::fluent::localMove(mold, kOffered, 1.5f).ease(eng::Ease::Linear).onComplete(this, &FridgeShelf::dragMold);
 
   // The slot's mold matches the mold on offer.
   const int k = arrayIndexCount + 1;
   game::setResourceSprite(*eng::find(numbered("mold", k)), kMoldPath, n);
   game::setResourceSprite(*eng::find(numbered("moldMix", k)), kFillPath, n);
+  game::showColouredMold(*eng::find(numbered("moldColour", k)), n, colourAt(arrayIndexCount));
   ++arrayIndexCount;
 }
 

@@ -61,6 +61,7 @@ class FridgeShelf : public eng::Behaviour<FridgeShelf> {
   // The number of the mold offered at index i; a list that lacks it (a
   // fridge entered on its own) or holds no mold number gives mold i + 1.
   int moldAt(int i) const;
+  eng::Color colourAt(int i) const;
   void readyToClose();
   void giveCollider(eng::GameObject& mold);
   eng::Sequence freezing();

@@ -34,7 +34,13 @@ void acceptMold(DropTarget& self, GameObject& mold, int m) {
 
   GameObject& shown = *eng::find("actualMold");
   hide(shown);
-  if (shown.childCount() > 0) hide(shown.child(0));
+  if (shown.childCount() > 0) {
+    GameObject& fill = shown.child(0);
+    hide(fill);
+    // The colour over the fill goes with it.
+    for (std::size_t i = 0; i < fill.childCount(); ++i)
+      if (fill.child(i).getComponent<eng::SpriteRenderer>()) hide(fill.child(i));
+  }
 
   GameObject& slotMold = *eng::find("mold" + std::to_string(m));
   eng::fluent::scale(slotMold, {0.6f, 0.6f, 1}, 0.5f).ease(eng::Ease::OutElastic);

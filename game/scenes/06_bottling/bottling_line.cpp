@@ -13,6 +13,7 @@
 #include "game/frame/loading_bar.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/shelf.h"
 #include "game/scenes/06_bottling/bottling_drag.h"
 
 using eng::GameObject;
@@ -181,6 +182,7 @@ void BottlingLine::nextBottle() {
   }
   stage_ = Stage::Done;
   eng::logInfo("end");
+  game::Shelf::get().addFromOrder();
   game::lineOff();
   game::stopGears();
   eng::fluent::localMove(*eng::find("cover"), kCoverPlace, 1.0f)

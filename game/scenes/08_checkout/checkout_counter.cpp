@@ -149,9 +149,9 @@ void CheckoutCounter::acceptEntry() {
   eng::logInfo("Values are matched");
   pricesAccepted_ += rand;
   startPulse();
-  // "+" has done its work: a lit key that does nothing would only puzzle. A
-  // "clear" now would undo a price already on its way into the bag.
-  setKey("plus", false);
+  // "+" stays on, so each later press of it still clicks. A "clear" now would
+  // undo a price already on its way into the bag.
+  setKey("plus", true);
   setKey("clear", false);
   typedDataValues = eng::require<eng::UIText>(*UserAreaText).text;
   keypadOpen = false;
@@ -213,7 +213,6 @@ void CheckoutCounter::EqualButtonOnCalculator() {
   eng::require<eng::UIText>(*totalAreaText).setText("Total = " + std::to_string(total));
   totalCash = total;
   startPulse();
-  setKey("equal", false);  // the total is shown; nothing more to add up
   valuematch = false;
   keypadOpen = false;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 
+#include "engine/platform/prefs_io.h"
 #include "tests/support/log_capture.h"
 
 namespace fs = std::filesystem;
@@ -46,8 +47,11 @@ TEST_F(PrefsDir, RoundTripMissingKeyAndHasKey) {
 }
 
 TEST_F(PrefsDir, CorruptFileIsKeptAsideLoggedAndTheStoreStartsEmpty) {
-  const char* damaged[] = {"{\"Privacy\": 2", "[1,2]", "{\"Privacy\": \"two\"}", "{\"x\": 99999999999}"};
-  for (const char* text : damaged) {
+  using namespace std::string_literals;
+  const std::string damaged[] = {"{\"Privacy\": 2",         "[1,2]",
+                                 "{\"Privacy\": \"two\"}",  "{\"x\": 99999999999}",
+                                 "{\"x\": 1}\0{\"y\": 2}"s, "{\"x\": 1} {}"};
+  for (const std::string& text : damaged) {
     fs::create_directories(dir);
     std::ofstream(dir / "prefs.json") << text;
     testing_support::LogCapture log;
@@ -169,6 +173,107 @@ TEST_F(PrefsDir, SurvivesKillsAtRandomMomentsWhileWriting) {
     last = p.getInt("counter");
   }
   EXPECT_GT(last, 0) << "the writer never got a write done";
+}
+
+// Errors that say nothing about the file's content: it stays as it is, the
+// run starts fresh, logs one line and never saves over it.
+int deniedOpen(const char*, int) { return errno = EACCES, -1; }
+int ioErrorOpen(const char*, int) { return errno = EIO, -1; }
+
+TEST_F(PrefsDir, AFileThatCannotBeOpenedIsLeftAloneAndNotSavedOver) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    eng::prefs_io::OpenFn open;
+    const char* why;
+  };
+  const std::string kept = "{\"LEVEL_2_LOCKED\": 0, \"Privacy\": 2}";
+  const Case cases[] = {
+      // Root ignores file modes, so permission denied is injected at the open.
+      {"permission denied", [] {}, deniedOpen, "Permission denied"},
+      {"I/O error", [] {}, ioErrorOpen, "Input/output error"},
+      // Real ones: a link loop, and a prefs folder that is a file.
+      {"link loop",
+       [this] {
+         fs::remove(dir / "prefs.json");
+         fs::create_symlink("prefs.json", dir / "prefs.json");
+       },
+       nullptr, "Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << kept;
+    c.make();
+    testing_support::LogCapture log;
+    eng::prefs_io::setOpenForTests(c.open);
+    eng::Prefs p(dir.string());
+    eng::prefs_io::setOpenForTests(nullptr);
+    EXPECT_TRUE(p.readOnly());
+    EXPECT_TRUE(p.values().empty());
+    EXPECT_EQ(log.count("prefs file"), 1) << log.all();
+    EXPECT_TRUE(log.contains(c.why)) << log.all();
+    EXPECT_TRUE(log.contains("left as it is")) << log.all();
+    p.setInt("Privacy", 1);
+    EXPECT_EQ(p.getInt("Privacy"), 1) << "the run goes on with what it has";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "prefs.json.corrupt")));
+    if (c.open) {
+      std::ifstream in(dir / "prefs.json");
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kept) << "neither moved nor saved over";
+    } else {
+      EXPECT_TRUE(fs::is_symlink(dir / "prefs.json"));
+    }
+    fs::remove_all(dir);
+  }
+  // A prefs folder that is a file: nothing to open under it, nothing written.
+  fs::create_directories(dir);
+  std::ofstream(dir / "notadir") << "x";
+  testing_support::LogCapture log;
+  eng::Prefs p((dir / "notadir").string());
+  EXPECT_TRUE(p.readOnly());
+  EXPECT_TRUE(log.contains("Not a directory")) << log.all();
+}
+
+// The temporary file of a save is always a new one of our own: one planted
+// under any likely name (a link to a file elsewhere) is never written through.
+TEST_F(PrefsDir, ASaveNeverWritesThroughALinkOrAnOldFile) {
+  fs::create_directories(dir);
+  const fs::path victim = dir / "victim";
+  std::ofstream(victim) << "precious";
+  fs::create_symlink(victim, dir / "prefs.json.tmp");
+  for (int n = 1; n <= 3; ++n)
+    fs::create_symlink(victim, dir / ("prefs.json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+  eng::Prefs p(dir.string());
+  p.setInt("Privacy", 2);
+  EXPECT_TRUE(p.lastSaveOk());
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+  EXPECT_EQ(eng::Prefs(dir.string()).getInt("Privacy"), 2);
+}
+
+// A save is compact, and one that a load would refuse as too large is not
+// written: the file on disk keeps every key it had.
+TEST_F(PrefsDir, ASaveStaysWithinWhatALoadTakes) {
+  fs::create_directories(dir);
+  std::string text = "{";
+  for (int i = 0; text.size() < eng::prefs_io::kMaxFileBytes - 40; ++i)
+    text += (i ? "," : "") + std::string("\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  text += "}";
+  std::ofstream(dir / "prefs.json") << text;
+  {
+    eng::Prefs p(dir.string());
+    ASSERT_FALSE(p.values().empty());
+    p.setInt("k0", 7);  // the same size: saved, and it loads again
+    EXPECT_TRUE(p.lastSaveOk());
+  }
+  eng::Prefs again(dir.string());
+  EXPECT_EQ(again.getInt("k0"), 7);
+  const auto keys = again.values().size();
+  testing_support::LogCapture log;
+  for (int i = 0; i < 4; ++i) again.setInt("a_longer_key_that_grows_the_file_" + std::to_string(i), 2000000000);
+  EXPECT_FALSE(again.lastSaveOk());
+  EXPECT_TRUE(log.contains("over the limit of 1048576")) << log.all();
+  EXPECT_EQ(eng::Prefs(dir.string()).values().size(), keys) << "the file on disk is still whole";
 }
 
 TEST(Prefs, InMemoryStoreWritesNothing) {

@@ -213,7 +213,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"objects": [{"name": "a", "position": [0, -1e9]}]})",
                 "test.json: object \"a\", key \"position\": "
                 "expected a number from -100000 to 100000, got -1000000000.0"},
-        BadFile{R"({"objects": [{"tag": "x"}]})", "test.json: an object needs a non-empty \"name\""},
+        // Every refusal says where: the entry's index when it has no name yet.
+        BadFile{R"({"objects": [{"name": "a"}, {"tag": "x"}]})",
+                "test.json: objects[1]: an object needs a non-empty \"name\""},
+        BadFile{R"({"objects": [{"name": "a", "children": [{"name": "b"}, {"name": ""}]}]})",
+                "test.json: object \"a\", children[1]: an object needs a non-empty \"name\""},
+        BadFile{R"({"objects": [{"name": "a", "children": [3]}]})",
+                "test.json: object \"a\", children[0]: an object entry must be a JSON object, got 3"},
+        // A controller pointed at the camera would hide or move it: a black screen.
+        BadFile{R"({"objects": [{"name": "Cam", "components": [{"type": "Camera"}]},
+                              {"name": "a", "components": [{"type": "Probe", "Popup": "@Cam"}]}]})",
+                "test.json: object \"a\", component Probe, field \"Popup\": refers to \"Cam\", which holds the "
+                "camera (the scene would lose its view)"},
+        BadFile{R"({"objects": [{"name": "Rig", "children": [{"name": "Cam", "components": [{"type": "Camera"}]}]},
+                              {"name": "a", "components": [{"type": "Probe", "items": ["@Rig"]}]}]})",
+                "test.json: object \"a\", component Probe, field \"items\": refers to \"Rig\", which holds the "
+                "camera (the scene would lose its view)"},
         BadFile{R"([1, 2])", "test.json: the file must hold an object with \"objects\""}));
 
 TEST_F(SceneFiles, ValuesAtTheirBoundsLoad) {
@@ -240,13 +255,22 @@ TEST_F(SceneFiles, NestingBeyondItsLimitsIsRefusedWithoutDeepRecursion) {
   EXPECT_FALSE(load(nestedChildren(65), err));
   std::string deepest = "c";
   for (int i = 1; i < 64; ++i) deepest += "/c";
-  EXPECT_EQ(err, "test.json: object \"" + deepest + "\": children nested deeper than 64 levels");
+  EXPECT_EQ(err, "test.json: object \"" + deepest + "\", children[0]: children nested deeper than 64 levels");
   // Far deeper than any stack could walk recursively: refused while parsing.
   EXPECT_FALSE(load(nestedChildren(100000), err));
-  EXPECT_EQ(err, "test.json: lists and objects nested deeper than 256 levels");
-  EXPECT_FALSE(load(std::string(100000, '[') + std::string(100000, ']'), err));
-  EXPECT_EQ(err, "test.json: lists and objects nested deeper than 256 levels");
+  EXPECT_EQ(err, "test.json: line 1, column 3443: lists and objects nested deeper than 256 levels");
+  EXPECT_FALSE(load("[ /* [[ */ \"[\\\"[\", // [[\n" + std::string(100000, '[') + std::string(100000, ']') + "]", err));
+  EXPECT_EQ(err, "test.json: line 2, column 256: lists and objects nested deeper than 256 levels")
+      << "brackets in comments and texts do not count";
   EXPECT_EQ(engine.objectCount(), 64u) << "the 64-level scene stays";
+}
+
+// The JSON library would end the text at a NUL and ignore what follows.
+TEST_F(SceneFiles, ANulByteIsDamage) {
+  using namespace std::string_literals;
+  std::string err;
+  EXPECT_FALSE(load("{\"objects\": [\n  {\"name\": \"a\"}]}\0{\"more\": 1}"s, err));
+  EXPECT_EQ(err, "test.json: line 2, column 18: a NUL byte");
 }
 
 // A pipe under a scene's name would block the read for ever.
@@ -256,8 +280,13 @@ TEST_F(SceneFiles, OnlyRegularFilesAreRead) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   std::string err;
   EXPECT_FALSE(eng::loadSceneFile(engine, pipe, err));
-  EXPECT_EQ(err, pipe + ": cannot read the scene file (missing, not a regular file or over 8 MB)");
+  EXPECT_EQ(err, pipe + ": cannot read the scene file (not a regular file)");
   std::filesystem::remove(pipe);
+  const std::string big = (std::filesystem::temp_directory_path() / "cw_scene_big.json").string();
+  std::ofstream(big) << std::string((8 << 20) + 1, ' ');
+  EXPECT_FALSE(eng::loadSceneFile(engine, big, err));
+  EXPECT_EQ(err, big + ": cannot read the scene file (over the size limit of 8 MB)");
+  std::filesystem::remove(big);
 }
 
 TEST_F(SceneFiles, LoadKeepsSurvivingObjectsAndClassLevelState) {

@@ -127,7 +127,9 @@ void LineScenes::buildFridge() {
   mold.setTag("actualmold");
   game::spriteOf(mold).sortingOrder = 11;
   mold.addComponent<eng::BoxCollider>().size = {0.8f, 0.8f, 0.2f};
-  game::spriteOf(spriteObj("moldMix", &mold)).sortingOrder = 12;
+  GameObject& fill = spriteObj("moldMix", &mold);
+  game::spriteOf(fill).sortingOrder = 12;
+  game::spriteOf(spriteObj("moldColour", &fill)).sortingOrder = 12;
   game::spriteOf(spriteObj("moldShine", &mold)).sortingOrder = 13;
   GameObject& other = spriteObj("actualMoldB");
 
@@ -135,7 +137,7 @@ void LineScenes::buildFridge() {
   for (int k = 1; k <= 3; ++k) {
     const std::string n = std::to_string(k);
     const glm::vec2 at = slot(k);
-    spriteObj("moldMix" + n, &spriteObj("mold" + n, &molds, {at.x, at.y, 0}));
+    spriteObj("moldColour" + n, &spriteObj("moldMix" + n, &spriteObj("mold" + n, &molds, {at.x, at.y, 0})));
     target("col" + n, {at.x, at.y, 0}, {1, 1, 0.2f}, false);
   }
   GameObject& molds2 = make("molds2");
@@ -155,10 +157,13 @@ void LineScenes::buildPacking() {
   make("kits");
   for (int k = 1; k <= 3; ++k) {
     const std::string n = std::to_string(k);
-    game::spriteOf(spriteObj("boxPack" + n)).color.a = 0;
+    GameObject& inBox = spriteObj("boxPack" + n);
+    game::spriteOf(inBox).color.a = 0;
+    game::spriteOf(spriteObj("boxShape" + n, &inBox)).color.a = 0;
     make("child" + n);
     GameObject& pack = spriteObj("pack" + n, nullptr, {-8, -1.37f, 0});
     game::spriteOf(pack).sortingOrder = 20 + k;
+    game::spriteOf(spriteObj("packShape" + n, &pack)).sortingOrder = 20 + k;
     pack.addComponent<eng::BoxCollider>().size = {0.8f, 0.8f, 0.2f};
   }
   target("boxCol", {kBox.x, kBox.y, 0}, {2, 2, 0.2f}, true);

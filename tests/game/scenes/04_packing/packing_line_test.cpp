@@ -230,3 +230,42 @@ TEST_F(Packing, NextWritesTheUnlockKeyTheCountEarnsAndKeepsIt) {
 }
 
 }  // namespace
+
+// The packs carry what the child made: pack k shows the k-th mold's shape in
+// its colour, drawn with the pack while held, and the same picture appears in
+// the box when the pack goes in. Without molds from the lab (the line started
+// on its own) the packs still show three different molds.
+TEST_F(Packing, EachPackShowsTheMoldMadeForItInItsColour) {
+  const std::vector<eng::Color> poured = {{1, 0.7f, 0.4f, 1}, {1, 0.1f, 0.1f, 1}, {0.2f, 0.3f, 0.9f, 1}};
+  game::Order::get().molds = {9, 3, 6};
+  game::Order::get().colours = poured;
+  firstPackOffered(game::kEyeshadow);
+  const int molds[3] = {9, 3, 6};
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const std::string n = std::to_string(k);
+    const std::string shape = "s1_Lipstick/Lipstick Mixing/color" + std::to_string(molds[k - 1]);
+    EXPECT_EQ(sprite("packShape" + n), shape);
+    EXPECT_EQ(game::spriteOf(obj("packShape" + n)).color, poured[k - 1]);
+    EXPECT_EQ(sprite("boxShape" + n), shape);
+    EXPECT_EQ(alpha("boxShape" + n), 0.0f) << "in the box only once its pack is";
+    ASSERT_TRUE(runUntil([&] { return has<PackingDrag>("pack" + n); }, 3));
+    press(glm::vec2(obj("pack" + n).transform().position()));
+    EXPECT_EQ(order("packShape" + n), order("pack" + n)) << "the label is drawn with its pack";
+    release();
+    dropPack(k);
+    EXPECT_EQ(game::spriteOf(obj("boxShape" + n)).color, poured[k - 1]);
+    EXPECT_EQ(alpha("packShape" + n), 0.0f) << "the label went with its pack";
+  }
+  EXPECT_TRUE(errors().empty()) << errors().front();
+
+  TearDown();
+  SetUp();
+  game::Order::get().molds.clear();
+  game::Order::get().colours.clear();
+  beginPacking(game::kLipstick);
+  EXPECT_EQ((std::vector<std::string>{sprite("packShape1"), sprite("packShape2"), sprite("packShape3")}),
+            (std::vector<std::string>{"s1_Lipstick/Lipstick Mixing/color1", "s1_Lipstick/Lipstick Mixing/color2",
+                                      "s1_Lipstick/Lipstick Mixing/color3"}));
+  EXPECT_TRUE(errors().empty()) << errors().front();
+}

@@ -152,8 +152,9 @@ TEST_F(Fridge, AMoldDroppedShortReturnsWithASoundAndItsHintHidden) {
   openWithFirstMold();
   press({-0.09f, -1.9f});
   EXPECT_EQ(alpha("pointer_1"), 1.0f);
-  EXPECT_EQ((std::vector<int>{order("actualMold"), order("moldMix"), order("moldShine")}),
-            (std::vector<int>{60, 61, 62}));
+  EXPECT_EQ((std::vector<int>{order("actualMold"), order("moldMix"), order("moldColour"), order("moldShine")}),
+            (std::vector<int>{60, 61, 61, 62}))
+      << "the colour is drawn with its fill";
   EXPECT_TRUE(obj("actualMold").getComponent<eng::BoxCollider>()->isTrigger);
   moveTo({-2, -0.2f});  // short of slot 1
   frame();
@@ -161,8 +162,8 @@ TEST_F(Fridge, AMoldDroppedShortReturnsWithASoundAndItsHintHidden) {
   EXPECT_EQ(obj("actualMold").transform().position(), kOffered);
   EXPECT_EQ(started("pop"), 1);
   EXPECT_EQ(alpha("pointer_1"), 0.0f);
-  EXPECT_EQ((std::vector<int>{order("actualMold"), order("moldMix"), order("moldShine")}),
-            (std::vector<int>{11, 11, 11}));
+  EXPECT_EQ((std::vector<int>{order("actualMold"), order("moldMix"), order("moldColour"), order("moldShine")}),
+            (std::vector<int>{11, 11, 11, 11}));
   EXPECT_FALSE(obj("actualMold").getComponent<eng::BoxCollider>()->isTrigger);
   EXPECT_EQ(moldInFridge(), 1);
   // And it can be dragged again.
@@ -265,3 +266,28 @@ TEST_F(Fridge, LeavingCountsOneRatePopupEventAndLoadsPacking) {
 }
 
 }  // namespace
+
+// What the child made follows them: each mold on offer and in its slot shows
+// its own shape in the colour poured for it, and leaves with the mold.
+TEST_F(Fridge, EachMoldShowsItsShapeInTheColourPouredForIt) {
+  const std::vector<eng::Color> poured = {{1, 0.1f, 0.1f, 1}, {0.2f, 0.3f, 0.9f, 1}, {0.9f, 0.9f, 0.3f, 1}};
+  game::Order::get().colours = poured;
+  openWithFirstMold({4, 8, 2});
+  const int molds[3] = {4, 8, 2};
+  for (int m = 1; m <= 3; ++m) {
+    SCOPED_TRACE(m);
+    const std::string shape = "s1_Lipstick/Lipstick Mixing/color" + std::to_string(molds[m - 1]);
+    const std::string slot = "moldColour" + std::to_string(m);
+    EXPECT_EQ(sprite("moldColour"), shape);
+    EXPECT_EQ(game::spriteOf(obj("moldColour")).color, poured[m - 1]);
+    EXPECT_EQ(sprite(slot), shape);
+    EXPECT_EQ(game::spriteOf(obj(slot)).color, poured[m - 1]);
+    dropMoldInto(m);
+    if (m < 3) {
+      ASSERT_TRUE(runUntil([&] { return has<FridgeDrag>("actualMold"); }, 3));
+    }
+  }
+  EXPECT_EQ(alpha("moldColour"), 0.0f) << "the dragged mold's colour went with it";
+  EXPECT_EQ(game::spriteOf(obj("moldColour3")).color, poured[2]) << "the fridge keeps the colours";
+  EXPECT_TRUE(errors().empty()) << errors().front();
+}

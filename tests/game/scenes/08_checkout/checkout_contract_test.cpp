@@ -122,6 +122,13 @@ TEST_F(CheckoutContract, ControllerLinksAndTheLoadingCover) {
   for (const char* display : {"UserAreaText", "TotelAreaText"}) {
     EXPECT_TRUE(component<eng::UIText>(display).text.empty()) << display;
     EXPECT_EQ(obj(display).parent(), &obj("Canvas")) << display;
+    // The display's panel is 4 world units across (125 canvas pixels each),
+    // its rim 0.2 a side: a longer text is drawn smaller to stay inside.
+    const float limit = component<eng::UIText>(display).maxWidth;
+    EXPECT_GT(limit, 0) << display << " would run past its panel";
+    EXPECT_LE(limit, (4.0f - 2 * 0.2f) * 125) << display;
+    EXPECT_NEAR(obj(display).transform().localPosition().x, obj("screen").transform().localPosition().x * 125, 1)
+        << display << " centred on its panel";
   }
   EXPECT_EQ(c.UserAreaText.get(), &obj("UserAreaText"));
   EXPECT_EQ(c.totalAreaText.get(), &obj("TotelAreaText"));

@@ -99,8 +99,8 @@ TEST_F(Keypad, TheStateTable) {
       {"3 then 12 never matches", 1, "7+", 12, "312", "7+312", "312", true, true, false, true, false, 0, 0, ""},
       {"clear brings back the entries", 2, "7+12+", 12, "312C", "7+12+", "", true, true, false, true, false, 0, 0, ""},
       {"digits ignored after a match", 0, "", 5, "599", "5", "5", true, false, true, true, false, 1, 0, "p"},
-      {"plus accepts", 1, "7+", 5, "5+", "7+5+", "", false, true, false, false, false, 0, 0, "pm"},
-      {"keys after plus ignored", 0, "", 5, "5+3+C", "5+", "", false, true, false, false, false, 0, 0, "pm"},
+      {"plus accepts and stays on", 1, "7+", 5, "5+", "7+5+", "", false, true, true, false, false, 0, 0, "pm"},
+      {"keys after plus ignored", 0, "", 5, "5+3+C", "5+", "", false, true, true, false, false, 0, 0, "pm"},
       {"plus while typing does nothing", 0, "", 12, "+1+", "1", "1", true, true, false, true, false, 0, 0, ""},
       {"clear after a match returns to typing", 0, "", 5, "5C", "", "", true, true, false, true, false, 0, 0, "p"},
       {"and the price matches again", 0, "", 5, "5C5", "5", "5", true, false, true, true, false, 1, 0, "pp"},
@@ -179,7 +179,7 @@ TEST_F(Keypad, EqualAddsUpTheDisplayAndShowsTheTotal) {
     EXPECT_EQ(started("other"), 1);
     EXPECT_EQ(started("cheer_great"), 1);
     EXPECT_NE(obj("item").getComponent<CheckoutDrag>(), nullptr);
-    EXPECT_FALSE(keyOn("equal"));
+    EXPECT_TRUE(keyOn("equal")) << "it stays lit, as every key of the keypad does once on";
     send("5=");  // closed now
     EXPECT_EQ(total(), c.total);
     EXPECT_EQ(log.count("press equal button"), 1u);
@@ -229,3 +229,24 @@ TEST(CheckoutTotal, TheDisplayIsAddedUpAndATotalBeyondAWalletFallsBackToThePrice
 }
 
 }  // namespace
+
+// Through the keys themselves, as a child presses them: once "+" has accepted
+// a price it stays on, so a press of it while the next price is typed still
+// clicks (and does nothing); "clear" switches it off again.
+TEST_F(Keypad, PlusStaysOnAfterItAcceptsAndClicksWhenIgnored) {
+  begin();
+  ASSERT_TRUE(runUntil([&] { return !checkout().isOk; }, 6));
+  EXPECT_FALSE(keyOn("plus")) << "off at the start";
+  ringUp();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(keyOn("plus"));
+  const int before = started("click");
+  const std::string p = price();
+  type(p.substr(0, 1) == "9" ? "8" : "9");
+  EXPECT_TRUE(key("plus")) << "a lit key must be one a child can press";
+  EXPECT_EQ(started("click"), before + 2) << "the digit and the ignored plus both click";
+  EXPECT_EQ(log.count("Values are matched"), 1u);
+  ASSERT_TRUE(key("clear"));
+  EXPECT_FALSE(keyOn("plus")) << "clear switches it off";
+  EXPECT_TRUE(errors().empty()) << errors().front();
+}
