@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/platform/texts.h"
+
 namespace app {
 
 namespace {
@@ -69,6 +71,9 @@ Options:
                       currentaddnumber, kitPack, moldInFridge, selUnlockCount)
   --max-seconds S     end the run after S seconds (also while game time is paused)
   --shot FILE         headless: write a PNG of the last frame to FILE
+  --lang CODE         the grown-ups' texts in this language (de, fr, pt-BR...);
+                      default: the parent corner's choice, else the system's
+                      (LC_ALL, LC_MESSAGES, LANG); English when it has none
   --assets DIR        game data folder with scenes/build_list.json
                       (default: the assets/ of the source tree)
   --ads-fill P        chance 0..1 that an ad load succeeds (default 1)
@@ -193,6 +198,12 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       }
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return false;
+    } else if (a == "--lang") {
+      if (!value(o.lang)) return false;
+      if (eng::languageCode(o.lang).empty()) {
+        error = "--lang needs a language code such as de or pt-BR, got \"" + o.lang + "\"";
+        return false;
+      }
     } else if (a == "--state") {
       if (!value(o.stateFile)) return false;
     } else if (a == "--seed") {

@@ -15,6 +15,7 @@ struct Options {
   std::string shot;       // PNG written at the end of the run
   std::string assetsDir;  // default: the assets/ folder of the source tree
   std::string stateFile;  // game state applied before the first scene starts
+  std::string lang;       // language of the grown-ups' texts; empty: saved or system
   std::uint64_t seed = 1;
   int scene = 0;
   double maxSeconds = -1;  // game time limit; < 0: none

@@ -13,6 +13,7 @@
 #include "engine/platform/app_services.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/stderr_hush.h"
+#include "engine/platform/texts.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
@@ -116,6 +117,10 @@ bool GameSession::startEngine() {
   } else if (feed_) {
     interaction_->setInputSource([this] { feed_(*engine_); });
   }
+  // The grown-ups' texts, in their language, before the first scene shows one.
+  eng::Texts& texts = eng::Texts::get();
+  texts.load(assetsDir(opts_) + "/texts", "en");
+  texts.use(eng::chooseLanguage(opts_.lang, eng::savedLanguage(*prefs_), eng::systemLanguages(), texts));
   // The state comes first: the first scene's start may read it.
   if (!opts_.stateFile.empty()) applyStartState(state_);
   return engine_->scenes().loadNow(opts_.scene);

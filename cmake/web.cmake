@@ -12,6 +12,14 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 function(cw_web_configure)
   set(web ${PROJECT_SOURCE_DIR}/tools/web)
+  # The page carries its own messages in every language inside it, so they
+  # show even when the game's files cannot be fetched.
+  file(READ ${web}/shell.html shell)
+  file(READ ${web}/page_texts.json page_texts)
+  string(REPLACE "/* page texts */{}" "${page_texts}" shell "${shell}")
+  file(WRITE ${PROJECT_BINARY_DIR}/shell.html "${shell}")
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${web}/shell.html ${web}/page_texts.json)
   set_property(TARGET cosmetics-workshop PROPERTY SOURCES
     ${PROJECT_SOURCE_DIR}/app/web/web_main.cpp ${PROJECT_SOURCE_DIR}/app/web/web_input.cpp
     ${PROJECT_SOURCE_DIR}/app/web/web_canvas.cpp)
@@ -28,11 +36,11 @@ function(cw_web_configure)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json
     -lidbfs.js
     --pre-js ${web}/pre.js
-    --shell-file ${web}/shell.html
+    --shell-file ${PROJECT_BINARY_DIR}/shell.html
     --preload-file ${PROJECT_SOURCE_DIR}/assets@/assets)
   # The build named by its content, the offline worker and the icons (pack.mjs).
   set_property(TARGET cosmetics-workshop APPEND PROPERTY LINK_DEPENDS
-    ${web}/pre.js ${web}/shell.html ${web}/library_funcs.json)
+    ${web}/pre.js ${web}/shell.html ${web}/page_texts.json ${web}/library_funcs.json)
   # The build named by its content, the offline worker and the icons
   # (pack.mjs rewrites the page, then writes build.json last).
   find_program(CW_NODE NAMES node nodejs REQUIRED)

@@ -2,15 +2,15 @@
 """Cuts the bundled DejaVu Sans down to the glyphs the game's texts can show.
 
 Kept: every character of the texts and button labels in assets/scenes/*.json,
-the texts the code sets (counters and prices: digits), and all printable
-ASCII, so the Latin letters, digits and punctuation of the parent and privacy
-texts and of texts yet to come are there. Outlines, hinting and kerning are
+of every language's grown-up texts in assets/texts/*.json, the texts the code
+sets (counters and prices: digits), and all printable ASCII, so the Latin
+letters, digits and punctuation of texts yet to come are there. Outlines, hinting and kerning are
 kept as they are, so kept glyphs draw exactly as before.
 
 Needs Debian's fonttools (apt-get install -y fonttools); installs it with
 apt-get when it is missing. Reads the full font from fonts-dejavu-core
 (/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf) and writes
-assets/fonts/DejaVuSans.ttf. Run it again after adding texts to a scene.
+assets/fonts/DejaVuSans.ttf. Run it again after adding texts to a scene or a language.
 """
 import glob
 import json
@@ -71,6 +71,11 @@ def wanted_characters():
         with open(path, encoding="utf-8") as f:
             for text in texts_in(json.loads(strip_comments(f.read()))):
                 chars.update(text)
+    for path in sorted(glob.glob(os.path.join(ROOT, "assets", "texts", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            for key, text in json.load(f).items():
+                if not key.startswith("_") and isinstance(text, str):
+                    chars.update(text)
     return sorted(chars - {"\n", "\t"})
 
 

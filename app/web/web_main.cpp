@@ -14,6 +14,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/texts.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
 
@@ -27,6 +28,30 @@ struct WebRun {
   bool drawn = false;
   explicit WebRun(const app::Options& o) : session(o) {}
 };
+
+// The browser's languages, most wanted first (navigator.languages), for the
+// grown-ups' texts.
+std::vector<std::string> browserLanguages() {
+  char list[512] = {};
+  EM_ASM(
+      {
+        var l = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+        stringToUTF8(l.join(","), $0, $1);
+      },
+      list, sizeof list);
+  std::vector<std::string> out;
+  std::string one;
+  for (const char* c = list;; ++c) {
+    if (*c == ',' || *c == '\0') {
+      if (!one.empty()) out.push_back(one);
+      one.clear();
+      if (*c == '\0') break;
+    } else {
+      one += *c;
+    }
+  }
+  return out;
+}
 
 // The page hears how the game ended (tests wait for it).
 int reportEnd(int status) {
@@ -98,6 +123,7 @@ int main(int argc, char** argv) {
   }
   // The page's data file holds the assets at the root of the file system.
   if (opts.assetsDir.empty()) opts.assetsDir = "/assets";
+  eng::setSystemLanguages(browserLanguages());
   auto* run = new WebRun(opts);
   if (!run->session.start()) {
     const int status = reportEnd(run->session.finish());

@@ -2,15 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/platform/texts.h"
+
 namespace eng {
 
-std::vector<std::string> savePlaceLines(const std::string& prefsFile, bool browser) {
-  if (browser && !prefsFile.empty())
-    return {"They are kept in this browser's storage for this site, on this device;",
-            "clearing the site's data in the browser's settings removes them."};
-  return {"They are kept in the files prefs.json and shelf.json, in this folder:",
-          prefsFile.empty() ? "(this run keeps them in memory only)"
-                            : std::filesystem::path(prefsFile).parent_path().string()};
+std::string savePlace(const std::string& prefsFile, bool browser) {
+  if (browser && !prefsFile.empty()) return text("privacy.browser");
+  return text("privacy.where") + "\n" +
+         (prefsFile.empty() ? text("privacy.memoryOnly") : std::filesystem::path(prefsFile).parent_path().string());
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/physics/register.h"
+#include "engine/platform/texts.h"
 #include "engine/render/register.h"
 #include "engine/scene_file/input_file.h"
 #include "engine/scene_file/json_precheck.h"
@@ -23,6 +24,7 @@ void registerBuiltinComponents() {
   registerUiComponents();
   registerPhysicsComponents();
   registerAudioComponents();
+  ComponentRegistry::get().add<LocalText>();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/rate_popup/rate_popup.h"
+#include "engine/platform/texts.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
@@ -17,6 +18,7 @@
 #include "game/frame/shelf.h"
 #include "game/frame/sound/sound_settings.h"
 #include "game/frame/tap_button.h"
+#include "game/menus/language_chooser.h"
 #include "game/menus/menu_helpers.h"
 #include "game/menus/privacy_text.h"
 
@@ -25,6 +27,7 @@ namespace {
 constexpr int kOrder = 20000;
 constexpr float kDepth = 1.0f;
 const eng::Color kInk = eng::Color::bytes(0x4a, 0x2c, 0x5a);
+constexpr float kChoiceRoom = 2.55f;  // a choice button's label, inside its rounded ends
 
 eng::GameObject& part(const std::string& name, eng::GameObject* parent, const char* sprite, int order, glm::vec3 at,
                       float scale = 1.0f) {
@@ -39,15 +42,19 @@ eng::GameObject& part(const std::string& name, eng::GameObject* parent, const ch
   return o;
 }
 
-eng::TextMesh& label(const std::string& name, eng::GameObject& parent, const std::string& text, float size,
+// A text of the tables; `width` is its room (before the parent's scale).
+eng::TextMesh& label(const std::string& name, eng::GameObject& parent, const char* key, float width, float size,
                      glm::vec3 at, int order, const char* alignment = "center") {
   eng::GameObject& o = part(name, &parent, nullptr, order, at);
   auto& t = o.addComponent<eng::TextMesh>();
-  t.text = text;
   t.fontSize = size;
   t.color = kInk;
   t.alignment = alignment;
   t.sortingOrder = order;
+  auto& local = o.addComponent<eng::LocalText>();
+  local.key = key;
+  local.width = width;
+  local.apply();
   return t;
 }
 
@@ -65,9 +72,9 @@ eng::GameObject& button(const std::string& name, eng::GameObject& parent, eng::G
 }
 
 eng::GameObject& choice(const std::string& name, eng::GameObject& parent, eng::GameObject& panel, glm::vec3 at,
-                        float scale, const char* text, const char* operation, int order) {
+                        float scale, const char* key, const char* operation, int order) {
   eng::GameObject& o = button(name, parent, panel, "parent/choice", at, scale, {3.0f, 1.0f}, operation, order);
-  label(name + "Label", o, text, 0.26f / scale, {0, 0.03f, -0.05f}, order + 1);
+  label(name + "Label", o, key, kChoiceRoom, 0.26f / scale, {0, 0.03f, -0.05f}, order + 1);
   return o;
 }
 
@@ -86,7 +93,9 @@ void ParentPanel::describe(eng::ClassBuilder<ParentPanel>& b) {
       .message("keepShelf", &ParentPanel::keepShelf)
       .message("clearShelf", &ParentPanel::clearShelf)
       .message("closePanel", &ParentPanel::closePanel)
-      .message("rateUs", &ParentPanel::rateUs);
+      .message("rateUs", &ParentPanel::rateUs)
+      .message("showLanguages", &ParentPanel::showLanguages)
+      .message("textsChanged", &ParentPanel::textsChanged);
 }
 
 eng::GameObject& ParentPanel::build() {
@@ -96,46 +105,52 @@ eng::GameObject& ParentPanel::build() {
   p.addComponent<ParentPanel>();
   eng::GameObject& c = part("parentCard", &p, "parent/panel_card", kOrder + 1, {0, -0.25f, -0.1f});
   const int o = kOrder + 2;
-  label("parentTitle", c, "For grown-ups", 0.34f, {0, 2.3f, -0.05f}, o);
+  label("parentTitle", c, "parent.title", 6.6f, 0.34f, {0, 2.3f, -0.05f}, o);
   button("parentClose", c, p, "menus/no", {3.95f, 2.3f, -0.1f}, 0.35f, {2.4f, 2.4f}, "closePanel", o);
 
-  label("musicLabel", c, "Music", 0.28f, {-3.9f, 1.35f, -0.05f}, o, "left");
+  label("musicLabel", c, "parent.music", 2.0f, 0.28f, {-3.9f, 1.35f, -0.05f}, o, "left");
   button("musicSwitch", c, p, "parent/switch_on", {-0.95f, 1.35f, -0.1f}, 1.0f, {1.6f, 0.8f}, "toggleMusic", o);
-  label("effectsLabel", c, "Sound effects", 0.28f, {-3.9f, 0.4f, -0.05f}, o, "left");
+  label("effectsLabel", c, "parent.effects", 2.0f, 0.28f, {-3.9f, 0.4f, -0.05f}, o, "left");
   button("effectsSwitch", c, p, "parent/switch_on", {-0.95f, 0.4f, -0.1f}, 1.0f, {1.6f, 0.8f}, "toggleEffects", o);
-  choice("startOver", c, p, {-2.45f, -0.75f, -0.1f}, 0.8f, "Start over", "startOver", o);
-  label("startOverAsk", c, "Lock all products again?", 0.22f, {-2.45f, -1.45f, -0.05f}, o)
+  choice("startOver", c, p, {-2.45f, -0.75f, -0.1f}, 1.0f, "parent.startOver", "startOver", o);
+  label("startOverAsk", c, "parent.startOverAsk", 3.8f, 0.22f, {-2.45f, -1.45f, -0.05f}, o)
       .gameObject()
       .setActive(false);
-  choice("startOverConfirm", c, p, {-2.45f, -2.1f, -0.1f}, 0.8f, "Yes, lock them", "startOverConfirm", o)
+  choice("startOverConfirm", c, p, {-2.45f, -2.1f, -0.1f}, 1.0f, "parent.startOverYes", "startOverConfirm", o)
       .setActive(false);
 
   // After the products are locked: whether the shelf of made products goes too.
-  label("shelfAsk", c, "Empty the shelf too?", 0.24f, {-2.45f, -1.45f, -0.05f}, o).gameObject().setActive(false);
+  label("shelfAsk", c, "parent.shelfAsk", 3.8f, 0.24f, {-2.45f, -1.45f, -0.05f}, o).gameObject().setActive(false);
   button("shelfKeep", c, p, "parent/shelf_keep", {-3.3f, -2.15f, -0.1f}, 0.6f, {2.2f, 1.5f}, "keepShelf", o)
       .setActive(false);
   button("shelfClear", c, p, "parent/shelf_clear", {-1.6f, -2.15f, -0.1f}, 0.6f, {2.2f, 1.5f}, "clearShelf", o)
       .setActive(false);
 
-  label("consentQuestion", c, "Ads picked for your family?", 0.24f, {0.3f, 1.45f, -0.05f}, o, "left");
-  label("consentNow", c, "", 0.2f, {0.3f, 1.0f, -0.05f}, o, "left");
-  choice("consentYes", c, p, {1.25f, 0.2f, -0.1f}, 0.6f, "Yes", "consentYes", o);
-  choice("consentNo", c, p, {3.15f, 0.2f, -0.1f}, 0.6f, "No", "consentNo", o);
+  label("consentQuestion", c, "parent.adsQuestion", 3.85f, 0.24f, {0.3f, 1.45f, -0.05f}, o, "left");
+  label("consentNow", c, "parent.answerNone", 3.85f, 0.2f, {0.3f, 1.0f, -0.05f}, o, "left");
+  choice("consentYes", c, p, {1.25f, 0.2f, -0.1f}, 0.6f, "parent.yes", "consentYes", o);
+  choice("consentNo", c, p, {3.15f, 0.2f, -0.1f}, 0.6f, "parent.no", "consentNo", o);
   part("consentChosen", &c, "parent/chosen", o + 2, {1.25f, 0.2f, -0.12f}, 0.6f);
-  choice("parentPrivacy", c, p, {2.2f, -1.2f, -0.1f}, 0.8f, "Privacy", "showPrivacy", o);
-  choice("parentRate", c, p, {2.2f, -2.1f, -0.1f}, 0.8f, "Rate us", "rateUs", o);
+  choice("parentPrivacy", c, p, {2.2f, -0.62f, -0.1f}, 0.8f, "parent.privacy", "showPrivacy", o);
+  choice("parentRate", c, p, {2.2f, -1.52f, -0.1f}, 0.8f, "parent.rateUs", "rateUs", o);
   part("startOverDone", &c, "menus/yes", o + 2, {-0.75f, -0.75f, -0.12f}, 0.3f).setActive(false);
+  label("languageLabel", c, "parent.language", 1.6f, 0.24f, {0.3f, -2.3f, -0.05f}, o, "left");
+  choice("languageSwitch", c, p, {3.05f, -2.3f, -0.1f}, 0.7f, "language.name", "showLanguages", o);
 
   eng::GameObject& t = part("parentPrivacyText", &p, "menus/details_card", kOrder + 10, {0, -0.25f, -0.3f});
   t.addComponent<eng::BoxCollider>().size = {9.0f, 5.8f, 0.2f};
-  label("parentPrivacyTitle", t, "Privacy", 0.32f, {0, 2.3f, -0.05f}, kOrder + 11);
-  const std::vector<std::string> lines = game::privacyLines();
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    label("parentPrivacyLine" + std::to_string(i + 1), t, lines[i], 0.19f,
-          {-4.1f, 1.7f - 0.4f * static_cast<float>(i), -0.05f}, kOrder + 11, "left");
+  label("parentPrivacyTitle", t, "parent.privacyTitle", 8.0f, 0.32f, {0, 2.3f, -0.05f}, kOrder + 11);
+  eng::TextMesh& body = label("parentPrivacyLine1", t, "", 8.2f, 0.18f, {-4.1f, 1.75f, -0.05f}, kOrder + 11, "left");
+  body.wrapWidth = 8.2f;
+  body.lineSpacing = 1.4f;
+  auto* bodyText = body.gameObject().getComponent<eng::LocalText>();
+  bodyText->height = 3.4f;  // down to the OK button
+  bodyText->compose = [] { return game::privacyText(); };
+  bodyText->apply();
   eng::GameObject& ok = button("parentPrivacyOk", t, p, "menus/btn_ok", {0, -2.05f, -0.1f}, 0.8f, {2.6f, 1.0f},
                                "hidePrivacy", kOrder + 11);
-  label("parentPrivacyOkLabel", ok, "OK", 0.45f, {0, 0.03f, -0.05f}, kOrder + 12);
+  label("parentPrivacyOkLabel", ok, "ok", 2.2f, 0.45f, {0, 0.03f, -0.05f}, kOrder + 12);
+  LanguageChooser::build(p, kOrder + 20);
   t.setActive(false);
   p.setActive(false);
   return p;
@@ -172,9 +187,9 @@ void ParentPanel::refresh() {
   eng::Prefs& prefs = eng::Prefs::get();
   const bool answered = prefs.hasKey(game::keys::ConsentSet);
   const bool yes = answered && prefs.getInt(game::keys::ConsentSet) == 1;
-  child(c, "consentNow")->getComponent<eng::TextMesh>()->text = !answered ? "Not answered yet"
-                                                                : yes     ? "Your answer now: yes"
-                                                                          : "Your answer now: no, general ads";
+  auto* now = child(c, "consentNow")->getComponent<eng::LocalText>();
+  now->key = !answered ? "parent.answerNone" : yes ? "parent.answerYes" : "parent.answerNo";
+  now->apply();
   eng::GameObject* ring = child(c, "consentChosen");
   ring->setActive(answered);
   ring->transform().setLocalPosition({yes ? 1.25f : 3.15f, 0.2f, -0.12f});
@@ -256,8 +271,16 @@ void ParentPanel::clearShelf() {
   eng::logInfo("start over: the shelf is emptied");
 }
 
+void ParentPanel::showLanguages() { child(gameObject(), "languageChooser")->setActive(true); }
+
+void ParentPanel::textsChanged() {
+  eng::applyTexts();
+  refresh();
+}
+
 void ParentPanel::closePanel() {
   hidePrivacy();
+  child(gameObject(), "languageChooser")->setActive(false);
   eng::GameObject& c = *child(gameObject(), "parentCard");
   child(c, "startOverAsk")->setActive(false);
   child(c, "startOverConfirm")->setActive(false);

@@ -5,6 +5,7 @@
 #include "game/menus/consent_and_policy.h"
 #include "game/menus/exit_dialog.h"
 #include "game/menus/home_button.h"
+#include "game/menus/language_chooser.h"
 #include "game/menus/leave_question.h"
 #include "game/menus/logo.h"
 #include "game/menus/main_menu.h"
@@ -28,4 +29,5 @@ void registerMenus() {
   r.add<ParentCorner>();
   r.add<ParentPanel>();
   r.add<PrivacyText>();
+  r.add<LanguageChooser>();
 }

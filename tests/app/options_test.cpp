@@ -36,6 +36,8 @@ TEST(HostileOptions, ValuesThatCannotMeanWhatWasAskedForAreRefused) {
       {{"--script", (dir / "missing.play").string()}, "No such file or directory"},
       {{"--script", ""}, "--script needs a readable play script file, got an empty path"},
       {{"--prefs", ""}, "--prefs needs a folder, got an empty path"},
+      {{"--lang", "C"}, "--lang needs a language code such as de or pt-BR, got \"C\""},
+      {{"--lang", ""}, "--lang needs a language code"},
       {{"--renderer", "opengl"}, "--renderer needs auto, software or gpu, got \"opengl\""},
       {{"--frame-stats", ""}, "--frame-stats needs a file to write, got an empty path"},
   };
@@ -49,12 +51,13 @@ TEST(HostileOptions, ValuesThatCannotMeanWhatWasAskedForAreRefused) {
   app::Options o;
   std::string err;
   EXPECT_TRUE(app::parseOptions({"--script", script, "--max-seconds", "0.5", "--prefs", dir.string(), "--renderer",
-                                 "software", "--frame-stats", "stats.json"},
+                                 "software", "--frame-stats", "stats.json", "--lang", "pt-BR"},
                                 o, err))
       << err;
   EXPECT_EQ(o.script, script);
   EXPECT_EQ(o.renderer, app::Options::Renderer::Software);
   EXPECT_EQ(o.frameStats, "stats.json");
+  EXPECT_EQ(o.lang, "pt-BR");
   EXPECT_DOUBLE_EQ(o.maxSeconds, 0.5);
   fs::remove_all(dir);
 }

@@ -142,6 +142,19 @@ try {
   if (process.env.CW_WEB_KEEP) await page.screenshot({ path: path.join(process.env.CW_WEB_KEEP, 'touch.png') });
   check(/"ConsentSet":\s*0/.test(prefs), 'a touch answers the first question', `saved: ${(prefs || 'nothing').replace(/\s+/g, ' ')}`);
 
+  // The browser's languages choose the grown-ups' texts and the page's own messages.
+  const german = await browser.context.newPage();
+  await german.addInitScript(() => Object.defineProperty(navigator, 'languages', { get: () => ['de-AT', 'en'] }));
+  const germanLines = [];
+  german.on('console', (m) => germanLines.push(m.text()));
+  await german.goto('/cosmetics-workshop.html?script=/tests/web/languages.play&max-seconds=30&verbose');
+  const pageLang = await german.evaluate(() => document.documentElement.lang);
+  await german.waitForFunction(() => window.cwGameStatus !== undefined, null, { timeout: 60000 });
+  const germanStatus = await german.evaluate(() => window.cwGameStatus);
+  check(pageLang === 'de' && germanStatus === 0, "the browser's languages choose the texts",
+        `page language ${pageLang}, status ${germanStatus} | ` + germanLines.slice(-4).join(' | '));
+  await german.close();
+
   // CW_WEB_E2E=1: the desktop's play scripts too, each from its own start;
   // not those on fixture assets (the page holds the game's assets) nor those
   // waiting for the sound log, which only the silent headless sound writes.

@@ -59,7 +59,8 @@ def chosen_ring(path, w=320, h=120):
 
 
 def ad_screen(path):
-    # A plain advertiser's card: a picture and two lines of copy, an "AD" tag.
+    # A plain advertiser's card: a picture and two lines of copy. The "Ad"
+    # mark is drawn by the game over ads/tag, as wide as its word.
     body = ('<rect width="1000" height="700" fill="url(#g)"/>\n'
             '<rect x="230" y="110" width="540" height="380" rx="12" fill="#ffffff" stroke="#5b6770" stroke-width="4"/>\n'
             '<rect x="270" y="150" width="200" height="200" rx="8" fill="#c7d3dc"/>\n'
@@ -69,8 +70,7 @@ def ad_screen(path):
             '<rect x="500" y="220" width="200" height="18" rx="4" fill="#a9b5be"/>\n'
             '<rect x="500" y="254" width="170" height="18" rx="4" fill="#a9b5be"/>\n'
             '<rect x="270" y="390" width="460" height="16" rx="4" fill="#d5dde3"/>\n'
-            '<rect x="270" y="424" width="380" height="16" rx="4" fill="#d5dde3"/>\n'
-            '<rect x="80" y="60" width="90" height="44" rx="4" fill="#5b6770"/>\n')
+            '<rect x="270" y="424" width="380" height="16" rx="4" fill="#d5dde3"/>\n')
     svg(path, 1000, 700, body, vgrad("g", "#eef2f5", "#d5dde3"))
 
 
@@ -81,18 +81,24 @@ def ad_rewarded(path):
             '<rect x="420" y="220" width="160" height="130" rx="6" fill="#c7d3dc" stroke="#5b6770" stroke-width="4"/>\n'
             '<rect x="405" y="190" width="190" height="40" rx="6" fill="#a9b5be" stroke="#5b6770" stroke-width="4"/>\n'
             '<rect x="488" y="190" width="24" height="160" fill="#5b6770"/>\n'
-            '<rect x="330" y="400" width="340" height="18" rx="4" fill="#d5dde3"/>\n'
-            '<rect x="80" y="60" width="90" height="44" rx="4" fill="#5b6770"/>\n')
+            '<rect x="330" y="400" width="340" height="18" rx="4" fill="#d5dde3"/>\n')
     svg(path, 1000, 700, body, vgrad("g", "#eef2f5", "#d5dde3"))
 
 
-def learn_more(path):
+def ad_tag(path):
+    # The ad mark's plate, drawn sliced to the width of its word.
+    svg(path, 90, 44, '<rect width="90" height="44" rx="4" fill="#5b6770"/>\n')
+
+
+def learn_more(path, w=420):
     # A square-cornered grey box with an arrow leaving it: "this leaves".
-    body = ('<rect x="4" y="4" width="332" height="82" rx="6" fill="#ffffff" stroke="#5b6770" stroke-width="5"/>\n'
-            '<rect x="262" y="26" width="40" height="40" rx="3" fill="none" stroke="#5b6770" stroke-width="5"/>\n'
-            '<path d="M282 46 L310 18 M294 18 H310 V34" fill="none" stroke="#5b6770" stroke-width="5" '
-            'stroke-linecap="round"/>\n')
-    svg(path, 340, 90, body)
+    # Wide enough for the longer languages' words left of the arrow.
+    x = w - 78
+    body = ('<rect x="4" y="4" width="%d" height="82" rx="6" fill="#ffffff" stroke="#5b6770" stroke-width="5"/>\n'
+            '<rect x="%d" y="26" width="40" height="40" rx="3" fill="none" stroke="#5b6770" stroke-width="5"/>\n'
+            '<path d="M%d 46 L%d 18 M%d 18 H%d V34" fill="none" stroke="#5b6770" stroke-width="5" '
+            'stroke-linecap="round"/>\n') % (w - 8, x, x + 20, x + 48, x + 32, x + 48)
+    svg(path, w, 90, body)
 
 
 def ad_banner(path):
@@ -120,6 +126,7 @@ def main():
     ad_banner("ads/banner")
     ad_rewarded("ads/rewarded")
     learn_more("ads/learn_more")
+    ad_tag("ads/tag")
 
 
 if __name__ == "__main__":

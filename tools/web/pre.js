@@ -1,6 +1,6 @@
 // Runs before the game starts: saved progress comes back from the browser's
 // storage, and a play script named in the page's address is fetched.
-//   cosmetics-workshop.html?script=tests/web/menu.play&max-seconds=60
+//   cosmetics-workshop.html?script=tests/web/menu.play&max-seconds=60&lang=de
 // The drawing buffer is the canvas's CSS size times the pixel ratio, but at
 // most about 2.1 million pixels: the images are drawn at that resolution and
 // the memory grows with it (a phone at ratio 3, 1755x1170, stays whole; a
@@ -48,6 +48,9 @@ Module['preRun'].push(function () {
       if (Module['onGameEnded']) Module['onGameEnded'](2);  // the game never starts
     });
   }
+  // The grown-ups' texts in another language than the browser's: ?lang=de.
+  var lang = params.get('lang');
+  if (lang) Module['arguments'].push('--lang', lang);
   // Every log line in the console, not only problems.
   if (params.has('verbose')) Module['arguments'].push('--verbose');
   var seconds = params.get('max-seconds');
@@ -55,6 +58,7 @@ Module['preRun'].push(function () {
 });
 
 // A script's header lines as the desktop tests read them: "# scene: N",
+// "# lang: CODE",
 // "# state: FILE" and "# prefs: FILE" (saved progress to start from), with
 // FILE from the folder above tests/ on the same server.
 function scriptHeaders(text, scriptUrl) {
@@ -72,6 +76,8 @@ function scriptHeaders(text, scriptUrl) {
   };
   var scene = header('scene');
   if (scene) Module['arguments'].push('--scene', scene);
+  var lang = header('lang');
+  if (lang) Module['arguments'].push('--lang', lang);
   var waits = [];
   var state = header('state');
   if (state) {

@@ -1,12 +1,15 @@
 #include "engine/platform/ads/overlay.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/ads/ads_sdk.h"
+#include "engine/platform/texts.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/text_mesh.h"
 
 namespace eng::ads {
@@ -21,6 +24,11 @@ constexpr float kBannerHalfHeight = 0.25f;
 // collider gets the press.
 constexpr float kBannerDepth = 0.6f;
 constexpr float kScreenDepth = 0.5f;
+// The ad mark: its plate starts at the screen's top-left corner.
+constexpr float kTagLeft = -4.2f;
+constexpr float kTagSize = 0.3f;
+constexpr float kTagWidth = 2.6f;
+constexpr std::string_view kTagSprite = "ads/tag";
 
 SpriteRenderer& addSprite(GameObject& o, std::string_view path, int order) {
   auto& s = o.addComponent<SpriteRenderer>();
@@ -49,28 +57,40 @@ ObjectRef createAdScreen(bool rewarded) {
   auto& block = screen.addComponent<BoxCollider>();
   block.size = {10.0f, 7.0f, 0.2f};  // takes the presses, reports none
 
-  // Marked as an ad, as app stores ask of ads in children's apps.
+  // Marked as an ad, as app stores ask of ads in children's apps: the word
+  // of the texts' language on a plate as wide as it, from the screen's corner.
   GameObject& tag = createObject("AdTag", &screen);
-  tag.transform().setLocalPosition({-3.75f, 2.68f, -0.1f});
   auto& tagText = tag.addComponent<TextMesh>();
-  tagText.text = "Ad";
-  tagText.fontSize = 0.3f;
+  tagText.fontSize = kTagSize;
   tagText.color = Color::bytes(0xff, 0xff, 0xff);
   tagText.sortingOrder = kScreenSortingOrder + 6;
+  auto& tagLocal = tag.addComponent<LocalText>();
+  tagLocal.key = "ads.tag";
+  tagLocal.width = kTagWidth;
+  tagLocal.apply();
+  const float plate = std::max(0.9f, lineWidth(tagText.text, kTagSize, 100.0f) + 0.3f);
+  tag.transform().setLocalPosition({kTagLeft + plate / 2, 2.68f, -0.1f});
+  auto& tagPlate = addSprite(tag, kTagSprite, kScreenSortingOrder + 5);
+  tagPlate.drawMode = "sliced";
+  tagPlate.border = {8, 8, 8, 8};
+  tagPlate.size = {plate, 0.44f};
 
   if (!rewarded) {
     GameObject& more = createObject("AdLearnMore", &screen);
     more.transform().setLocalPosition({0.0f, -2.35f, -0.1f});
     addSprite(more, kLearnMoreSprite, kScreenSortingOrder + 5);
-    more.addComponent<BoxCollider>().size = {3.4f, 0.9f, 0.2f};
+    more.addComponent<BoxCollider>().size = {4.2f, 0.9f, 0.2f};
     more.addComponent<AdLearnMore>();
     GameObject& label = createObject("AdLearnMoreLabel", &more);
-    label.transform().setLocalPosition({-0.3f, 0.02f, -0.05f});
+    label.transform().setLocalPosition({-0.39f, 0.02f, -0.05f});
     auto& t = label.addComponent<TextMesh>();
-    t.text = "Learn more";
     t.fontSize = 0.3f;
     t.color = Color::bytes(0x5b, 0x67, 0x70);
     t.sortingOrder = kScreenSortingOrder + 6;
+    auto& local = label.addComponent<LocalText>();
+    local.key = "ads.learnMore";
+    local.width = 3.0f;  // the box left of its arrow
+    local.apply();
     more.setActive(false);
   }
 

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/texts.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kOrder = 33000;
 constexpr float kDepth = 0.3f;  // nearer the camera than the ad screen (0.5)
 constexpr float kKeyStep = 1.0f;
+constexpr float kTitleWidth = 4.8f;  // centred, clear of the close cross at the card's corner
 
 GameObject& part(const std::string& name, GameObject* parent, const char* sprite, int order, glm::vec3 at,
                  float scale = 1.0f) {
@@ -39,12 +41,31 @@ TextMesh& text(const std::string& name, GameObject& parent, const std::string& t
   return m;
 }
 
+// A text of the tables; `width` is its room on the card (the layout test reads it).
+TextMesh& localText(const std::string& name, GameObject& parent, const char* key, float width, float size, glm::vec3 at,
+                    int order) {
+  TextMesh& m = text(name, parent, "", size, at, order);
+  auto& local = m.gameObject().addComponent<LocalText>();
+  local.key = key;
+  local.width = width;
+  local.apply();
+  return m;
+}
+
 void placeOnView(GameObject& gate) {
   glm::vec3 centre{0.0f, 0.0f, -10.0f};
   if (Camera* cam = Camera::main()) centre = cam->transform().position();
   gate.transform().setPosition({centre.x, centre.y, centre.z + kDepth});
 }
 }  // namespace
+
+std::string shownDigitWord(int digit) {
+  return digit >= 1 && digit <= 9 ? text("gate." + std::string(digitWord(digit))) : "?";
+}
+
+std::string gateWords(const std::array<int, 3>& code) {
+  return shownDigitWord(code[0]) + ", " + shownDigitWord(code[1]) + ", " + shownDigitWord(code[2]);
+}
 
 std::string_view digitWord(int digit) {
   static constexpr std::string_view kWords[] = {"zero", "one", "two",   "three", "four",
@@ -116,17 +137,20 @@ void ParentalGate::build() {
   g.addComponent<GateCloser>();  // a press beside the card closes it
   GameObject& card = part("gateCard", &g, "parent/gate_card", kOrder + 1, {0, -0.1f, -0.05f});
   card.addComponent<BoxCollider>().size = {6.6f, 5.2f, 0.2f};  // takes the presses between the keys
-  text("gateTitle", card, "For grown-ups", 0.34f, {0, 2.1f, -0.05f}, kOrder + 2);
-  text("gateLine", card, "Tap these numbers in order:", 0.24f, {0, 1.6f, -0.05f}, kOrder + 2);
-  const std::string words = std::string(digitWord(code_[0])) + ", " + std::string(digitWord(code_[1])) + ", " +
-                            std::string(digitWord(code_[2]));
-  text("gateWords", card, words, 0.36f, {0, 1.05f, -0.05f}, kOrder + 2).color = Color::bytes(0x2a, 0x5d, 0x9a);
+  // The title passes left of the close cross; the line below it has the card's width.
+  localText("gateTitle", card, "gate.title", kTitleWidth, 0.34f, {0, 2.1f, -0.05f}, kOrder + 2);
+  localText("gateLine", card, "gate.ask", kWordsWidth, 0.24f, {0, 1.6f, -0.05f}, kOrder + 2);
+  const std::string words = gateWords(code_);
+  text("gateWords", card, words, kWordsSize, {0, 1.05f, -0.05f}, kOrder + 2).color = Color::bytes(0x2a, 0x5d, 0x9a);
   for (int d = 1; d <= 9; ++d) {
     const float x = (static_cast<float>((d - 1) % 3) - 1.0f) * kKeyStep;
     const float y = 0.15f - static_cast<float>((d - 1) / 3) * kKeyStep;
     GameObject& key = part("gate " + std::string(digitWord(d)), &card, "parent/gate_key", kOrder + 3, {x, y, -0.1f});
     key.addComponent<BoxCollider>().size = {0.95f, 0.95f, 0.2f};
     key.addComponent<GateKey>().digit = d;
+    // The key also answers to the word shown, so a play script that reads
+    // the words finds it in every language ("gate sieben" is "gate seven").
+    if (const std::string shown = shownDigitWord(d); shown != digitWord(d)) createObject("gate " + shown, &key);
     text("gateDigit" + std::to_string(d), key, std::to_string(d), 0.5f, {0, 0.03f, -0.05f}, kOrder + 4);
   }
   GameObject& closer = part("gateClose", &card, "menus/no", kOrder + 3, {2.85f, 2.15f, -0.1f}, 0.38f);

@@ -20,9 +20,12 @@
 // the full-screen ad too):
 //   "parentalGate"  the cover and the card
 //     "gateClose"   the close cross
-//     "gateWords"   the three digits in words, "seven, two, five"
-//     "gate one" .. "gate nine"   the keys, named by their digit's word, so a
-//                   play script reads "gateWords" and presses what it names
+//     "gateWords"   the three digits in words, "seven, two, five", in the
+//                   language of the texts ("sieben, zwei, fünf")
+//     "gate one" .. "gate nine"   the keys, named by their digit's English
+//                   word; each has a child named by the word shown when that
+//                   differs ("gate sieben"), so a play script reads
+//                   "gateWords" and presses what it names in any language
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -84,8 +87,15 @@ class ParentalGate {
   int opened_ = 0;
 };
 
-// The word of a digit 1..9 ("one" .. "nine").
+// The English word of a digit 1..9 ("one" .. "nine"), as the keys are named.
 std::string_view digitWord(int digit);
+// The word shown for a digit, in the language of the texts.
+std::string shownDigitWord(int digit);
+// The card's words for a code: "seven, two, five".
+std::string gateWords(const std::array<int, 3>& code);
+// The size the words are drawn at, and their room on the card.
+inline constexpr float kWordsSize = 0.36f;
+inline constexpr float kWordsWidth = 6.0f;
 
 // Resets the gate for this engine and adds its frame hook.
 void installParentalGate(Engine& engine, std::uint64_t seed);

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/ads/overlay.h"
+#include "engine/platform/texts.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 
@@ -74,6 +75,33 @@ TEST_F(Gate, TheThreeDigitsNamedInWordsInTheirOrderPassIt) {
   EXPECT_FALSE(gate().showing());
   run(kStep);
   EXPECT_EQ(eng::findObject("parentalGate"), nullptr);
+}
+
+// In another language the card names the digits in that language's words,
+// and each key answers to its shown word as well as to its English name.
+TEST_F(Gate, NamesTheDigitsInTheLanguageOfTheTexts) {
+  eng::Texts& texts = eng::Texts::get();
+  for (const char* code : {"de", "tr", "ru"}) {
+    ASSERT_TRUE(texts.use(code));
+    ASSERT_TRUE(ask());
+    const auto c = gate().code();
+    const std::string words = eng::findObject("gateWords")->getComponent<eng::TextMesh>()->text;
+    EXPECT_EQ(words, texts.text("gate." + std::string(eng::digitWord(c[0]))) + ", " +
+                         texts.text("gate." + std::string(eng::digitWord(c[1]))) + ", " +
+                         texts.text("gate." + std::string(eng::digitWord(c[2]))));
+    for (int d = 1; d <= 9; ++d) {
+      const std::string shown = texts.text("gate." + std::string(eng::digitWord(d)));
+      eng::GameObject* byWord = eng::findObject("gate " + shown);
+      ASSERT_NE(byWord, nullptr) << code << " " << shown;
+      EXPECT_EQ(byWord->parent(), eng::findObject("gate " + std::string(eng::digitWord(d)))) << code << " " << shown;
+    }
+    EXPECT_EQ(eng::findObject("gateTitle")->getComponent<eng::TextMesh>()->text, texts.text("gate.title"));
+    gate().close();
+    run(kStep);
+  }
+  texts.use("en");
+  ASSERT_TRUE(ask());
+  EXPECT_EQ(eng::findObject("gateTitle")->getComponent<eng::TextMesh>()->text, "For grown-ups");
 }
 
 TEST_F(Gate, ClosedAndAskedAgainInOneFrame) {

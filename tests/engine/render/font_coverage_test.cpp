@@ -1,5 +1,6 @@
 // The bundled font is cut down to the characters the game shows; a text
-// added to a scene without re-running tools/subset_font.py would draw boxes.
+// added to a scene or a language without re-running tools/subset_font.py
+// would draw boxes.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,23 @@ TEST_F(FontCoverage, EverySceneTextCanBeDrawn) {
       if (cp != '\n') {
         EXPECT_TRUE(has(cp)) << file << ": U+" << std::hex << static_cast<unsigned>(cp) << " of \"" << text << "\"";
       }
+}
+
+TEST_F(FontCoverage, EveryLanguagesTextsCanBeDrawn) {
+  int tables = 0;
+  for (const auto& entry : fs::directory_iterator(CW_SOURCE_DIR "/assets/texts")) {
+    if (entry.path().extension() != ".json") continue;
+    ++tables;
+    std::ifstream in(entry.path());
+    const auto table = nlohmann::json::parse(in);
+    for (const auto& [key, text] : table.items()) {
+      if (key.starts_with("_")) continue;
+      for (char32_t cp : codePoints(text.get<std::string>()))
+        EXPECT_TRUE(has(cp)) << entry.path().filename().string() << " " << key << ": U+" << std::hex
+                             << static_cast<unsigned>(cp) << " of \"" << text.get<std::string>() << "\"";
+    }
+  }
+  EXPECT_GE(tables, 10) << "English and at least nine translations";
 }
 
 TEST_F(FontCoverage, CodeTextsCanBeDrawn) {

@@ -146,9 +146,7 @@ TEST_F(ParentCornerScene, ThePrivacyTextNamesTheFolderAndTheCorner) {
   openPanel();
   pointerTap("parentPrivacy");
   ASSERT_NE(eng::findObject("parentPrivacyText"), nullptr);
-  std::string all;
-  for (int i = 1; i <= 8; ++i)
-    all += eng::findObject("parentPrivacyLine" + std::to_string(i))->getComponent<eng::TextMesh>()->text + "\n";
+  const std::string all = eng::findObject("parentPrivacyLine1")->getComponent<eng::TextMesh>()->text;
   EXPECT_NE(all.find("prefs.json"), std::string::npos) << all;
   EXPECT_NE(all.find("grown-ups' corner"), std::string::npos) << all;
   EXPECT_EQ(all.find("device settings"), std::string::npos) << "a desktop has none";

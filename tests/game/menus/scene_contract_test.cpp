@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/texts.h"
 #include "engine/render/animation.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
@@ -103,12 +104,15 @@ TEST_F(SceneContract, MainMenuScene) {
   expectBinding<ConsentAndPolicy>("privacyShow", "ShowPrivacy");
   expectBinding<ConsentAndPolicy>("privacyOkay", "PrivacyOkay");
 
-  // The parent corner, and the privacy lines written from one place.
+  // The parent corner, and the privacy text written from one place into a
+  // wrapped text whose box the scene gives.
   component<ParentCorner>("parentCorner");
   EXPECT_EQ(component<PrivacyText>("privacyNotice").prefix, "noticeLine");
   EXPECT_EQ(component<PrivacyText>("privacyPanel").prefix, "detailsLine");
-  for (int i = 1; i <= static_cast<int>(game::privacyLines().size()); ++i)
-    for (const char* prefix : {"noticeLine", "detailsLine"}) component<eng::TextMesh>(prefix + std::to_string(i));
+  for (const char* body : {"noticeLine1", "detailsLine1"}) {
+    EXPECT_GT(component<eng::TextMesh>(body).wrapWidth, 0.0f) << body;
+    EXPECT_GT(component<eng::LocalText>(body).height, 0.0f) << body;
+  }
   // Neither consent answer looks like the default.
   EXPECT_EQ(component<eng::SpriteRenderer>("consentAccept").sprite,
             component<eng::SpriteRenderer>("consentDecline").sprite);
