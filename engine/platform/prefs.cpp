@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs_io.h"
+#include "engine/platform/saved_file.h"
 
 namespace eng {
 
@@ -62,36 +63,6 @@ Prefs::Prefs(std::string dir) {
   load();
 }
 
-namespace {
-// Copies of damaged files kept side by side before we stop keeping more.
-constexpr int kMaxKeptCopies = 100;
-
-// Moves the file to the first free "<file>.corrupt", "<file>.corrupt.1", ...
-// without replacing an older copy. Returns the name used, or empty with the
-// reason in why.
-std::string keepAside(const std::string& path, std::string& why) {
-  for (int i = 0; i < kMaxKeptCopies; ++i) {
-    std::string aside = path + ".corrupt" + (i ? "." + std::to_string(i) : "");
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-    if (errno == EEXIST) continue;
-    if (errno == EINVAL || errno == ENOSYS) {
-#else
-    {  // the browser build has no no-replace rename at all
-#endif
-      // A file system without no-replace renames: look first, then rename.
-      struct stat st {};
-      if (::lstat(aside.c_str(), &st) == 0) continue;
-      if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
-    }
-    why = std::strerror(errno);
-    return {};
-  }
-  why = std::to_string(kMaxKeptCopies) + " earlier copies are there already";
-  return {};
-}
-}  // namespace
-
 void Prefs::load() {
   std::string text, why;
   switch (prefs_io::readFile(path_, text, why)) {
@@ -111,7 +82,7 @@ void Prefs::load() {
       break;
   }
   std::string keptWhy;
-  const std::string aside = keepAside(path_, keptWhy);
+  const std::string aside = saved_file::keepAside(path_, keptWhy);
   const std::string kept =
       aside.empty() ? "not kept aside (" + keptWhy + "), so the next save replaces it" : "kept as " + aside;
   Log::get().error("prefs file " + path_ + " is unreadable (" + why + "); " + kept + ", starting with empty prefs");
