@@ -122,6 +122,13 @@ void Renderer::quad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (
     clippedQuad(tex, p, uv, col);
     return;
   }
+  // Shrunk to a point (scaled to nothing, e.g. before a pop-in): it covers
+  // no pixel, and as triangles it would make the whole frame be drawn.
+  constexpr float kPoint = 1e-3f;
+  if (std::all_of(std::begin(out), std::end(out), [&](const glm::vec2& q) {
+        return std::abs(q.x - out[0].x) < kPoint && std::abs(q.y - out[0].y) < kPoint;
+      }))
+    return;
   RectQuad r;
   // Rectangles go through the copy path: SDL's software renderer blits those
   // fast (and turns them with its rotozoomer), while its triangle filler is

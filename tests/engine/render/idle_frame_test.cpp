@@ -109,4 +109,23 @@ TEST_F(IdleFrames, ChangesNoPixelShowsDoNotDrawTheFrame) {
   EXPECT_RGB_NEAR(at(0, 0), 255, 255, 255);
 }
 
+TEST_F(IdleFrames, ASpriteShrunkToNothingDrawsNothingAndKeepsTheFrameDrawnInPart) {
+  eng::Renderer& r = *render_->renderer();
+  r.setKeptFrame(true);
+  auto& dot = engine_->createObject("dot");
+  dot.addComponent<eng::SpriteRenderer>().sprite = "t/white";
+  dot.getComponent<eng::SpriteRenderer>()->sortingOrder = 5;
+  dot.transform().setLocalScale({0, 0, 1});
+  frame();
+  present();
+  box().transform().setLocalPosition({0.02f, 0, 0});
+  frame();
+  ASSERT_TRUE(present());
+  long long drawn = 0;
+  for (const SDL_Rect& rect : r.drawnRects()) drawn += static_cast<long long>(rect.w) * rect.h;
+  EXPECT_LT(drawn, 480 * 320 / 4) << "a box moved a pixel";
+  shoot();
+  EXPECT_RGB_NEAR(at(0.02f, 0), 255, 0, 0);
+}
+
 }  // namespace
