@@ -3,10 +3,11 @@
 // paused 7 s after each waiting screen's screenshot, every frame drawn over
 // the last one only where it changed (the kept frame). Per screen, over 5 s
 // of its pause from 1.5 s in: the CPU share of a core (game update and
-// drawing; a window adds presenting and the window system's copy),
+// drawing; a window adds presenting and the window system's copy) and the
+// update's part of it,
 // the frames drawn, the frames drawn whole and the mean share of the view
 // drawn. Counters are named after the screenshot: <shot>_cpu_pct,
-// <shot>_drawn, <shot>_whole, <shot>_share_pct.
+// <shot>_update_pct, <shot>_drawn, <shot>_whole, <shot>_share_pct.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -72,15 +73,17 @@ void BM_WaitingScreens(benchmark::State& state) {
     const int view = eng::Screen::width * eng::Screen::height;
     std::size_t next = 0;
     int since = -1;  // frames since the current screen's shot
-    double cpu = 0, share = 0;
+    double cpu = 0, update = 0, share = 0;
     int drawn = 0, whole = 0;
     for (int n = 0; driver.state() == app::ScriptDriver::State::Running && n < 60 * 1500; ++n) {
       const bool measuring = since >= kSettle && since < kSettle + kMeasured;
       const double t0 = measuring ? cpuSeconds() : 0;
       g.engine->frame(kFrame);
+      const double t1 = measuring ? cpuSeconds() : 0;
       const bool shown = r.drawFrame(eng::Screen::width, eng::Screen::height, true);
       if (measuring) {
         cpu += cpuSeconds() - t0;
+        update += t1 - t0;
         if (shown) {
           long long px = 0;
           for (const SDL_Rect& rect : r.drawnRects()) px += static_cast<long long>(rect.w) * rect.h;
@@ -90,10 +93,11 @@ void BM_WaitingScreens(benchmark::State& state) {
       if (since >= 0 && ++since == kSettle + kMeasured) {
         const std::string& s = kScreens[next - 1];
         state.counters[s + "_cpu_pct"] = cpu / (kMeasured * kFrame) * 100;
+        state.counters[s + "_update_pct"] = update / (kMeasured * kFrame) * 100;
         state.counters[s + "_drawn"] = drawn;
         state.counters[s + "_whole"] = whole;
         state.counters[s + "_share_pct"] = drawn ? share / drawn * 100 : 0;
-        cpu = share = 0, drawn = whole = 0, since = -1;
+        cpu = update = share = 0, drawn = whole = 0, since = -1;
       }
       if (since < 0 && next < kScreens.size() && fs::exists(dir / (kScreens[next] + ".png"))) since = 0, ++next;
     }

@@ -15,7 +15,7 @@ namespace eng {
 namespace {
 
 constexpr std::size_t kLookAhead = 64;  // how far an op is looked for in the other list
-constexpr int kMaxRects = 12;
+constexpr int kMaxRects = 24;  // rectangles shown at most; more are joined
 constexpr double kMostOfFrame = 0.6;  // beyond this share of the output, all of it is drawn
 
 bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
@@ -34,23 +34,32 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
 
 long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
 
-// Overlapping rectangles become their union, until none overlap; too many
-// become one.
+// Overlapping rectangles become their union, until none overlap. Beyond
+// the budget, the two whose union adds the fewest pixels are joined: many
+// small changes (a grid of pulsing molds) stay small instead of becoming
+// one box around them all.
 void mergeAll(std::vector<SDL_Rect>& rects) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j)
-        if (overlap(rects[i], rects[j]) || area(unite(rects[i], rects[j])) <= area(rects[i]) + area(rects[j])) {
-          rects[i] = unite(rects[i], rects[j]);
-          rects.erase(rects.begin() + static_cast<long>(j));
-          merged = true;
-        }
-  }
-  if (static_cast<int>(rects.size()) > kMaxRects) {
-    SDL_Rect all = rects[0];
-    for (const SDL_Rect& r : rects) all = unite(all, r);
-    rects = {all};
+  for (;;) {
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+        for (std::size_t j = i + 1; j < rects.size() && !merged; ++j)
+          if (overlap(rects[i], rects[j]) || area(unite(rects[i], rects[j])) <= area(rects[i]) + area(rects[j])) {
+            rects[i] = unite(rects[i], rects[j]);
+            rects.erase(rects.begin() + static_cast<long>(j));
+            merged = true;
+          }
+    }
+    if (static_cast<int>(rects.size()) <= kMaxRects) return;
+    std::size_t bi = 0, bj = 1;
+    long long best = -1;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const long long extra = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+        if (best < 0 || extra < best) best = extra, bi = i, bj = j;
+      }
+    rects[bi] = unite(rects[bi], rects[bj]);
+    rects.erase(rects.begin() + static_cast<long>(bj));
   }
 }
 

@@ -128,4 +128,30 @@ TEST_F(IdleFrames, ASpriteShrunkToNothingDrawsNothingAndKeepsTheFrameDrawnInPart
   EXPECT_RGB_NEAR(at(0.02f, 0), 255, 0, 0);
 }
 
+TEST_F(IdleFrames, ManySmallChangesAcrossTheViewAreDrawnAsSmallParts) {
+  eng::Renderer& r = *render_->renderer();
+  r.setKeptFrame(true);
+  std::vector<eng::GameObject*> dots;
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 5; ++j) {
+      auto& dot = engine_->createObject("dot");
+      dot.addComponent<eng::SpriteRenderer>().sprite = "t/white";
+      dot.transform().setLocalPosition({-4.0f + 1.6f * i, -2.4f + 1.2f * j, 0});
+      dot.transform().setLocalScale({0.2f, 0.2f, 1});
+      dots.push_back(&dot);
+    }
+  frame();
+  present();
+  for (eng::GameObject* dot : dots)
+    dot->transform().setLocalPosition(dot->transform().localPosition() + glm::vec3(0.1f, 0, 0));
+  frame();
+  ASSERT_TRUE(present());
+  long long drawn = 0;
+  for (const SDL_Rect& rect : r.drawnRects()) drawn += static_cast<long long>(rect.w) * rect.h;
+  EXPECT_LT(drawn, 480 * 320 / 10) << "30 dots moved 5 pixels, in " << r.drawnRects().size() << " rectangles";
+  shoot();
+  EXPECT_RGB_NEAR(at(4.1f, 2.4f), 255, 255, 255);
+  EXPECT_RGB_NEAR(at(-4.07f, 2.4f), 0, 0, 0);  // where the first dot was
+}
+
 }  // namespace
