@@ -70,6 +70,7 @@ void BM_WaitingScreens(benchmark::State& state) {
     if (!g.engine->scenes().loadNow(0)) return state.SkipWithError("the menu did not load");
     eng::Renderer& r = *g.render->renderer();
     r.setKeptFrame(true);
+    r.setHoldSlowFrames(state.range(0) != 0);
     const int view = eng::Screen::width * eng::Screen::height;
     std::size_t next = 0;
     int since = -1;  // frames since the current screen's shot
@@ -105,7 +106,8 @@ void BM_WaitingScreens(benchmark::State& state) {
   }
   fs::remove_all(dir);
 }
-BENCHMARK(BM_WaitingScreens)->Iterations(1)->Unit(benchmark::kSecond);
+// 1: slow ambient motion shown at half the rate, as the window does.
+BENCHMARK(BM_WaitingScreens)->ArgName("hold")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

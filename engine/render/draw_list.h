@@ -62,6 +62,11 @@ class DrawList {
   // differently when cut (scaled, turned, triangles) lies wholly inside one.
   // False when the whole frame is to be drawn (another frame, too much).
   bool changedSince(const DrawList& before, std::vector<SDL_Rect>& out) const;
+  // Whether this list is `before` with its ops moved, turned, resized or
+  // recoloured so little that showing it a frame later is not seen (slow
+  // ambient motion): the same ops in the same order, every corner within a
+  // pixel of where it was, every colour within a few steps.
+  bool slowChangeFrom(const DrawList& before) const;
   // Adds the textures this list scales that `scaled` lacks; true if any.
   bool newlyScaled(std::vector<SDL_Texture*>& scaled) const;
   // Plays the list; returns the SDL calls of textures made.

@@ -6,7 +6,9 @@
 // such an op is drawn whole or not at all.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <numbers>
 
 #include "engine/render/draw_list.h"
 
@@ -15,8 +17,8 @@ namespace eng {
 namespace {
 
 constexpr std::size_t kLookAhead = 64;  // how far an op is looked for in the other list
-constexpr int kMaxRects = 24;  // rectangles shown at most; more are joined
-constexpr double kMostOfFrame = 0.6;  // beyond this share of the output, all of it is drawn
+constexpr int kMaxRects = 24;           // rectangles shown at most; more are joined
+constexpr double kMostOfFrame = 0.6;    // beyond this share of the output, all of it is drawn
 
 bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -139,6 +141,40 @@ bool DrawList::changedSince(const DrawList& before, std::vector<SDL_Rect>& out) 
   for (const SDL_Rect& r : rects) total += area(r);
   if (static_cast<double>(total) > kMostOfFrame * static_cast<double>(area(screen))) return false;
   out = std::move(rects);
+  return true;
+}
+
+namespace {
+// The corners of what an op draws, in output pixels.
+void corners(const DrawList::Op& op, SDL_FPoint (&c)[4]) {
+  const float cx = op.dst.x + op.dst.w / 2, cy = op.dst.y + op.dst.h / 2;
+  const double a = op.kind == DrawList::Op::CopyEx ? op.angle * std::numbers::pi / 180.0 : 0.0;
+  const float ca = static_cast<float>(std::cos(a)), sa = static_cast<float>(std::sin(a));
+  const float hw = op.dst.w / 2, hh = op.dst.h / 2;
+  const float sx[4] = {-hw, hw, hw, -hw}, sy[4] = {-hh, -hh, hh, hh};
+  for (int i = 0; i < 4; ++i) c[i] = {cx + sx[i] * ca - sy[i] * sa, cy + sx[i] * sa + sy[i] * ca};
+}
+}  // namespace
+
+bool DrawList::slowChangeFrom(const DrawList& before) const {
+  if (!sameFrame(before) || ops_.size() != before.ops_.size()) return false;
+  constexpr float kPixel = 1.0f;
+  constexpr int kColourStep = 4;
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    const Op &a = ops_[i], &b = before.ops_[i];
+    if (sameOp(i, before, i)) continue;
+    if (a.kind == Op::Geometry || a.kind != b.kind || a.tex != b.tex || a.flip != b.flip || a.blend != b.blend ||
+        a.nearest != b.nearest || !SDL_RectEquals(&a.src, &b.src))
+      return false;
+    const Uint8 ca[4] = {a.mod.r, a.mod.g, a.mod.b, a.mod.a}, cb[4] = {b.mod.r, b.mod.g, b.mod.b, b.mod.a};
+    for (int k = 0; k < 4; ++k)
+      if (std::abs(ca[k] - cb[k]) > kColourStep) return false;
+    SDL_FPoint pa[4], pb[4];
+    corners(a, pa);
+    corners(b, pb);
+    for (int k = 0; k < 4; ++k)
+      if (std::abs(pa[k].x - pb[k].x) > kPixel || std::abs(pa[k].y - pb[k].y) > kPixel) return false;
+  }
   return true;
 }
 

@@ -84,6 +84,8 @@ RenderSystem::RenderSystem(Engine& engine, Target target, WindowRenderer choice)
     // keeps its pixels from one frame to the next.
     SDL_RendererInfo info;
     renderer_->setKeptFrame(SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    // There slow ambient motion is shown at half the rate; see Renderer.
+    renderer_->setHoldSlowFrames(renderer_->keptFrame());
     syncScreenSize();
     SDL_AddEventWatch(&RenderSystem::watchWindow, this);
   } else if (!ensureOffscreen()) {

@@ -177,7 +177,10 @@ bool Renderer::drawFrame(int screenW, int screenH, bool skipUnchanged) {
   // A texture scaled for the first time may blit differently from now on,
   // where the kept frame shows it unscaled too: all of it is drawn again.
   if (software_ && list_.newlyScaled(scaled_)) lastValid_ = false;
-  if (skipUnchanged && lastValid_ && kept_) {
+  const bool hold = skipUnchanged && holdSlow_ && lastValid_ && ++sinceShown_ < 2 && list_.slowChangeFrom(last_);
+  if (hold) {
+    draw = false;
+  } else if (skipUnchanged && lastValid_ && kept_) {
     if (list_.changedSince(last_, drawn_)) {
       draw = !drawn_.empty();
       if (draw) batches_ = list_.playIn(ren_, software_, drawn_);
@@ -191,6 +194,7 @@ bool Renderer::drawFrame(int screenW, int screenH, bool skipUnchanged) {
     if (skipUnchanged) drawn_ = {{0, 0, f.outW, f.outH}};
   }
   if (skipUnchanged && draw) {
+    sinceShown_ = 0;
     last_.swap(list_);
     lastValid_ = true;
     presented_ = true;

@@ -46,6 +46,10 @@ class Renderer : public DrawContext {
   // where they change. Other targets may be drawn in between.
   void setKeptFrame(bool on) { kept_ = on, lastValid_ = false; }
   bool keptFrame() const { return kept_; }
+  // Frames to present whose only change is slow ambient motion (see
+  // DrawList::slowChangeFrom) are shown at most every other frame, half
+  // the rate: their cost halves, the motion stays under two pixels a step.
+  void setHoldSlowFrames(bool on) { holdSlow_ = on; }
   // The kept target still holds the last frame to present: false after a
   // frame of other content was drawn whole into it.
   bool keptFrameHolds() const { return lastValid_; }
@@ -113,6 +117,8 @@ class Renderer : public DrawContext {
   DrawList last_;                                      // the last frame drawn to present
   bool lastValid_ = false;
   bool kept_ = false;
+  bool holdSlow_ = false;
+  int sinceShown_ = 0;  // frames to present since the last one shown
   std::vector<SDL_Rect> drawn_;
   // Textures SDL's software renderer has scaled: its first scaled copy of
   // one changes how it blits that texture from then on, unscaled too.

@@ -22,6 +22,11 @@ class IdleFrames : public RenderFixture {
     box_ = eng::findObject("box");
     frame();
   }
+  std::vector<Uint8> pixels() {
+    std::vector<Uint8> px(480 * 320 * 4);
+    SDL_RenderReadPixels(render_->renderer()->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 480 * 4);
+    return px;
+  }
   // Draws the frame as the window would; true when it was drawn.
   bool present() { return render_->renderer()->drawFrame(480, 320, true); }
   eng::GameObject& box() { return *box_; }  // also while hidden
@@ -152,6 +157,46 @@ TEST_F(IdleFrames, ManySmallChangesAcrossTheViewAreDrawnAsSmallParts) {
   shoot();
   EXPECT_RGB_NEAR(at(4.1f, 2.4f), 255, 255, 255);
   EXPECT_RGB_NEAR(at(-4.07f, 2.4f), 0, 0, 0);  // where the first dot was
+}
+
+TEST_F(IdleFrames, SlowMotionIsShownEveryOtherFrameAndFastMotionEveryFrame) {
+  eng::Renderer& r = *render_->renderer();
+  r.setKeptFrame(true);
+  r.setHoldSlowFrames(true);
+  present();
+  struct Motion {
+    const char* what;
+    glm::vec3 step, turn;
+    float fade;
+    int shown;  // of 10 frames
+  };
+  const Motion motions[] = {
+      {"turning a third of a degree a frame", {0, 0, 0}, {0, 0, 0.3f}, 0, 5},
+      {"fading a step a frame", {0, 0, 0}, {0, 0, 0}, 1 / 255.0f, 5},
+      {"moving five pixels a frame", {0.1f, 0, 0}, {0, 0, 0}, 0, 10},
+      {"turning three degrees a frame", {0, 0, 0}, {0, 0, 3}, 0, 10},
+  };
+  auto* sprite = box().getComponent<eng::SpriteRenderer>();
+  for (const Motion& m : motions) {
+    SCOPED_TRACE(m.what);
+    for (int i = 0; i < 3; ++i) frame(), present();  // still: the first step shows at once
+    int shown = 0;
+    for (int i = 0; i < 10; ++i) {
+      box().transform().setLocalPosition(box().transform().localPosition() + m.step);
+      box().transform().setLocalEulerAngles(box().transform().localEulerAngles() + m.turn);
+      sprite->color.a -= m.fade;
+      frame();
+      shown += present();
+    }
+    EXPECT_EQ(shown, m.shown);
+    // The motion stopped: a change held back is shown next, then nothing.
+    frame();
+    EXPECT_EQ(present(), m.shown < 10);
+    EXPECT_FALSE(present());
+    const std::vector<Uint8> kept = pixels();
+    r.drawFrame(480, 320);
+    EXPECT_TRUE(pixels() == kept) << "the frame shown is the scene as it is now";
+  }
 }
 
 }  // namespace
