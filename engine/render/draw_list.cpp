@@ -17,16 +17,16 @@ bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
+}  // namespace
+
 // Whether an opaque rectangle hides every pixel a box can touch: the exact
 // pixels of an upright copy, a pixel of margin around anything else.
-bool hides(const SDL_FRect& r, const DrawList::Box& b) {
+bool DrawList::hides(const SDL_FRect& r, const Box& b) {
   if (r.w <= 0 || r.h <= 0) return false;
   const float m = b.exact ? 0.0f : 1.0f;
   return r.x <= std::floor(b.x0) - m && r.y <= std::floor(b.y0) - m && r.x + r.w >= std::ceil(b.x1) + m &&
          r.y + r.h >= std::ceil(b.y1) + m;
 }
-
-}  // namespace
 
 DrawList::Op DrawList::zeroedOp() {
   Op op;

@@ -85,6 +85,10 @@ class DrawList {
   bool sameOp(std::size_t i, const DrawList& o, std::size_t j) const;
   SDL_Rect pixels(std::size_t i) const;  // what op i can touch
   bool cutsExactly(const Op& op) const;
+  static bool hides(const SDL_FRect& opaque, const Box& b);
+  // The ops that show inside `clip`, top-down skipping those later opaque
+  // ones hide there; true if those hide all of it.
+  bool showing(const SDL_Rect& clip, std::vector<std::size_t>& out) const;
 
   Frame frame_;
   std::vector<Op> ops_;

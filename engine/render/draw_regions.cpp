@@ -189,30 +189,51 @@ bool DrawList::newlyScaled(std::vector<SDL_Texture*>& scaled) const {
   return any;
 }
 
+bool DrawList::showing(const SDL_Rect& clip, std::vector<std::size_t>& out) const {
+  out.clear();
+  std::vector<SDL_FRect> opaque;
+  const float cx0 = static_cast<float>(clip.x), cy0 = static_cast<float>(clip.y);
+  const float cx1 = cx0 + static_cast<float>(clip.w), cy1 = cy0 + static_cast<float>(clip.h);
+  for (std::size_t i = ops_.size(); i-- > 0;) {
+    if (!overlap(pixels(i), clip)) continue;
+    const Box& b = boxes_[i];
+    const Box cut{std::max(b.x0, cx0), std::max(b.y0, cy0), std::min(b.x1, cx1), std::min(b.y1, cy1), b.exact};
+    if (std::any_of(opaque.begin(), opaque.end(), [&](const SDL_FRect& r) { return hides(r, cut); })) continue;
+    out.push_back(i);
+    for (const SDL_FRect& r : {covers_[i].a, covers_[i].b})
+      if (r.w > 0 && r.h > 0) opaque.push_back(r);
+  }
+  std::reverse(out.begin(), out.end());
+  return std::any_of(opaque.begin(), opaque.end(), [&](const SDL_FRect& r) {
+    return r.x <= cx0 && r.y <= cy0 && r.x + r.w >= cx1 && r.y + r.h >= cy1;
+  });
+}
+
 int DrawList::playIn(SDL_Renderer* ren, bool software, const std::vector<SDL_Rect>& rects) const {
   int calls = 0;
+  std::vector<std::size_t> shown;
   for (const SDL_Rect& r : rects) {
+    SDL_Rect clip;
+    const bool inView = frame_.camera && SDL_IntersectRect(&r, &frame_.clip, &clip);
+    // Only what shows in this rectangle: the ops later opaque ones hide
+    // there are left out, and the clear and the fill where they hide all.
+    const bool covered = inView && showing(clip, shown);
     SDL_RenderSetClipRect(ren, &r);
-    if (frame_.clear) {  // a clear ignores the clip rectangle: a black fill instead
+    if (frame_.clear && !(covered && SDL_RectEquals(&clip, &r))) {  // a clear ignores the clip: a black fill
       SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
       SDL_RenderFillRect(ren, &r);
     }
-    SDL_Rect clip;
-    if (!frame_.camera || !SDL_IntersectRect(&r, &frame_.clip, &clip)) continue;
+    if (!inView) continue;
     SDL_RenderSetClipRect(ren, &clip);
-    if (frame_.fill) {
+    if (frame_.fill && !covered) {
       const SDL_Color& bg = frame_.background;
       SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(ren, bg.r, bg.g, bg.b, 255);
       SDL_RenderFillRect(ren, &frame_.clip);
     }
-    for (std::size_t i = 0; i < ops_.size(); ++i) {
-      const SDL_Rect p = pixels(i);
-      if (!overlap(p, clip)) continue;
-      playOp(ren, software, ops_[i]);
-      ++calls;
-    }
+    for (std::size_t i : shown) playOp(ren, software, ops_[i]);
+    calls += static_cast<int>(shown.size());
   }
   SDL_RenderSetClipRect(ren, nullptr);
   return calls;

@@ -199,4 +199,30 @@ TEST_F(IdleFrames, SlowMotionIsShownEveryOtherFrameAndFastMotionEveryFrame) {
   }
 }
 
+TEST_F(IdleFrames, AChangeOverAnOpaqueCardDrawsOnlyWhatShowsThere) {
+  eng::Renderer& r = *render_->renderer();
+  r.setKeptFrame(true);
+  auto add = [&](const char* name, glm::vec3 at, float size, int order) -> eng::GameObject& {
+    auto& o = engine_->createObject(name);
+    o.addComponent<eng::SpriteRenderer>().sprite = "t/white";
+    o.getComponent<eng::SpriteRenderer>()->sortingOrder = order;
+    o.transform().setLocalPosition(at);
+    o.transform().setLocalScale({size, size, 1});
+    return o;
+  };
+  add("card", {0, 0, 0}, 3, 5);
+  auto& dot = add("dot", {1, 0, 0}, 0.2f, 6);
+  dot.getComponent<eng::SpriteRenderer>()->color = {0, 0, 1, 1};
+  box().transform().setLocalPosition({1.2f, 0, 0});  // peeks out beside the card
+  frame();
+  present();
+  dot.transform().setLocalPosition({1.04f, 0, 0});
+  frame();
+  ASSERT_TRUE(present());
+  EXPECT_EQ(r.lastBatchCount(), 2) << "the card and the dot; the box under the card is hidden there";
+  const std::vector<Uint8> kept = pixels();
+  r.drawFrame(480, 320);
+  EXPECT_TRUE(pixels() == kept);
+}
+
 }  // namespace
