@@ -164,7 +164,8 @@ void Renderer::copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad&
   // A whole image within a pixel of its own size is drawn 1:1, the plain
   // blit. Not a piece of a sliced image: its neighbours would no longer meet.
   const bool whole = s.x == 0 && s.y == 0 && s.w == tw && s.h == th;
-  if (whole && std::abs(size.x - s.w) <= 1.0f && std::abs(size.y - s.h) <= 1.0f) size = {s.w, s.h};
+  const bool ownSize = whole && std::abs(size.x - s.w) <= 1.0f && std::abs(size.y - s.h) <= 1.0f;
+  if (ownSize) size = {s.w, s.h};
   const bool upright = std::abs(std::remainder(r.angle, 360.0)) < 0.01;
   const glm::vec2 c0{r.centre.x * scaleX_ - size.x * 0.5f, r.centre.y * scaleY_ - size.y * 0.5f};
   op.dst = {c0.x, c0.y, size.x, size.y};
@@ -173,6 +174,10 @@ void Renderer::copy(SDL_Texture* tex, const glm::vec2 (&out)[4], const RectQuad&
     // without a gap and none loses its last column.
     const float x0 = std::round(c0.x), y0 = std::round(c0.y);
     op.dst = {x0, y0, std::round(c0.x + size.x) - x0, std::round(c0.y + size.y) - y0};
+    // At its own size it stays so: an edge on a half pixel may round the
+    // two edges apart (230.49999 + 50 is 280.5 in a float), which
+    // stretched the image by a pixel and made it a scaled copy.
+    if (ownSize) op.dst.w = size.x, op.dst.h = size.y;
   }
   op.mod = col;
   // The software stretcher's smoothing doubles the cost of a sprite; near

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <cmath>
+
 #include "tests/engine/render/render_fixture.h"
 
 namespace {
@@ -236,4 +238,22 @@ TEST_F(SpriteDrawing, BakedPixelsGoOnceDrawnAndANewRendererStillDrawsTheSprite) 
     EXPECT_RGB_NEAR(at(0.5f, 0), 0, 255, 0);
   }
 }
+TEST_F(SpriteDrawing, AnImageAtItsOwnSizeKeepsItsWidthAtEveryPlacement) {
+  // A 50 px square with its left edge just around half pixels, where the
+  // right edge (in a coarser float) may round the other way.
+  scene(R"({"name": "box", "components": [{"type": "Sprite", "sprite": "t/white"}]})");
+  auto& box = *eng::findObject("box");
+  for (int k = 0; k < 40; ++k) {
+    float x = 0.31f + static_cast<float>(k) * 0.02f;  // the left edge at 230.5 to 269.5
+    for (int i = 0; i < 60; ++i) x = std::nextafter(x, 0.0f);
+    for (int i = 0; i < 120; ++i, x = std::nextafter(x, 1.0f)) {
+      box.transform().setLocalPosition({x, 0, 0});
+      shoot();
+      int white = 0;
+      for (int c = 0; c < 480; ++c) white += px(c, 160).r > 128;
+      ASSERT_EQ(white, 50) << "at x " << x;
+    }
+  }
+}
+
 }  // namespace
