@@ -2,11 +2,13 @@
 // as the game runs them and drawn; in every place a coloured mold or bottle
 // shows afterwards (the mold on the colouring line, its kit slot, the
 // fridge, the packs and their pictures in the box, the bottles on the
-// bottling line) the drawn colour of the fill matches the drawn paint of the
-// button that was tapped, in hue and in lightness.
+// bottling line, the finished product on the shelf) the drawn colour of the
+// fill matches the drawn paint of the button that was tapped, in hue and in
+// lightness.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/scene_helpers.h"
+#include "game/frame/shelf.h"
 #include "game/scenes/04_packing/packing_drag.h"
 #include "game/scenes/05_fridge/fridge_drag.h"
 #include "game/scenes/06_bottling/bottling_drag.h"
@@ -46,6 +49,7 @@ class ColourRoad : public testing_support::SceneTest {
     game::Order::get().colours.clear();
     game::Order::get().lastColour = {0, 0, 0, 0};
     game::Order::get().lastColourButton = 0;
+    game::Shelf::get().clear();
     eng::Prefs::setCurrent(nullptr);
   }
 
@@ -74,6 +78,9 @@ class ColourRoad : public testing_support::SceneTest {
   // pixels share, through whatever is drawn over it, against the button's.
   void expectShows(const std::string& place, eng::GameObject& o, int button) {
     const drawn_colour::Shown s = drawn_colour::shownColour(*render, o);
+    // CW_COLOUR_SHOTS=DIR keeps the frame of every check there, to look at.
+    if (const char* dir = std::getenv("CW_COLOUR_SHOTS"))
+      drawn_colour::Frame(*render).writePng(std::string(dir) + "/" + place + ".png");
     ASSERT_GT(s.pixels, 200) << place << ": " << o.name() << " does not show";
     ASSERT_GE(s.agreeing * 4, s.pixels) << place << ": " << o.name() << " shows no one colour";
     const Rgb want = paint_[button - 1];
@@ -92,6 +99,7 @@ class ColourRoad : public testing_support::SceneTest {
     order.product = product;
     order.molds.assign(molds.begin(), molds.end());
     buttons_ = buttons;
+    game::Shelf::get().clear();
     load(game::kSceneMoldColoring);
     for (int k = 0; k < 3; ++k) {
       SCOPED_TRACE("mold " + std::to_string(k + 1));
@@ -149,6 +157,10 @@ class ColourRoad : public testing_support::SceneTest {
           << place << " not boxed";
       expectShows(place + " in the box", obj("boxShape" + std::to_string(k)), buttons_[k - 1]);
     }
+    const std::string box = "box" + std::to_string(game::Order::get().product);
+    ASSERT_TRUE(runUntil([&] { return tapEnabled(box); }, 5)) << box << " never tappable";
+    tap(box);
+    frame();
   }
 
   // The bottling line: each bottle at the capping place, capped and boxed.
@@ -171,6 +183,25 @@ class ColourRoad : public testing_support::SceneTest {
       release();
       ASSERT_TRUE(runUntil([&] { return !has<BottlingDrag>(pack); }, 3)) << place << " not boxed";
     }
+  }
+
+  // The shelf: the product just finished, on its board and shown large.
+  void shelf() {
+    load(game::kSceneShelf);
+    expectFills("shelf", obj("item1"));
+    eng::sendMessage(obj("Shelf"), "showLarge", 1);
+    frame();
+    expectFills("shelf, large", obj("bigProduct"));
+  }
+  void expectFills(const std::string& place, eng::GameObject& product) {
+    std::vector<eng::GameObject*> fills;
+    collect(product, "fill", fills);
+    ASSERT_EQ(fills.size(), 3u) << place;
+    for (std::size_t k = 0; k < 3; ++k) expectShows(place + ", mold " + std::to_string(k + 1), *fills[k], buttons_[k]);
+  }
+  static void collect(eng::GameObject& o, const std::string& name, std::vector<eng::GameObject*>& out) {
+    if (o.name() == name) out.push_back(&o);
+    for (auto* c : o.children()) collect(*c, name, out);
   }
 
   std::array<Rgb, 6> paint_{};
@@ -206,6 +237,8 @@ TEST_F(ColourRoad, KitFridgeAndPacksShowTheColourTapped) {
     ASSERT_FALSE(HasFatalFailure());
     packing();
     ASSERT_FALSE(HasFatalFailure());
+    shelf();
+    ASSERT_FALSE(HasFatalFailure());
   }
 }
 
@@ -220,6 +253,9 @@ TEST_F(ColourRoad, BottlesShowTheColourTapped) {
     colour(o.product, o.molds, o.buttons);
     ASSERT_FALSE(HasFatalFailure());
     bottling();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(runUntil([&] { return logged("end"); }, 3)) << "the bottling never ended";
+    shelf();
     ASSERT_FALSE(HasFatalFailure());
   }
 }
