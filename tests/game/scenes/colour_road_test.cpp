@@ -65,6 +65,14 @@ class ColourRoad : public testing_support::SceneTest {
     log.lines.clear();
   }
 
+  // Drags NAME onto TARGET's centre as a finger would and lets go there.
+  void dropOn(const std::string& name, const std::string& target) {
+    const glm::vec3 to = obj(target).transform().position();
+    dragTo(name, {to.x, to.y});
+    frame();  // the physics step sees it there
+    release();
+  }
+
   // The paint of colour button i where its gradient reaches the button's
   // colour: low on the button, between the white ring and the rim.
   Rgb buttonPaint(int i) {
@@ -131,10 +139,7 @@ class ColourRoad : public testing_support::SceneTest {
       const std::string place = "fridge, mold " + std::to_string(m);
       ASSERT_TRUE(runUntil([&] { return has<FridgeDrag>("actualMold"); }, 10)) << place << " never offered";
       expectShows(place + " offered", obj("moldColour"), buttons_[m - 1]);
-      const glm::vec3 slot = obj("col" + std::to_string(m)).transform().position();
-      dragTo("actualMold", {slot.x, slot.y});
-      frame();
-      release();
+      dropOn("actualMold", "col" + std::to_string(m));
       eng::GameObject& slotMold = obj("mold" + std::to_string(m));
       ASSERT_TRUE(runUntil([&] { return slotMold.transform().localScale().x > 0.59f; }, 3)) << place << " not taken";
       run(0.5);
@@ -149,10 +154,7 @@ class ColourRoad : public testing_support::SceneTest {
       const std::string pack = "pack" + std::to_string(k), place = "packing, " + pack;
       ASSERT_TRUE(runUntil([&] { return has<PackingDrag>(pack); }, 10)) << place << " never offered";
       expectShows(place, obj("packShape" + std::to_string(k)), buttons_[k - 1]);
-      const glm::vec3 box = obj("boxCol").transform().position();
-      dragTo(pack, {box.x, box.y});
-      frame();
-      release();
+      dropOn(pack, "boxCol");
       ASSERT_TRUE(runUntil([&] { return game::spriteOf(obj("boxShape" + std::to_string(k))).color.a > 0; }, 3))
           << place << " not boxed";
       expectShows(place + " in the box", obj("boxShape" + std::to_string(k)), buttons_[k - 1]);
@@ -171,16 +173,10 @@ class ColourRoad : public testing_support::SceneTest {
       const std::string place = "bottling, bottle " + std::to_string(n);
       ASSERT_TRUE(runUntil([&] { return has<BottlingDrag>(cap); }, 10)) << place << ": no cap";
       expectShows(place, obj("colorMold" + std::to_string(n)), buttons_[n - 1]);
-      const glm::vec3 on = obj(cap + "a").transform().position();
-      dragTo(cap, {on.x, on.y});
-      frame();
-      release();
+      dropOn(cap, cap + "a");
       ASSERT_TRUE(runUntil([&] { return has<BottlingDrag>(pack); }, 5)) << place << " never capped";
       expectShows(place + " capped", obj("colorMold" + std::to_string(n)), buttons_[n - 1]);
-      const glm::vec3 box = obj("boxCol").transform().position();
-      dragTo(pack, {box.x, box.y});
-      frame();
-      release();
+      dropOn(pack, "boxCol");
       ASSERT_TRUE(runUntil([&] { return !has<BottlingDrag>(pack); }, 3)) << place << " not boxed";
     }
   }
