@@ -13,8 +13,10 @@ namespace testing_support {
 
 struct WorldRect {
   glm::vec2 lo, hi;
-  // Sharing an edge is no overlap.
-  bool overlaps(const WorldRect& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+  // Sharing an edge is no overlap; `slack` forgives rounding where edges meet.
+  bool overlaps(const WorldRect& o, float slack = 0) const {
+    return lo.x + slack < o.hi.x && o.lo.x + slack < hi.x && lo.y + slack < o.hi.y && o.lo.y + slack < hi.y;
+  }
   bool holds(glm::vec2 p) const { return p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y; }
   bool inside(const WorldRect& o) const { return lo.x >= o.lo.x && hi.x <= o.hi.x && lo.y >= o.lo.y && hi.y <= o.hi.y; }
   glm::vec2 centre() const { return (lo + hi) / 2.0f; }
