@@ -56,8 +56,8 @@ eng::Config SceneTest::sceneFiles() {
 }
 
 void SceneTest::stopWorld() {
-  render.reset();
   interaction.reset();
+  render.reset();
   engine.reset();
   eng::resetProcessState();
 }

@@ -16,7 +16,6 @@
 #include "engine/core/engine.h"
 #include "engine/input/interaction.h"
 #include "engine/platform/prefs.h"
-#include "engine/render/render_system.h"
 #include "engine/start/start_modules.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recorded_audio.h"
@@ -102,7 +101,7 @@ class SceneTest : public ::testing::Test {
 
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<eng::Interaction> interaction;
-  std::unique_ptr<eng::RenderSystem> render;  // when the config asks for drawing
+  std::unique_ptr<eng::RenderSystem> render;  // with a config that draws
 };
 
 }  // namespace testing_support
