@@ -70,6 +70,11 @@ class MixingLab : public eng::Behaviour<MixingLab> {
   void dragWelder();
   void showAllParts();
   void dragParts();
+  // The travelling hand from the welder to the first open crack, ending where
+  // the welder puts its flame on it; none once all are healed.
+  void hintNextCrack();
+  // The hand from the first loose pipe part to its well; none once all fit.
+  void hintNextPart();
   void tapValve(int num);
   void camMoves();
   void bowlHeat();
