@@ -45,17 +45,21 @@ void leave(DropTarget&, GameObject&) {
   if (Order::get().product != kNailPolish) stopFlare();
 }
 
-// Cracks lie close on the pipe, so the flame can touch two at once; only the
-// open one nearest its centre welds (the earlier one on a tie), so a weld
-// heals the crack it is on and no other.
+// Cracks lie close on the pipe, so the flame can touch two at once. Only the
+// crack nearest its centre welds, a healed one included: a weld heals the
+// crack it is on, and a flame left on a healed crack does not go on to heal
+// the neighbour it grazes. The earlier crack wins a tie.
 bool nearestUnderFlame(const DropTarget& self, const GameObject& flame) {
   const auto* world = eng::PhysicsWorld::current();
   const auto* tip = flame.getComponent<eng::BoxCollider>();
-  const GameObject& crack = self.gameObject();
-  const auto* own = crack.getComponent<eng::BoxCollider>();
-  if (!world || !tip || !own) return true;
+  if (!world || !tip) return true;
   const glm::vec2 at = tip->worldCenter();
-  const float mine = glm::distance(at, glm::vec2(own->worldCenter()));
+  const GameObject& crack = self.gameObject();
+  const float mine = glm::distance(at, glm::vec2(crack.transform().position()));
+  const auto nearer = [&](const GameObject& other, bool tie) {
+    const float theirs = glm::distance(at, glm::vec2(other.transform().position()));
+    return theirs < mine || (tie && theirs == mine);
+  };
   bool earlier = true;
   for (const GameObject* other : crack.parent() ? crack.parent()->children() : eng::Engine::current().roots()) {
     if (other == &crack) {
@@ -65,10 +69,11 @@ bool nearestUnderFlame(const DropTarget& self, const GameObject& flame) {
     const auto* target = other->getComponent<DropTarget>();
     const auto* box = other->getComponent<eng::BoxCollider>();
     if (!target || target->isDestroying() || target->use() != self.use()) continue;
-    if (!box || !world->overlapping(*box, *tip)) continue;
-    const float theirs = glm::distance(at, glm::vec2(box->worldCenter()));
-    if (theirs < mine || (earlier && theirs == mine)) return false;
+    if (box && world->overlapping(*box, *tip) && nearer(*other, earlier)) return false;
   }
+  if (const GameObject* healed = eng::findObject("cracks"))
+    for (const GameObject* other : healed->children())
+      if (nearer(*other, true)) return false;
   return true;
 }
 

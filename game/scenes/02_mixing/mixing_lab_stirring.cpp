@@ -123,8 +123,9 @@ void MixingLab::hintNextCrack() {
   // A crack heals under a held welder: the hand, retargeted, waits for the release.
   const game::TravelHint* now = game::travelHint();
   const bool held = now && now->held;
+  // Taken at the welder's resting size: it pulses, and the flame with it.
   const GameObject* flame = eng::findObject("Flame");
-  const glm::vec3 landing = flame ? welder->transform().position() - flame->transform().position() : glm::vec3(0);
+  const glm::vec3 landing = flame && flame->parent() == welder ? -flame->transform().localPosition() : glm::vec3(0);
   game::showTravelHint(*welder, *next, {landing.x, landing.y, 0});
   if (held) game::holdTravelHint();
 }
@@ -148,14 +149,7 @@ void MixingLab::dragParts() {
 }
 
 void MixingLab::hintNextPart() {
-  for (int k = 1; k <= 4; ++k) {
-    GameObject* part = eng::findObject("part" + std::to_string(k));
-    const auto* drag = part ? part->getComponent<MixingDrag>() : nullptr;
-    if (!drag || drag->isDestroying()) continue;
-    game::showTravelHint(*part, part->name() + "a");
-    return;
-  }
-  game::endTravelHint();
+  hintFirstDraggable("part", 4, [](const GameObject& part) { return part.name() + "a"; });
 }
 
 void MixingLab::tapValve(int num) {
