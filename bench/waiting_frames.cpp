@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -56,7 +58,7 @@ fs::path pausedTour(const fs::path& dir) {
 }
 
 void BM_WaitingScreens(benchmark::State& state) {
-  const fs::path dir = fs::temp_directory_path() / "cw_waiting_frames";
+  const fs::path dir = fs::temp_directory_path() / ("cw_waiting_frames_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const fs::path tour = pausedTour(dir);
   for (auto _ : state) {
