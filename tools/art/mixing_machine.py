@@ -53,8 +53,9 @@ def tank():
     for x in (20, 240):
         front += '<circle cx="%d" cy="81" r="5" fill="%s"/>\n' % (x, PLUM)
     svg(LAB + "machine/tank_front", 260, 150, front, vgrad("b", METAL_TOP, METAL))
-    # "Lipstick mix": 208 x 79 px, drawn sliced from the bottom.
-    liquid_rect(LAB + "machine/mix_liquid", 208, 79, "#ffe9f1", "#ffc2d9")
+    # "Lipstick mix": 208 x 79 px, drawn sliced from the bottom; white, as
+    # the lab tints it with the product's colour.
+    liquid_rect(LAB + "machine/mix_liquid", 208, 79, "#ffffff", "#f2f2f2")
 
 
 def burner():
@@ -178,13 +179,13 @@ def racks():
 
 
 def machine_body():
-    # The cabinet behind the tank, burner and gauges: 440 x 460 px, with a
-    # coloured band, three little lamps and rivets.
+    # The cabinet behind the tank, burner and gauges: 440 x 460 px, with
+    # three little lamps and rivets. No band across it: a pink stripe read as
+    # the mixture whatever the product.
     body = ('<rect x="6" y="6" width="428" height="448" rx="40" fill="url(#g)" %s/>\n'
             '<rect x="28" y="22" width="200" height="12" rx="6" fill="#ffffff" opacity="0.7"/>\n'
-            '<rect x="6" y="250" width="428" height="26" fill="%s" opacity="0.55"/>\n'
             '<rect x="30" y="300" width="380" height="130" rx="26" fill="%s" opacity="0.3"/>\n'
-            % (OUT, PINK, lighter(PLUM, 0.6)))
+            % (OUT, lighter(PLUM, 0.6)))
     for i, c in enumerate((MINT, BUTTER, CORAL)):
         body += ('<circle cx="%d" cy="46" r="11" fill="%s" %s/>\n<circle cx="%d" cy="42" r="3.5" fill="#ffffff"/>\n'
                  % (330 + i * 30, c, THIN, 327 + i * 30))

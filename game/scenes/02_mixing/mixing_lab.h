@@ -96,6 +96,9 @@ class MixingLab : public eng::Behaviour<MixingLab> {
   static SoundManager& sound();
   eng::GameObject& actualMold() const;
   void showProductSet(int product);
+  // The tank's mixture, the pipe's bubbles and the filler's drops in the
+  // colour of the product's cream.
+  void colourMachine(int product);
   void openValve1();
   void endScene();
   void moldCheckStep();
