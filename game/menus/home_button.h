@@ -43,6 +43,9 @@ class HomeButton : public eng::Behaviour<HomeButton> {
   void update() override;
 
   void goHome();
+  // For the rest of the scene the button stays hidden, as where the scene
+  // shows a way home of its own (the receipt's); the back key still asks.
+  void standAside() { aside_ = true; }
 
  private:
   bool covered() const;
@@ -50,4 +53,5 @@ class HomeButton : public eng::Behaviour<HomeButton> {
 
   eng::ObjectRef question_;
   bool shown_ = true;
+  bool aside_ = false;
 };
