@@ -55,7 +55,7 @@ def tank():
     svg(LAB + "machine/tank_front", 260, 150, front, vgrad("b", METAL_TOP, METAL))
     # "Lipstick mix": 208 x 79 px, drawn sliced from the bottom; white, as
     # the lab tints it with the product's colour.
-    liquid_rect(LAB + "machine/mix_liquid", 208, 79, "#ffffff", "#f2f2f2")
+    liquid_rect(LAB + "machine/mix_liquid", 208, 79, "#ffffff", "#ffffff")
 
 
 def burner():
