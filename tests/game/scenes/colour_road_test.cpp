@@ -32,6 +32,9 @@ using drawn_colour::Rgb;
 // glass, none for the olive a grey base made of yellow (0.08 darker).
 constexpr float kHueSlack = 5;  // degrees
 constexpr float kLightnessSlack = 0.03f;
+// Under the fridge's ice a colour may pale, and turn only as far as a
+// breath of blue in the frost takes it.
+constexpr float kFrostHueSlack = 8;  // degrees
 
 class ColourRoad : public testing_support::SceneTest {
  protected:
@@ -99,6 +102,17 @@ class ColourRoad : public testing_support::SceneTest {
     EXPECT_NEAR(got.lightness, wanted.lightness, kLightnessSlack) << what;
   }
 
+  void expectHue(const std::string& place, eng::GameObject& o, int button) {
+    const drawn_colour::Shown s = drawn_colour::shownColour(*render, o);
+    ASSERT_GT(s.pixels, 200) << place << ": " << o.name() << " does not show";
+    const Rgb want = paint_[button - 1];
+    const auto got = drawn_colour::hueLightness(s.colour), wanted = drawn_colour::hueLightness(want);
+    const std::string what =
+        place + " shows " + describe(s.colour) + " for button " + std::to_string(button) + "'s " + describe(want);
+    EXPECT_LE(drawn_colour::hueDistance(got.hue, wanted.hue), kFrostHueSlack) << what;
+    EXPECT_GE(got.lightness, wanted.lightness - kLightnessSlack) << what;
+  }
+
   // The colouring scene for PRODUCT with MOLDS, button BUTTONS[k] tapped for
   // mold k: the poured mold, and the kit slot it is set into or the bottle.
   void colour(int product, std::array<int, 3> molds, std::array<int, 3> buttons) {
@@ -145,6 +159,15 @@ class ColourRoad : public testing_support::SceneTest {
       run(0.5);
       expectShows(place + " in its slot", obj("moldColour" + std::to_string(m)), buttons_[m - 1]);
     }
+    // Frozen under the ice and the closed lid: frost may whiten a colour but
+    // never turn it (yellow went green and orange grey under a blue ice).
+    waitFor("close the lid", 3);
+    ASSERT_TRUE(runUntil([&] { return tapEnabled("lid"); }, 3)) << "the lid never closes";
+    tap("lid");
+    waitFor("mold freeezed", 10);
+    for (int m = 1; m <= 3; ++m)
+      expectHue("fridge, mold " + std::to_string(m) + " frozen", obj("moldColour" + std::to_string(m)),
+                buttons_[m - 1]);
   }
 
   // The packing line: each pack as it is offered, then its picture in the box.
