@@ -304,10 +304,26 @@ async function offline() {
     await second.close();
     check(now.ok, 'an untouched page reloads into a new build that took over', JSON.stringify(now));
 
+    // A page someone has touched stays as it is: the new build waits for
+    // the next visit.
+    const rest = await canvasPoint(page, ...REST);
+    await page.touchscreen.tap(rest.x, rest.y);
+    const d = anotherBuild('d');
+    mounts['/'] = d.dir;
+    const third = await ctx.newPage();
+    await firstFrame(third);
+    await third.waitForFunction((v) => navigator.serviceWorker.controller &&
+      navigator.serviceWorker.controller.scriptURL.endsWith(`?v=${v}`), d.version, { timeout: 20000 });
+    await page.waitForTimeout(1000);  // time for a reload that must not come
+    const kept = await page.evaluate(() => cwBuild.version);
+    await third.close();
+    check(kept === c.version, 'a page in play is not reloaded when a new build takes over',
+          `page ${kept}, was ${c.version}, new ${d.version}`);
+
     await ctx.setOffline(true);
     await firstFrame(page, '/cosmetics-workshop.html');
     const shown = await page.evaluate(() => cwBuild.version);
-    check(shown === c.version, 'a reload without network reaches the first frame of the build kept', shown);
+    check(shown === d.version, 'a reload without network reaches the first frame of the build kept', shown);
   } catch (e) {
     check(false, 'installable and offline', e.message.split('\n')[0]);
   } finally {
