@@ -9,7 +9,8 @@ import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
-TINTED = ["s1_Lipstick/Lipstick Mixing/color*.svg", "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/color*.svg"]
+TINTED = ["s1_Lipstick/Lipstick Mixing/color*.svg", "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/color*.svg",
+          "s1_Lipstick/Lab/machine/mix_liquid.svg"]
 OUTLINE = "#4a2c5a"
 LIGHTEST_SHADE = 0xff  # the tint itself
 
