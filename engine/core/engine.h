@@ -48,6 +48,8 @@ class SceneManager {
   int current() const { return current_; }
   // Number of completed loads; tests use it to see that a load happened.
   int loadCount() const { return loads_; }
+  // Wall seconds the last load took (reading, building, waking).
+  double lastLoadSeconds() const { return loadSeconds_; }
 
  private:
   friend class Engine;
@@ -57,6 +59,7 @@ class SceneManager {
   int pending_ = -1;
   int current_ = -1;
   int loads_ = 0;
+  double loadSeconds_ = 0;
 };
 
 class Engine {

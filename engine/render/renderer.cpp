@@ -1,12 +1,14 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/fonts.h"
+#include "engine/render/frame_work.h"
 #include "engine/render/image_cache.h"
 
 namespace eng {
@@ -81,6 +83,7 @@ SDL_Texture* Renderer::makeTexture(const Image& img) {
   // Pixels another renderer's texture took: a baked image is baked again for
   // this one, a plain image is rasterised again.
   if (!img.surface && (img.baked || !ImageCache::get().restorePixels(img))) return nullptr;
+  const auto t0 = std::chrono::steady_clock::now();
   if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(img.surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
     t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
     if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
@@ -95,6 +98,10 @@ SDL_Texture* Renderer::makeTexture(const Image& img) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   textures_[img.serial] = t;
+  FrameWork& work = FrameWork::get();
+  work.note(work.textures, work.textureSeconds,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
+            img.baked ? "texture of a twin of" : "texture of", img.path);
   // The texture holds the image now; its pixels need not stay twice.
   if (t && img.baked) ImageCache::get().dropBakedPixels(img);
   if (t && !img.baked) ImageCache::get().releasePixels(img);
@@ -130,6 +137,7 @@ SDL_Texture* Renderer::text(const std::string& s, int pixelSize, int& w, int& h)
   auto key = std::make_pair(s, pixelSize);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
+    const auto t0 = std::chrono::steady_clock::now();
     SDL_Surface* surf = Fonts::get().render(s, pixelSize);
     TextTexture t{nullptr, 0, 0, true};
     if (surf) {
@@ -140,6 +148,9 @@ SDL_Texture* Renderer::text(const std::string& s, int pixelSize, int& w, int& h)
       if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     }
     it = texts_.emplace(key, t).first;
+    FrameWork& work = FrameWork::get();
+    work.note(work.textures, work.textureSeconds,
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), "text", s);
   }
   it->second.used = true;
   w = it->second.w;
