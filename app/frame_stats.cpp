@@ -42,6 +42,7 @@ eng::FrameWork FrameStats::workSince(const eng::FrameWork& start) {
   d.madeHereSeconds = now.madeHereSeconds - start.madeHereSeconds;
   d.looked = now.looked - start.looked;
   d.lookSeconds = now.lookSeconds - start.lookSeconds;
+  d.leftOut = now.leftOut - start.leftOut;
   d.names = std::move(now.names);
   now.names.clear();
   return d;
@@ -55,7 +56,7 @@ std::string FrameStats::json() const {
   };
   struct Switch {
     int from, to;
-    double at, tap = -1, release = -1, firstFrame = -1, longestGap = 0;
+    double at, tap = -1, release = -1, firstFrame = -1, whole = -1, longestGap = 0;
   };
   struct Stage {
     int scene;
@@ -72,6 +73,7 @@ std::string FrameStats::json() const {
   std::vector<char> inSwitchAt(frames_.size(), 0);
   int open = -1;            // the switch under way (until its first frame)
   bool awaitFirst = false;  // the scene was loaded, its first frame not shown yet
+  int awaitWhole = -1;      // the switch whose first frame with every picture is still to come
   Stage stage{frames_.front().scene, 0, 0, 0, 0, 0};
   double stageCpu0 = frames_.front().cpu, stageWall0 = 0;
   for (std::size_t i = 0; i < frames_.size(); ++i) {
@@ -108,10 +110,19 @@ std::string FrameStats::json() const {
       const double from = s.tap >= 0 ? s.tap : s.at;
       if (at(prev->end) >= from) s.longestGap = std::max(s.longestGap, end - at(prev->end));
     }
+    if (awaitWhole >= 0 && (f.loads != frames_[i - 1].loads || open >= 0)) awaitWhole = -1;  // another switch
+    if (awaitWhole >= 0 && f.presented && f.work.leftOut == 0) {
+      switches[awaitWhole].whole = end;
+      awaitWhole = -1;
+    }
     if (awaitFirst && f.presented) {
       Switch& s = switches[open];
       s.to = f.scene;
       s.firstFrame = end;
+      if (f.work.leftOut == 0)
+        s.whole = end;
+      else
+        awaitWhole = open;
       awaitFirst = false;
       open = -1;
     }
@@ -152,6 +163,8 @@ std::string FrameStats::json() const {
          ", \"release_to_first_frame_ms\": " +
          num(s.firstFrame >= 0 && s.release >= 0 ? (s.firstFrame - s.release) * 1e3 : -1, 1) +
          ", \"request_to_first_frame_ms\": " + num(s.firstFrame >= 0 ? (s.firstFrame - s.at) * 1e3 : -1, 1) +
+         ", \"release_to_whole_frame_ms\": " +
+         num(s.whole >= 0 && s.release >= 0 ? (s.whole - s.release) * 1e3 : -1, 1) +
          ", \"longest_gap_ms\": " + num(s.longestGap * 1e3, 1) + "}";
     first = false;
   }
@@ -195,7 +208,7 @@ std::string FrameStats::slowFrames(const std::vector<char>& inSwitch) const {
          ", \"made_here\": " + std::to_string(f.work.madeHere) +
          ", \"made_here_ms\": " + num(f.work.madeHereSeconds * 1e3, 1) +
          ", \"read\": " + std::to_string(f.work.looked) + ", \"read_ms\": " + num(f.work.lookSeconds * 1e3, 1) +
-         ", \"what\": \"" + names + "\"}";
+         ", \"left_out\": " + std::to_string(f.work.leftOut) + ", \"what\": \"" + names + "\"}";
   }
   return o;
 }

@@ -21,14 +21,17 @@ if taps:
         return f"median {statistics.median(v):.0f} ms, worst {max(v):.0f} ms" if v else "not recorded"
     print(f"{len(taps)} tapped switches: press to first frame {line('tap_to_first_frame_ms')}; "
           f"release to first frame {line('release_to_first_frame_ms')}; "
-          f"load request to first frame {line('request_to_first_frame_ms')}; longest gap {line('longest_gap_ms')}")
+          f"load request to first frame {line('request_to_first_frame_ms')}; "
+          f"release to first frame with every picture {line('release_to_whole_frame_ms')}; "
+          f"longest gap {line('longest_gap_ms')}")
 if verbose:
     for s in d["switches"]:
         print(f"  switch {s['from']}->{s['to']} at {s['at_s']} s: press {s['tap_to_first_frame_ms']}, "
-              f"release {s.get('release_to_first_frame_ms', -1)}, request {s.get('request_to_first_frame_ms', -1)} ms, "
+              f"release {s.get('release_to_first_frame_ms', -1)}, request {s.get('request_to_first_frame_ms', -1)}, "
+              f"whole {s.get('release_to_whole_frame_ms', -1)} ms, "
               f"gap {s['longest_gap_ms']} ms")
     for f in d.get("slow_frames", []):
         print(f"  {f['at_s']:8.3f} s scene {f['scene']}{' switch' if f['in_switch'] else ''}: {f['ms']} ms "
               f"(draw {f['draw_ms']}, present {f['present_ms']}, load {f['load_ms']}, "
               f"textures {f['textures']}/{f['textures_ms']} ms, made {f['made_here']}/{f['made_here_ms']} ms, "
-              f"read {f['read']}/{f['read_ms']} ms) {f['what']}")
+              f"read {f['read']}/{f['read_ms']} ms, left out {f.get('left_out', 0)}) {f['what']}")

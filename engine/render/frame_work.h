@@ -15,6 +15,7 @@ struct FrameWork {
   double madeHereSeconds = 0;
   int looked = 0;
   double lookSeconds = 0;
+  int leftOut = 0;  // copies of pictures still being made, left out of a frame
   std::string names;
 
   static FrameWork& get();
