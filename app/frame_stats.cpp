@@ -43,6 +43,7 @@ eng::FrameWork FrameStats::workSince(const eng::FrameWork& start) {
   d.looked = now.looked - start.looked;
   d.lookSeconds = now.lookSeconds - start.lookSeconds;
   d.leftOut = now.leftOut - start.leftOut;
+  d.shots = now.shots - start.shots;
   d.names = std::move(now.names);
   now.names.clear();
   return d;
@@ -70,6 +71,7 @@ std::string FrameStats::json() const {
   const Clock::time_point t0 = frames_.front().start;
   auto at = [&](Clock::time_point t) { return seconds(t - t0); };
   double lastPress = -1, lastRelease = -1;
+  int shots = 0;
   std::vector<char> inSwitchAt(frames_.size(), 0);
   int open = -1;            // the switch under way (until its first frame)
   bool awaitFirst = false;  // the scene was loaded, its first frame not shown yet
@@ -108,7 +110,7 @@ std::string FrameStats::json() const {
     if (open >= 0 && prev) {
       Switch& s = switches[open];
       const double from = s.tap >= 0 ? s.tap : s.at;
-      if (at(prev->end) >= from) s.longestGap = std::max(s.longestGap, end - at(prev->end));
+      if (at(prev->end) >= from && !f.work.shots) s.longestGap = std::max(s.longestGap, end - at(prev->end));
     }
     if (awaitWhole >= 0 && (f.loads != frames_[i - 1].loads || open >= 0)) awaitWhole = -1;  // another switch
     if (awaitWhole >= 0 && f.presented && f.work.leftOut == 0) {
@@ -128,7 +130,9 @@ std::string FrameStats::json() const {
     }
     Scene& sc = scenes[f.scene];
     if (prev) sc.wall += end - at(prev->end), sc.cpu += f.cpu - prev->cpu;
-    if (inSwitch) continue;
+    // A script's screenshot (drawn again, read back, encoded) is not the game's.
+    shots += f.work.shots > 0;
+    if (inSwitch || f.work.shots) continue;
     sc.work.push_back(work * 1e3);
     sc.draw.push_back(f.drawSeconds * 1e3);
     sc.present.push_back(f.presentSeconds * 1e3);
@@ -140,7 +144,8 @@ std::string FrameStats::json() const {
   stages.push_back(stage);
 
   std::string o = "{\n  \"renderer\": \"" + path_ + "\",\n  \"frames\": " + std::to_string(frames_.size()) +
-                  ",\n  \"seconds\": " + num(at(frames_.back().end)) + ",\n  \"scenes\": [";
+                  ",\n  \"seconds\": " + num(at(frames_.back().end)) +
+                  ",\n  \"screenshot_frames\": " + std::to_string(shots) + ",\n  \"scenes\": [";
   bool first = true;
   for (const auto& [id, s] : scenes) {
     o += std::string(first ? "" : ",") + "\n    {\"scene\": " + std::to_string(id) +
@@ -185,7 +190,7 @@ std::string FrameStats::slowFrames(const std::vector<char>& inSwitch) const {
   constexpr std::size_t kListed = 200;
   std::vector<std::size_t> slow;
   for (std::size_t i = 0; i < frames_.size(); ++i)
-    if (seconds(frames_[i].end - frames_[i].start) > 1.0 / 60) slow.push_back(i);
+    if (seconds(frames_[i].end - frames_[i].start) > 1.0 / 60 && !frames_[i].work.shots) slow.push_back(i);
   auto work = [&](std::size_t i) { return frames_[i].end - frames_[i].start; };
   if (slow.size() > kListed) {
     std::partial_sort(slow.begin(), slow.begin() + kListed, slow.end(),

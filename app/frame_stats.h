@@ -7,7 +7,8 @@
 // process's CPU share. A frame's time is its work (events, update, drawing,
 // presenting), not the sleep until the next one. The slowest frames are
 // listed with what they spent their time on (a scene load, textures made,
-// pictures made or read on the frame's thread, and which).
+// pictures made or read on the frame's thread, and which). Frames that wrote
+// a script's screenshot are counted apart and left out of the rest.
 #include <chrono>
 #include <string>
 #include <vector>

@@ -9,7 +9,8 @@ import sys
 
 verbose = "-v" in sys.argv[1:]
 d = json.load(open([a for a in sys.argv[1:] if a != "-v"][0]))
-print(f"{d['renderer']}: {d['frames']} frames over {d['seconds']} s")
+print(f"{d['renderer']}: {d['frames']} frames over {d['seconds']} s"
+      f" ({d.get('screenshot_frames', 0)} frames writing a script's screenshot left out)")
 print("scene  frames  over16.7ms  median  p99    worst   draw-med  present-med  cpu%")
 for s in d["scenes"]:
     print(f"{s['scene']:5}  {s['frames']:6}  {s['over_16_7ms']:10}  {s['median_ms']:6.2f}  {s['p99_ms']:5.1f}  "

@@ -16,6 +16,7 @@ struct FrameWork {
   int looked = 0;
   double lookSeconds = 0;
   int leftOut = 0;  // copies of pictures still being made, left out of a frame
+  int shots = 0;    // screenshots written (a script's, not the game's work)
   std::string names;
 
   static FrameWork& get();
