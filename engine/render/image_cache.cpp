@@ -213,6 +213,7 @@ const Image* ImageCache::findBaked(std::string_view path, float pixelScale, floa
     job->w = bw;
     job->h = bh;
     job->limitSeconds = rasterLimit_;
+    job->forTexture = true;
     workers_->submit(job);
     bakeJobs_[key] = {
         job,        std::string(path), static_cast<float>(bw) / pixelScale, static_cast<float>(bh) / pixelScale,

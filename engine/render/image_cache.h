@@ -15,11 +15,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/opaque_area.h"
+
 namespace eng {
 
 struct Image {
   std::string path;      // resource path as asked for
-  SDL_Surface* surface;  // RGBA, rasterised at `scale`
+  SDL_Surface* surface;  // RGBA, or ARGB8888 when made on a worker (area known), rasterised at `scale`
   float width, height;   // natural size in image pixels (100 per world unit)
   float scale;           // surface pixels per image pixel
   std::uint64_t serial;  // unique per rasterisation, keys textures
@@ -35,8 +37,10 @@ struct Image {
   // of this colour, never rasterised unless it is turned.
   bool flat = false;
   SDL_Color flatColor{255, 255, 255, 255};
-  bool made = false;    // its pixels were made once (they count against the budget)
-  bool failed = false;  // could not be made: drawn as the magenta box from now on
+  bool made = false;       // its pixels were made once (they count against the budget)
+  bool failed = false;     // could not be made: drawn as the magenta box from now on
+  bool areaKnown = false;  // made on a worker: where it is opaque was found there
+  OpaqueArea area{};
 };
 
 struct RasterJob;

@@ -111,6 +111,7 @@ std::shared_ptr<RasterJob> ImageCache::makeJob(const Image& img, std::string& wh
   job->w = img.pixelW;
   job->h = img.pixelH;
   job->limitSeconds = rasterLimit_;
+  job->forTexture = true;
   if (img.madeFor < 0) {
     job->png = base + ".png";
     return job;
@@ -139,6 +140,8 @@ const Image* ImageCache::takeJob(Image& img) {
   img.surface = job->surface;
   job->surface = nullptr;
   img.made = true;
+  img.area = job->area;
+  img.areaKnown = true;
   ++rasterised_;
   return &img;
 }
@@ -179,6 +182,8 @@ void ImageCache::collectJobs() {
       img->baked = true;
       img->pixelW = img->surface->w;
       img->pixelH = img->surface->h;
+      img->area = b.job->area;
+      img->areaKnown = true;
       baked_[it->first] = std::move(img);
     } else {
       overBudget_.insert(it->first);  // the plain image is drawn

@@ -84,14 +84,16 @@ SDL_Texture* Renderer::makeTexture(const Image& img) {
   // this one, a plain image is rasterised again.
   if (!img.surface && (img.baked || !ImageCache::get().restorePixels(img))) return nullptr;
   const auto t0 = std::chrono::steady_clock::now();
-  if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(img.surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+  // A worker left its pixels in this format, their opaque area found.
+  SDL_Surface* conv = img.areaKnown ? img.surface : SDL_ConvertSurfaceFormat(img.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (conv) {
     t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
     if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
-    if (t) opaque_[t] = opaqueArea(conv);
+    if (t) opaque_[t] = img.areaKnown ? img.area : opaqueArea(conv);
     // The insides of a large see-through image (a dialog's panel), for a
     // window past its first frame: the look would hold up the first one.
-    if (t && presented_ && worthInsides(opaque_[t], conv)) findInsides(conv, opaque_[t]);
-    SDL_FreeSurface(conv);
+    if (t && !img.areaKnown && presented_ && worthInsides(opaque_[t], conv)) findInsides(conv, opaque_[t]);
+    if (conv != img.surface) SDL_FreeSurface(conv);
   }
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <sys/resource.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -157,3 +158,39 @@ TEST_F(ImageBudget, ASlowPictureIsMadeSmallerBeforeItHoldsTheFrame) {
 }
 
 }  // namespace
+
+// Workers leave a picture's pixels in the texture's format with its opaque
+// parts found; the frame must show exactly what pictures made in it show:
+// colours in their channels, a see-through panel's opaque inside hiding only
+// what it covers, a turned sprite's twin.
+TEST_F(ImageBudget, PicturesMadeOnWorkersLookLikeThoseMadeInTheFrame) {
+  image("bg", test::svgRect(960, 640,
+                            "<rect width=\"960\" height=\"640\" fill=\"#2040c0\"/>"
+                            "<rect x=\"100\" y=\"80\" width=\"300\" height=\"200\" fill=\"#e0a010\"/>"));
+  image("panel", test::svgRect(600, 400, "<rect width=\"600\" height=\"400\" rx=\"80\" fill=\"#30c060\"/>"));
+  image("dot", test::svgRect(100, 100, "<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"#c02080\" fill-opacity=\"0.6\"/>"));
+  const std::string objects = R"(
+    {"name": "bg", "components": [{"type": "Sprite", "sprite": "t/bg"}]},
+    {"name": "panel", "position": [0.5, 0, -1], "components": [{"type": "Sprite", "sprite": "t/panel"}]},
+    {"name": "dot", "position": [-2, 1, -2], "rotation": [0, 0, 30], "scale": 1.3,
+     "components": [{"type": "Sprite", "sprite": "t/dot"}]})";
+  auto look = [&](bool workers) {
+    eng::ImageCache::get().clear();
+    eng::ImageCache::get().setBackground(workers);
+    scene(objects);
+    for (int i = 0; i < 10; ++i) {
+      frame();
+      eng::ImageCache::get().finishBackground();
+    }
+    shoot();
+    std::vector<Uint8> pixels(shot_->h * shot_->pitch);
+    std::memcpy(pixels.data(), shot_->pixels, pixels.size());
+    return pixels;
+  };
+  const std::vector<Uint8> inFrame = look(false), onWorkers = look(true);
+  ASSERT_EQ(inFrame.size(), onWorkers.size());
+  int differ = 0;
+  for (std::size_t i = 0; i < inFrame.size(); ++i) differ += inFrame[i] != onWorkers[i];
+  EXPECT_EQ(differ, 0) << "bytes that differ";
+  EXPECT_RGB_NEAR(at(-4, -2.5), 0x20, 0x40, 0xc0);  // the background, not swapped
+}
