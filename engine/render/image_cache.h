@@ -143,6 +143,11 @@ class ImageCache {
   void finishBackground();
   // Images asked for and still being made.
   std::size_t making() const { return jobs_.size() + bakeJobs_.size(); }
+  // Pictures the workers finished since the last call (path and serial),
+  // for a renderer to make their textures before they are first drawn; the
+  // image of such a pair while the cache holds it.
+  std::vector<std::pair<std::string, std::uint64_t>> takeReady() { return std::move(ready_); }
+  const Image* held(const std::string& path, std::uint64_t serial) const;
   // Pixels the images in use hold now (rasters, textures, being made) and
   // the most they may hold at the current scale.
   double heldPixels() const;
@@ -189,6 +194,7 @@ class ImageCache {
     std::string path;
   };
   std::unordered_map<std::uint64_t, ImageJob> jobs_;  // by image serial
+  std::vector<std::pair<std::string, std::uint64_t>> ready_;
   struct BakeJob {
     std::shared_ptr<RasterJob> job;
     std::string path;

@@ -142,8 +142,15 @@ const Image* ImageCache::takeJob(Image& img) {
   img.made = true;
   img.area = job->area;
   img.areaKnown = true;
+  ready_.emplace_back(img.path, img.serial);
   ++rasterised_;
   return &img;
+}
+
+const Image* ImageCache::held(const std::string& path, std::uint64_t serial) const {
+  auto it = images_.find(path);
+  if (it == images_.end() || !it->second || it->second->serial != serial) return nullptr;
+  return it->second.get();
 }
 
 void ImageCache::cancelJobs(std::uint64_t serial) {

@@ -44,6 +44,7 @@ void Renderer::dropTextures() {
   ++textureEpoch_;
   for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
   textures_.clear();
+  undrawn_.clear();
   scaled_.clear();
   lastDrawn_.clear();
   opaque_.clear();
@@ -59,9 +60,12 @@ glm::vec2 Renderer::worldToScreen(const glm::vec3& w) const {
 // what draws it: images hidden under others or outside the view are not made.
 SDL_Texture* Renderer::texture(const Image& img) {
   lastDrawn_[img.serial] = frames_;
+  if (!undrawn_.empty()) undrawn_.erase(img.serial);
   auto it = textures_.find(img.serial);
   if (it != textures_.end()) return it->second;
-  if ((img.surface && !img.flat) || img.baked) return makeTexture(img);
+  // Others wait for the cull: a copy that turns out hidden (under a loading
+  // cover) or outside the view makes no texture in this frame.
+  if (img.baked) return makeTexture(img);
   auto* placeholder = reinterpret_cast<SDL_Texture*>(const_cast<Image*>(&img));
   pending_.emplace(placeholder, Pending{&img, nullptr});
   return placeholder;
@@ -261,6 +265,7 @@ void Renderer::record(Engine& engine, int screenW, int screenH) {
 void Renderer::endFrame() {
   ImageCache& cache = ImageCache::get();
   cache.endFrame();
+  makeTexturesAhead();
   // Textures not drawn for 2 s of frames go: an image made again at its
   // screen size leaves its first texture unused, a scene's first images are
   // seldom drawn again. Made again from the image if it comes back.
@@ -268,18 +273,22 @@ void Renderer::endFrame() {
   if (++frames_ % 60 == 0)
     for (auto it = textures_.begin(); it != textures_.end();) {
       const auto drawn = lastDrawn_.find(it->first);
-      if (drawn != lastDrawn_.end() && drawn->second + kKeepFrames >= frames_) {
+      const auto ahead = undrawn_.find(it->first);
+      const bool waits = ahead != undrawn_.end() && cache.held(ahead->second, it->first);
+      if ((drawn != lastDrawn_.end() && drawn->second + kKeepFrames >= frames_) || waits) {
         ++it;
         continue;
       }
       if (it->second) opaque_.erase(it->second), std::erase(scaled_, it->second), SDL_DestroyTexture(it->second);
       lastDrawn_.erase(it->first);
+      undrawn_.erase(it->first);
       it = textures_.erase(it);
     }
   for (std::uint64_t serial : cache.takeEvicted()) {
     auto t = textures_.find(serial);
     if (t == textures_.end()) continue;
     ++textureEpoch_;  // an image of a scene left may have been on screen
+    undrawn_.erase(serial);
     opaque_.erase(t->second);
     std::erase(scaled_, t->second);
     SDL_DestroyTexture(t->second);

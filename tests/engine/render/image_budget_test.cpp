@@ -10,6 +10,8 @@
 #include <random>
 #include <sstream>
 
+#include "engine/render/frame_work.h"
+#include "engine/render/sprite.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace {
@@ -193,4 +195,28 @@ TEST_F(ImageBudget, PicturesMadeOnWorkersLookLikeThoseMadeInTheFrame) {
   for (std::size_t i = 0; i < inFrame.size(); ++i) differ += inFrame[i] != onWorkers[i];
   EXPECT_EQ(differ, 0) << "bytes that differ";
   EXPECT_RGB_NEAR(at(-4, -2.5), 0x20, 0x40, 0xc0);  // the background, not swapped
+}
+
+// A picture finished on a worker while it is hidden (a card woken see-through,
+// a picture under a loading cover) gets its texture in the frames before it
+// shows, and keeps it however long it stays hidden: the frame it shows in
+// only copies it.
+TEST_F(ImageBudget, APictureFinishedWhileHiddenHasItsTextureWhenItShows) {
+  eng::ImageCache::get().setBackground(true);
+  image("card", test::svgRect(400, 300, "<rect width=\"400\" height=\"300\" rx=\"40\" fill=\"#c04020\"/>"));
+  image("tag", test::svgRect(100, 100, "<rect width=\"100\" height=\"100\" rx=\"20\" fill=\"#20a040\"/>"));
+  scene(R"({"name": "card", "components": [{"type": "Sprite", "sprite": "t/card"}]},
+           {"name": "tag", "position": [3, 2, 0], "components": [{"type": "Sprite", "sprite": "t/tag"}]},
+           {"name": "cover", "scale": 12, "components": [{"type": "Sprite", "sprite": "t/white", "sortingOrder": 5}]})");
+  auto* tag = eng::findObject("tag")->getComponent<eng::SpriteRenderer>();
+  tag->color.a = 0;
+  for (int i = 0; i < 200; ++i) shoot();  // drawn frames, past the 2 s an unused texture is kept
+  const eng::FrameWork before = eng::FrameWork::get();
+  eng::findObject("cover")->setActive(false);
+  tag->color.a = 1;
+  shoot();
+  EXPECT_EQ(eng::FrameWork::get().textures, before.textures) << "no texture made in the frame they show in";
+  EXPECT_EQ(eng::FrameWork::get().leftOut, before.leftOut) << "none left out";
+  EXPECT_RGB_NEAR(at(0, 0), 0xc0, 0x40, 0x20);
+  EXPECT_RGB_NEAR(at(3, 2), 0x20, 0xa0, 0x40);
 }
