@@ -154,6 +154,7 @@ void ImageCache::clear() {
 
 void ImageCache::endFrame() {
   collectJobs();
+  prepareSome();
   ++frame_;
   bakesThisFrame_ = 0;
   constexpr std::uint64_t kKeepFrames = 120;

@@ -8,6 +8,7 @@
 // nullptr; the renderer then draws a magenta box.
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,7 +124,10 @@ class ImageCache {
   bool loadLater();
   // Scene changes: beginUse() starts a use period; sweepUnused() then frees
   // the images not asked for since (their serials go to takeEvicted()).
-  void beginUse() { ++use_; }
+  void beginUse() {
+    ++use_;
+    prepare_.clear();  // for the scene that was to come
+  }
   void sweepUnused();
   // A texture holds the image now: its pixels go. restorePixels() makes them
   // again for a renderer that has no texture of it.
@@ -143,6 +147,9 @@ class ImageCache {
   void finishBackground();
   // Images asked for and still being made.
   std::size_t making() const { return jobs_.size() + bakeJobs_.size(); }
+  // Pictures of a scene still to come, not in the cache yet: made on the
+  // workers, a few read a frame (their files are read for their size).
+  void prepare(std::vector<std::string> paths);
   // Pictures the workers finished since the last call (path and serial),
   // for a renderer to make their textures before they are first drawn; the
   // image of such a pair while the cache holds it.
@@ -195,6 +202,8 @@ class ImageCache {
   };
   std::unordered_map<std::uint64_t, ImageJob> jobs_;  // by image serial
   std::vector<std::pair<std::string, std::uint64_t>> ready_;
+  std::deque<std::string> prepare_;
+  void prepareSome();
   struct BakeJob {
     std::shared_ptr<RasterJob> job;
     std::string path;

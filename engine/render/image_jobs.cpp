@@ -1,6 +1,7 @@
 // The image cache's pixels made away from the frame, and the budget of
 // pixels the images in use may hold together.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -145,6 +146,21 @@ const Image* ImageCache::takeJob(Image& img) {
   ready_.emplace_back(img.path, img.serial);
   ++rasterised_;
   return &img;
+}
+
+void ImageCache::prepare(std::vector<std::string> paths) {
+  if (!workers_) return;
+  prepare_.insert(prepare_.end(), paths.begin(), paths.end());
+}
+
+void ImageCache::prepareSome() {
+  constexpr double kSeconds = 0.0015;
+  const auto t0 = std::chrono::steady_clock::now();
+  while (!prepare_.empty() && std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() < kSeconds) {
+    const std::string path = std::move(prepare_.front());
+    prepare_.pop_front();
+    if (!images_.count(path) && !missing_.count(path)) findLater(path);
+  }
 }
 
 const Image* ImageCache::held(const std::string& path, std::uint64_t serial) const {

@@ -220,3 +220,40 @@ TEST_F(ImageBudget, APictureFinishedWhileHiddenHasItsTextureWhenItShows) {
   EXPECT_RGB_NEAR(at(0, 0), 0xc0, 0x40, 0x20);
   EXPECT_RGB_NEAR(at(3, 2), 0x20, 0xa0, 0x40);
 }
+
+// A scene's pictures made ahead of its load: its first frame shows them all
+// and makes no texture. Only its active sprites' pictures are made (a hidden
+// branch waits until it shows).
+TEST_F(ImageBudget, ASceneMadeAheadShowsWholeInItsFirstFrame) {
+  eng::ImageCache::get().setBackground(true);
+  image("bg", test::svgRect(960, 640, "<rect width=\"960\" height=\"640\" rx=\"30\" fill=\"#2040c0\"/>"));
+  image("card", test::svgRect(200, 200, "<rect width=\"200\" height=\"200\" rx=\"40\" fill=\"#c04020\"/>"));
+  image("later", test::svgRect(200, 200, "<rect width=\"200\" height=\"200\" rx=\"40\" fill=\"#20c040\"/>"));
+  const auto dir = root_ / "scenes";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "build_list.json") << R"(["first.json", "next.json"])";
+  std::ofstream(dir / "first.json") << R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
+    "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 3.2, "aspect": 1.5}]}]})";
+  std::ofstream(dir / "next.json") << R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
+    "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 3.2, "aspect": 1.5}]},
+    {"name": "bg", "components": [{"type": "Sprite", "sprite": "t/bg"}]},
+    {"name": "card", "position": [1, 1, -1], "components": [{"type": "Sprite", "sprite": "t/card"}]},
+    {"name": "hidden", "active": false, "children": [
+      {"name": "later", "components": [{"type": "Sprite", "sprite": "t/later"}]}]}]})";
+  std::string err;
+  ASSERT_TRUE(eng::installScenes(*engine_, dir.string(), err)) << err;
+  ASSERT_TRUE(engine_->scenes().loadNow(0));
+  engine_->scenes().prepare(1);
+  for (int i = 0; i < 5; ++i) {
+    shoot();
+    eng::ImageCache::get().finishBackground();
+  }
+  EXPECT_EQ(eng::ImageCache::get().size(), 2u) << "the active sprites' pictures, not the hidden branch's";
+  const eng::FrameWork before = eng::FrameWork::get();
+  ASSERT_TRUE(engine_->scenes().loadNow(1));
+  shoot();
+  EXPECT_EQ(eng::FrameWork::get().textures, before.textures) << "no texture made in its first frame";
+  EXPECT_EQ(eng::FrameWork::get().leftOut, before.leftOut) << "nothing left out";
+  EXPECT_RGB_NEAR(at(-3, -2), 0x20, 0x40, 0xc0);
+  EXPECT_RGB_NEAR(at(1, 1), 0xc0, 0x40, 0x20);
+}
