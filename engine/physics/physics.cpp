@@ -346,6 +346,12 @@ void PhysicsWorld::deliver(Event ev, SlotId colliderId, BoxCollider& other) {
   }
 }
 
+bool PhysicsWorld::overlapping(const BoxCollider& a, const BoxCollider& b) const {
+  if (a.world_ != this || b.world_ != this || &a == &b) return false;
+  const auto [lo, hi] = std::minmax(a.serial_, b.serial_);
+  return std::binary_search(pairs_.begin(), pairs_.end(), Pair{lo, hi, {}, {}});
+}
+
 bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   BoxCollider* best = nullptr;
   float bestT = 0.0f;

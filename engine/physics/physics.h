@@ -79,6 +79,9 @@ class PhysicsWorld {
 
   // The nearest live collider along the ray within maxDistance.
   bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfiniteDistance) const;
+  // True when the two made a counting, overlapping pair in the last step;
+  // during a step's events, the pairs of that step (those whose stays go out).
+  bool overlapping(const BoxCollider& a, const BoxCollider& b) const;
 
   // Larger keys win ray-cast ties at equal depth.
   using SortKey = std::function<int(const GameObject&)>;

@@ -54,16 +54,17 @@ void TravelHint::update() {
     if (t > kTrip - kFade) alpha = std::max(0.0f, (kTrip - t) / kFade);
   }
   const glm::vec3 a = at(from);
-  const glm::vec3 b = at(to);
+  const glm::vec3 b = at(to) + landing;
   const glm::vec3 tip = a + (b - a) * along;
   transform().setPosition({tip.x - kTipX, tip.y - kTipY, std::min(a.z, b.z) - 0.5f});
   sprite.color = eng::Color{1, 1, 1, alpha};
 }
 
-void showTravelHint(eng::GameObject& from, eng::GameObject& to) {
+void showTravelHint(eng::GameObject& from, eng::GameObject& to, glm::vec3 landing) {
   TravelHint& h = currentOrBuilt();
   h.from = from.ref();
   h.to = to.ref();
+  h.landing = landing;
   h.held = false;
   h.clock_ = 0.0f;
 }

@@ -10,6 +10,7 @@
 //   holdTravelHint();                    // SceneDrag's pick-up does this
 //   resumeTravelHint();                  // and its put-back this
 //   endTravelHint();                     // the drop was taken
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ class TravelHint : public eng::Behaviour<TravelHint> {
 
   eng::ObjectRef from;
   eng::ObjectRef to;
+  // Where the hand ends, from the target: the place the thing must go for a
+  // part of it to be on the target (the welder, for its flame).
+  glm::vec3 landing{0.0f};
   bool held = false;
 
   void update() override;
@@ -43,11 +47,11 @@ class TravelHint : public eng::Behaviour<TravelHint> {
 
  private:
   float clock_ = 0.0f;
-  friend void showTravelHint(eng::GameObject&, eng::GameObject&);
+  friend void showTravelHint(eng::GameObject&, eng::GameObject&, glm::vec3);
   friend void replayTravelHint();
 };
 
-void showTravelHint(eng::GameObject& from, eng::GameObject& to);
+void showTravelHint(eng::GameObject& from, eng::GameObject& to, glm::vec3 landing = {});
 // By name: a hint is furniture, so a scene without one of the ends (a test
 // scene built in code) goes without the hand, quietly.
 void showTravelHint(eng::GameObject& from, std::string_view to);

@@ -42,6 +42,7 @@ void SceneTest::startWorld(const eng::Config& config) {
   engine = std::make_unique<eng::Engine>();
   eng::Modules m = eng::startModules(*engine, config);
   interaction = std::move(m.interaction);
+  render = std::move(m.render);
   ASSERT_TRUE(m.ok()) << m.error;
   loaded.clear();
   log.lines.clear();
@@ -56,6 +57,7 @@ eng::Config SceneTest::sceneFiles() {
 
 void SceneTest::stopWorld() {
   interaction.reset();
+  render.reset();
   engine.reset();
   eng::resetProcessState();
 }

@@ -101,6 +101,7 @@ class SceneTest : public ::testing::Test {
 
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<eng::Interaction> interaction;
+  std::unique_ptr<eng::RenderSystem> render;  // with a config that draws
 };
 
 }  // namespace testing_support

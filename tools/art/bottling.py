@@ -17,10 +17,11 @@ conveyor belt, gears and the "next" arrow are the lab's too.
               above a bottle's centre sits on the lab bottle's neck.
   brush       0.2 x 0.62 the brush under a cap (the cap's first child).
   glint       0.34 x 0.34 a glass shine, drawn in front of a bottle's window.
-  box_back    3.3 x 1.7 the open gift box: inside, back wall, flaps out.
+  box_back    3.3 x 1.7 the open gift box: inside and back wall.
   box_front   3.3 x 0.5 the box's low front lip (in front of the bottles,
               below their windows).
-  lid         3.4 x 2.2 the closed box front with its ribbon and bow.
+  lid         3.4 x 2.7 the closed box's front over the whole box, with a
+              clear window onto the bottles, its ribbon and bow.
   ring        1.6 x 0.5 a soft glow on the belt under the capping place.
 """
 import math
@@ -154,16 +155,15 @@ def glint():
 
 
 def box_back():
-    # An open gift box: its inside, the back wall and two flaps folded out.
+    # The open gift box: its inside and back wall (no flaps, so nothing of
+    # it peeks out from under the lid).
     w, h = 330, 170
     inside, wall = darker(PINK, 0.3), lighter(PINK, 0.25)
-    body = ('<path d="M40 40 L4 8 L60 8 L92 40 Z" fill="%s" %s/>\n'
-            '<path d="M290 40 L326 8 L270 8 L238 40 Z" fill="%s" %s/>\n'
-            '<rect x="22" y="34" width="286" height="130" rx="12" fill="%s" %s/>\n'
+    body = ('<rect x="22" y="34" width="286" height="130" rx="12" fill="%s" %s/>\n'
             '<rect x="40" y="50" width="250" height="110" rx="8" fill="%s"/>\n'
             '<path d="M110 56 V154 M165 56 V154 M220 56 V154" stroke="%s" stroke-width="5" '
             'stroke-linecap="round" opacity="0.5"/>\n'
-            % (lighter(PINK, 0.45), OUT, lighter(PINK, 0.45), OUT, wall, OUT, inside, darker(PINK, 0.5)))
+            % (wall, OUT, inside, darker(PINK, 0.5)))
     svg(D + "box_back", w, h, body)
 
 
@@ -177,16 +177,36 @@ def box_front():
 
 
 def lid():
-    w, h = 340, 220
-    body = ('<rect x="6" y="40" width="328" height="174" rx="16" fill="url(#l)" %s/>\n'
-            '<rect x="2" y="34" width="336" height="40" rx="12" fill="%s" %s/>\n'
-            '<rect x="155" y="34" width="30" height="180" fill="%s" stroke="%s" stroke-width="4"/>\n'
-            '<path d="M170 40 C130 0 96 20 120 44 C140 60 160 48 170 40 Z" fill="%s" %s/>\n'
-            '<path d="M170 40 C210 0 244 20 220 44 C200 60 180 48 170 40 Z" fill="%s" %s/>\n'
-            '<circle cx="170" cy="40" r="13" fill="%s" %s/>\n'
-            % (OUT, lighter(PINK, 0.15), OUT, BUTTER, PLUM, BUTTER, OUT, BUTTER, OUT, darker(BUTTER, 0.15), OUT) +
-            _star(72, 140, 26, lighter(SKY, 0.2)) + _star(268, 140, 26, lighter(MINT, 0.1)) +
-            '<rect x="24" y="86" width="100" height="10" rx="5" fill="#ffffff" opacity="0.55"/>\n')
+    # The closed box, seen from the front: one body from the lid's rim down
+    # over the box's lip, a clear window in the middle through which the
+    # three bottles show, the ribbon around the frame (never over the
+    # window) and the bow on top. Image y 0 is world 0.3 above the scene's
+    # pivot line; the body ends at image y 266, over the lip's bottom.
+    w, h = 340, 270
+    win = (32, 72, 276, 160)  # x, y, width, height of the window
+    x, y, ww, wh = win
+    glass = ('<rect x="%d" y="%d" width="%d" height="%d" rx="18" fill="#ffffff" fill-opacity="0.12" %s/>\n'
+             '<path d="M%d %d L%d %d M%d %d L%d %d" stroke="#ffffff" stroke-width="7" stroke-linecap="round" '
+             'opacity="0.55"/>\n'
+             % (x, y, ww, wh, OUT, x + 24, y + 60, x + 70, y + 14, x + 30, y + 100, x + 110, y + 20))
+    # The body is a frame: an outer rounded rectangle with the window cut
+    # out (even-odd), so the window lets the bottles through.
+    frame = ('<path fill-rule="evenodd" fill="url(#l)" %s d="M22 60 H318 Q336 60 336 78 V250 Q336 266 318 266 '
+             'H22 Q4 266 4 250 V78 Q4 60 22 60 Z M%d %d H%d Q%d %d %d %d V%d Q%d %d %d %d H%d Q%d %d %d %d V%d '
+             'Q%d %d %d %d Z"/>\n'
+             % (OUT, x + 18, y, x + ww - 18, x + ww, y, x + ww, y + 18, y + wh - 18, x + ww, y + wh, x + ww - 18,
+                y + wh, x + 18, x, y + wh, x, y + wh - 18, y + 18, x, y, x + 18, y))
+    ribbon = ('<rect x="155" y="%d" width="30" height="%d" fill="%s" stroke="%s" stroke-width="4"/>\n'
+              % (y + wh + 3, 266 - y - wh - 6, BUTTER, PLUM))
+    rim = ('<rect x="2" y="26" width="336" height="42" rx="12" fill="%s" %s/>\n'
+           '<rect x="155" y="26" width="30" height="42" fill="%s" stroke="%s" stroke-width="4"/>\n'
+           '<rect x="22" y="34" width="110" height="8" rx="4" fill="#ffffff" opacity="0.6"/>\n'
+           % (lighter(PINK, 0.15), OUT, BUTTER, PLUM))
+    bow = ('<path d="M170 28 C130 -8 96 12 120 34 C140 50 160 38 170 28 Z" fill="%s" %s/>\n'
+           '<path d="M170 28 C210 -8 244 12 220 34 C200 50 180 38 170 28 Z" fill="%s" %s/>\n'
+           '<circle cx="170" cy="28" r="13" fill="%s" %s/>\n'
+           % (BUTTER, OUT, BUTTER, OUT, darker(BUTTER, 0.15), OUT))
+    body = frame + glass + ribbon + rim + bow
     svg(D + "lid", w, h, body, vgrad("l", lighter(PINK, 0.4), PINK))
 
 

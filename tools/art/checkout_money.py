@@ -1,7 +1,7 @@
 """The seven money notes of the checkout (checkout/note1 .. checkout/note100).
 
-A note is drawn on a canvas 0.5 units tall at most (the wallet stacks the
-values 0.5 apart), wider and darker the more it is worth; its value is
+A note is drawn on a canvas 0.5 units tall at most (the wallet puts the
+notes 0.5 apart), wider and darker the more it is worth; its value is
 written large in drawn digits on both ends' medallions and in the middle.
 """
 from .common import BUTTER, CORAL, LILAC, MINT, OUT, PINK, PLUM, SKY, lighter, svg, vgrad

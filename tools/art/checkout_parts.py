@@ -62,11 +62,12 @@ def belt(path, frame):
 
 
 def wallet(path):
-    # An open wallet standing up behind the notes: 2.0 x 3.9 units.
+    # An open wallet standing up behind the notes: 2.0 x 3.9 units. Its
+    # pocket is low, under the fifth row of notes.
     body = ('<rect x="5" y="5" width="190" height="380" rx="28" fill="url(#g)" %s/>\n'
             '<rect x="22" y="22" width="156" height="346" rx="18" fill="%s" %s/>\n'
-            '<path d="M5 300 H195 V357 Q195 385 167 385 H33 Q5 385 5 357 Z" fill="%s" %s/>\n'
-            '<circle cx="100" cy="330" r="14" fill="%s" %s/>\n'
+            '<path d="M5 330 H195 V357 Q195 385 167 385 H33 Q5 385 5 357 Z" fill="%s" %s/>\n'
+            '<circle cx="100" cy="357" r="12" fill="%s" %s/>\n'
             % (OUT, lighter(PINK, 0.6), THIN, PINK, OUT, BUTTER, THIN))
     svg(path, 200, 390, body, vgrad("g", lighter(PINK, 0.25), PINK))
 

@@ -82,12 +82,11 @@ def cart(path, layer):
     else:
         bars = "".join('<path d="M%d 24 L%d 108" %s/>\n' % (x, x - 6 * (x - 130) // 90, THIN)
                        for x in range(70, 210, 28))
-        body = ('<path d="M46 50 H218 L212 76 H52 Z" fill="%s" opacity="0.9"/>\n'
-                '<path d="%s" fill="%s" fill-opacity="0.55" %s/>\n%s'
+        # A light grid: the products low in the basket show through it.
+        body = ('<path d="%s" fill="%s" fill-opacity="0.25" %s/>\n%s'
                 '<path d="M46 54 H218 M52 82 H212" %s/>\n'
                 '<rect x="40" y="14" width="188" height="12" rx="6" fill="%s" %s/>\n'
-                % (lighter(SKY, 0.3), basket.replace("M40 20", "M40 22"), lighter(SKY, 0.2), OUT, bars, THIN,
-                   SKY, THIN))
+                % (basket.replace("M40 20", "M40 22"), lighter(SKY, 0.2), OUT, bars, THIN, SKY, THIN))
     svg(path, 234, 150, body)
 
 

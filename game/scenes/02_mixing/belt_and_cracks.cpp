@@ -1,10 +1,13 @@
 #include "game/scenes/02_mixing/belt_and_cracks.h"
 
+#include <algorithm>
 #include <cctype>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
@@ -28,12 +31,54 @@ void stopFlare() {
   if (auto* ps = eng::requireIfPresent<eng::ParticleSystem>("flare")) ps->stop();
 }
 
+// A healed crack's arrow would point at nothing, and the one at the side
+// pipe lies where a loose part comes later: it goes (optional, like all hints).
+void takeArrowOf(GameObject& crack) {
+  const std::string& name = crack.name();
+  GameObject* arrow = eng::findObject("arrw" + name.substr(std::min<std::size_t>(name.size(), 5)));
+  if (!arrow) return;
+  eng::hashed::stop(*arrow);  // its pulse
+  arrow->setActive(false);
+}
+
 void leave(DropTarget&, GameObject&) {
   if (Order::get().product != kNailPolish) stopFlare();
 }
 
+// Cracks lie close on the pipe, so the flame can touch two at once. Only the
+// crack nearest its centre welds, a healed one included: a weld heals the
+// crack it is on, and a flame left on a healed crack does not go on to heal
+// the neighbour it grazes. The earlier crack wins a tie.
+bool nearestUnderFlame(const DropTarget& self, const GameObject& flame) {
+  const auto* world = eng::PhysicsWorld::current();
+  const auto* tip = flame.getComponent<eng::BoxCollider>();
+  if (!world || !tip) return true;
+  const glm::vec2 at = tip->worldCenter();
+  const GameObject& crack = self.gameObject();
+  const float mine = glm::distance(at, glm::vec2(crack.transform().position()));
+  const auto nearer = [&](const GameObject& other, bool tie) {
+    const float theirs = glm::distance(at, glm::vec2(other.transform().position()));
+    return theirs < mine || (tie && theirs == mine);
+  };
+  bool earlier = true;
+  for (const GameObject* other : crack.parent() ? crack.parent()->children() : eng::Engine::current().roots()) {
+    if (other == &crack) {
+      earlier = false;
+      continue;
+    }
+    const auto* target = other->getComponent<DropTarget>();
+    const auto* box = other->getComponent<eng::BoxCollider>();
+    if (!target || target->isDestroying() || target->use() != self.use()) continue;
+    if (box && world->overlapping(*box, *tip) && nearer(*other, earlier)) return false;
+  }
+  if (const GameObject* healed = eng::findObject("cracks"))
+    for (const GameObject* other : healed->children())
+      if (nearer(*other, true)) return false;
+  return true;
+}
+
 void weld(DropTarget& self, GameObject& other) {
-  if (other.name() != "Flame") return;
+  if (other.name() != "Flame" || !nearestUnderFlame(self, other)) return;
   // Playing again every step would restart the effect and clear its sparks.
   if (auto* ps = eng::requireIfPresent<eng::ParticleSystem>("flare"); ps && !ps->isPlaying()) ps->play();
 
@@ -51,6 +96,8 @@ void weld(DropTarget& self, GameObject& other) {
   else
     eng::logError("missing object \"cracks\": the healed crack is not counted");
   stopFlare();
+  takeArrowOf(crack);
+  if (auto* lab = eng::requireIfPresent<MixingLab>("s1_Lipstick")) lab->hintNextCrack();
 }
 
 }  // namespace

@@ -226,6 +226,7 @@ void MixingDrag::place_sprites(const std::string& first, const std::string& seco
   eng::fluent::scale(outline, {1, 1, 1}, 0.5f).ease(eng::Ease::OutElastic);
   outline.setParent(&*eng::find("parts"));
   sound().playRandomSound();
+  if (auto* lab = eng::requireIfPresent<MixingLab>("s1_Lipstick")) lab->hintNextPart();
 }
 
 // ---- release ---------------------------------------------------------------
@@ -246,6 +247,7 @@ void MixingDrag::putBackSteps() {
     putBackDropped("");
     setAlpha(*eng::find(self.name() + "a"), 0);
     if (onAnotherWell) answerWrongWell();
+    game::showTravelHint(self, self.name() + "a");  // the way for the part the child chose
   }
   if (isDropper()) {
     setSortingOrder(sort_ord);

@@ -181,3 +181,14 @@ void MixingLab::openValve1() {
   game::showHint("pointer_1");
   game::setTapButtonEnabled("valve1", true);
 }
+
+void MixingLab::hintFirstDraggable(std::string_view stem, int count, std::string (*target)(const GameObject&)) {
+  for (int i = 1; i <= count; ++i) {
+    GameObject* thing = eng::findObject(std::string(stem) + std::to_string(i));
+    const MixingDrag* drag = thing ? thing->getComponent<MixingDrag>() : nullptr;
+    if (!drag || drag->isDestroying()) continue;
+    game::showTravelHint(*thing, target(*thing));
+    return;
+  }
+  game::endTravelHint();
+}

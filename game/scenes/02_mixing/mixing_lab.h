@@ -21,6 +21,8 @@
 //
 // The code is split by stage: mixing_lab.cpp (start, per-frame checks),
 // mixing_lab_ingredients.cpp, mixing_lab_stirring.cpp, mixing_lab_molds.cpp.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -70,6 +72,11 @@ class MixingLab : public eng::Behaviour<MixingLab> {
   void dragWelder();
   void showAllParts();
   void dragParts();
+  // The travelling hand from the welder to the first open crack, ending where
+  // the welder puts its flame on it; none once all are healed.
+  void hintNextCrack();
+  // The hand from the first loose pipe part to its well; none once all fit.
+  void hintNextPart();
   void tapValve(int num);
   void camMoves();
   void bowlHeat();
@@ -96,6 +103,9 @@ class MixingLab : public eng::Behaviour<MixingLab> {
   static SoundManager& sound();
   eng::GameObject& actualMold() const;
   void showProductSet(int product);
+  // The hand from the first of STEM1..STEMcount still to drag to its target;
+  // none once all have arrived.
+  static void hintFirstDraggable(std::string_view stem, int count, std::string (*target)(const eng::GameObject&));
   void openValve1();
   void endScene();
   void moldCheckStep();

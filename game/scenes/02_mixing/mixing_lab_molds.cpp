@@ -68,14 +68,7 @@ void MixingLab::dragMolds() {
 }
 
 void MixingLab::hintNextMold() {
-  for (int i = 1; i <= 9; ++i) {
-    GameObject* mold = eng::findObject("mold" + std::to_string(i));
-    const MixingDrag* drag = mold ? mold->getComponent<MixingDrag>() : nullptr;
-    if (!drag || drag->isDestroying()) continue;
-    game::showTravelHint(*mold, "beltCol");
-    return;
-  }
-  game::endTravelHint();
+  hintFirstDraggable("mold", 9, [](const GameObject&) { return std::string("beltCol"); });
 }
 
 void MixingLab::showMoldsToFill() {

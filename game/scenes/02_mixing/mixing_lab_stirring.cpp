@@ -5,10 +5,12 @@
 #include "engine/core/engine.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
+#include "game/frame/drop_target.h"
 #include "game/frame/effects/tween_effects.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/scene_helpers.h"
 #include "game/frame/sound/sound_manager.h"
+#include "game/frame/travel_hint.h"
 #include "game/scenes/02_mixing/mixing_drag.h"
 #include "game/scenes/02_mixing/mixing_lab.h"
 
@@ -102,6 +104,30 @@ void MixingLab::dragWelder() {
   GameObject& welder = *eng::find("weldmachine");
   welder.addComponent<MixingDrag>();
   welder.addComponent<ScaleBtnEffect>();
+  hintNextCrack();
+}
+
+void MixingLab::hintNextCrack() {
+  GameObject* welder = eng::findObject("weldmachine");
+  const auto open = [](GameObject* crack) {
+    const auto* target = crack ? crack->getComponent<DropTarget>() : nullptr;
+    return target && !target->isDestroying();
+  };
+  GameObject* next = nullptr;
+  for (int k = 1; k <= 4 && !next; ++k)
+    if (GameObject* crack = eng::findObject("crack" + std::to_string(k)); open(crack)) next = crack;
+  if (!welder || !next) {
+    game::endTravelHint();
+    return;
+  }
+  // A crack heals under a held welder: the hand, retargeted, waits for the release.
+  const game::TravelHint* now = game::travelHint();
+  const bool held = now && now->held;
+  // Taken at the welder's resting size: it pulses, and the flame with it.
+  const GameObject* flame = eng::findObject("Flame");
+  const glm::vec3 landing = flame && flame->parent() == welder ? -flame->transform().localPosition() : glm::vec3(0);
+  game::showTravelHint(*welder, *next, {landing.x, landing.y, 0});
+  if (held) game::holdTravelHint();
 }
 
 void MixingLab::showAllParts() {
@@ -119,6 +145,11 @@ void MixingLab::dragParts() {
     part.addComponent<MixingDrag>();
     part.addComponent<ScaleBtnEffect>();
   }
+  hintNextPart();
+}
+
+void MixingLab::hintNextPart() {
+  hintFirstDraggable("part", 4, [](const GameObject& part) { return part.name() + "a"; });
 }
 
 void MixingLab::tapValve(int num) {

@@ -1,10 +1,11 @@
 #include "game/scenes/07_shop/cart_target.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
@@ -41,14 +42,37 @@ void feedback(DropTarget& self) {
   playEffect("otherSound");
 }
 
-void jumpIntoCart(GameObject& product) {
-  auto& rnd = eng::Random::get();
-  const float x = rnd.range(-0.99f, 0.04f);
-  const float y = rnd.range(-0.44f, -0.04f);
-  eng::fluent::localJump(product, {x, y, 0}, 1.0f, 1, 0.5f).ease(eng::Ease::Linear);
+// Products are 1.4 units across on the shelf; at half size three fit side by
+// side over the basket's rim (1.88 wide) and two in the basket under them
+// (0.9 deep), none hiding another. In "shopItems" the rim's centre is at
+// (-0.49, -0.72); the back row stands on the rim, the front row in the
+// basket, behind its light grid.
+constexpr float kInCartScale = 0.5f;
+constexpr float kColumn = 0.72f;  // one product's width in the cart, and a little air
+constexpr glm::vec2 kRimCentre = {-0.49f, -0.72f};
+constexpr float kUpperRow = kRimCentre.y + 0.24f;
+constexpr float kLowerRow = kRimCentre.y - 0.48f;
+
+constexpr std::array<glm::vec2, ShopFloor::kCartSize> kSlots = {{
+    {kRimCentre.x - kColumn / 2, kLowerRow},
+    {kRimCentre.x + kColumn / 2, kLowerRow},
+    {kRimCentre.x - kColumn, kUpperRow},
+    {kRimCentre.x, kUpperRow},
+    {kRimCentre.x + kColumn, kUpperRow},
+}};
+
+void jumpIntoCart(GameObject& product, int slot) {
+  const CartSlot place = cartSlot(slot);
+  eng::fluent::localJump(product, place.at, 1.0f, 1, 0.5f).ease(eng::Ease::Linear);
+  eng::fluent::scale(product, {place.scale, place.scale, 1}, 0.5f).ease(eng::Ease::Linear);
 }
 
 }  // namespace
+
+CartSlot cartSlot(int k) {
+  const auto i = static_cast<std::size_t>(std::clamp(k, 0, ShopFloor::kCartSize - 1));
+  return {{kSlots[i].x, kSlots[i].y, 0}, kInCartScale};
+}
 
 void shopCartCase(DropTarget& self, GameObject& product) {
   if (!product.compareTag("items")) return;
@@ -74,9 +98,10 @@ void shopCartCase(DropTarget& self, GameObject& product) {
   feedback(self);
   endTravelHint();  // the controller shows the next nearest product
 
+  const int slot = static_cast<int>(cart.childCount());
   product.setParent(&cart);
   game::killTweens(product);
-  jumpIntoCart(product);
+  jumpIntoCart(product, slot);
 }
 
 }  // namespace game

@@ -1,34 +1,29 @@
 #pragma once
-#include "game/frame/order.h"
-// The cart's drop-target case, run for every
-#include "game/frame/order.h"
-// entry into the host "col" after its preamble ("rack items*******", check
-#include "game/frame/order.h"
-// set). A product (tag "items") named "item" and two digits is accepted: its
-#include "game/frame/order.h"
-// drag and collider go, its number (the two digits, not its sprite) is kept
-#include "game/frame/order.h"
-// in game::Order::get().lastCartItem and appended to game::Order::get().cart, the success
-#include "game/frame/order.h"
-// feedback plays, and it jumps into "shopItems" and stays there, its pulse
-#include "game/frame/order.h"
-// stopped. A product whose name carries no number, or one more than the
-#include "game/frame/order.h"
-// cart holds, is refused with a log line and can go back to the shelf.
-#include "game/frame/order.h"
-class DropTarget;
-#include "game/frame/order.h"
-namespace eng {
-#include "game/frame/order.h"
-class GameObject;
-#include "game/frame/order.h"
-}  // namespace eng
-#include "game/frame/order.h"
+// The cart's drop-target case, run for every entry into the host "col" after
+// its preamble ("rack items*******", check set). A product (tag "items")
+// named "item" and two digits is accepted: its drag and collider go, its
+// number (the two digits, not its sprite) is kept in
+// game::Order::get().lastCartItem and appended to game::Order::get().cart,
+// the success feedback plays, and it jumps into "shopItems" onto the next
+// free place of the cart (cartSlot), shrinking to the cart's size, its pulse
+// stopped. A product whose name carries no number, or one more than the cart
+// holds, is refused with a log line and can go back to the shelf.
+#include <glm/glm.hpp>
 
-#include "game/frame/order.h"
+class DropTarget;
+namespace eng {
+class GameObject;
+}  // namespace eng
+
 namespace game {
-#include "game/frame/order.h"
 void shopCartCase(DropTarget& self, eng::GameObject& entering);
-#include "game/frame/order.h"
+
+// Where the k-th product (0-based, 0 .. ShopFloor::kCartSize - 1) stands in
+// "shopItems", and the scale it has there: two low in the basket, three
+// above them, side by side, so every product in the cart stays in view.
+struct CartSlot {
+  glm::vec3 at;
+  float scale;
+};
+CartSlot cartSlot(int k);
 }  // namespace game
-#include "game/frame/order.h"

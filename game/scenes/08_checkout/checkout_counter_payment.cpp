@@ -27,9 +27,13 @@ struct Denomination {
 constexpr std::array<Denomination, 7> kNotes = {{{100, 6}, {50, 5}, {20, 4}, {10, 3}, {5, 2}, {2, 1}, {1, 0}}};
 
 constexpr glm::vec3 kNotesStart = {0, -0.2f, 0};
+// One note a row, largest first, so no note hides another (a note is 0.5
+// tall in NoteParent's frame). A hundred starts a row higher. Five rows fill
+// the wallet; a sum typed far past five prices wraps into further columns.
 constexpr float kFirstRow = -1.2f;
 constexpr float kRowGap = 0.5f;
-constexpr float kStackGap = 0.21f;
+constexpr int kRowsPerColumn = 5;
+constexpr float kColumnGap = 1.2f;  // the widest note and a little air
 constexpr int kNoteOrder = 11;
 
 }  // namespace
@@ -47,9 +51,9 @@ void CheckoutCounter::generateNotes() {
   for (std::size_t g = 0; g < kNotes.size(); ++g) counts[g] = GetNotesOf(kNotes[g].value);
 
   GameObject& parent = *eng::find("NoteParent");
-  float base = kFirstRow;
+  const float top = counts[0] != 0 ? kFirstRow : kFirstRow - kRowGap;
+  int placed = 0;
   for (std::size_t g = 0; g < kNotes.size(); ++g) {
-    if (g > 0 && counts[g] != 0) base -= kRowGap;
     const auto idx = static_cast<std::size_t>(kNotes[g].sprite);
     if (counts[g] != 0 && idx >= arrayOfNotesTextures.size())
       throw eng::MissingObject("s7_Final has no note picture " + std::to_string(idx));
@@ -59,8 +63,10 @@ void CheckoutCounter::generateNotes() {
       sprite.sprite = arrayOfNotesTextures[idx];
       sprite.sortingOrder = kNoteOrder;
       note.transform().setPosition(kNotesStart);
-      eng::hashed::moveTo(note, {.x = 0.0f,
-                                 .y = base + kStackGap * static_cast<float>(i),
+      const int row = placed % kRowsPerColumn, column = placed / kRowsPerColumn;
+      ++placed;
+      eng::hashed::moveTo(note, {.x = kColumnGap * static_cast<float>(column),
+                                 .y = top - kRowGap * static_cast<float>(row),
                                  .time = 0.7f,
                                  .delay = 0.3f,
                                  .easing = eng::Ease::OutSine,

@@ -38,6 +38,14 @@ class Triggers : public ::testing::Test {
     return o;
   }
   std::vector<std::string> take() { return std::exchange(events, {}); }
+  // Asked both ways round: the answer must not depend on the order.
+  bool overlapping(GameObject& a, GameObject& b) {
+    const auto& ca = *a.getComponent<BoxCollider>();
+    const auto& cb = *b.getComponent<BoxCollider>();
+    const bool ab = world.overlapping(ca, cb);
+    EXPECT_EQ(ab, world.overlapping(cb, ca));
+    return ab;
+  }
 
   std::vector<std::string> events;
   eng::Engine engine;
@@ -61,6 +69,8 @@ TEST_F(Triggers, PairCountsOnlyWithATriggerAndARigidBody) {
     world.step();
     const Events expected = c.counts ? Events{"A enter B", "B enter A"} : Events{};
     EXPECT_EQ(take(), expected) << c.triggerA << c.bodyA << c.triggerB << c.bodyB;
+    EXPECT_EQ(overlapping(a, b), c.counts) << c.triggerA << c.bodyA << c.triggerB << c.bodyB;
+    EXPECT_FALSE(overlapping(a, a));
     engine.destroy(a);
     engine.destroy(b);
     engine.frame(0);  // removes them (no step owed at dt 0)
@@ -69,10 +79,15 @@ TEST_F(Triggers, PairCountsOnlyWithATriggerAndARigidBody) {
 }
 
 TEST_F(Triggers, EnterOnceStayEachLaterStepExitOnSeparation) {
-  box("Target", {0, 0, 0}, true, true);
+  auto& target = box("Target", {0, 0, 0}, true, true);
   auto& mover = box("Mover", {3, 0, 0}, false, false);
   world.step();
   EXPECT_TRUE(take().empty());
+  // A handler asking during the events of a step gets that step's pairs.
+  std::vector<std::string> asked;
+  target.getComponent<Recorder>()->onEvent = [&](const char* what, BoxCollider&) {
+    asked.push_back(std::string(what) + (overlapping(target, mover) ? " overlapping" : " apart"));
+  };
   mover.transform().setPosition({0.9f, 0, 0});
   world.step();
   EXPECT_EQ(take(), (Events{"Target enter Mover", "Mover enter Target"}));
@@ -82,6 +97,8 @@ TEST_F(Triggers, EnterOnceStayEachLaterStepExitOnSeparation) {
   mover.transform().setPosition({1.0f, 0, 0});  // edges touching: apart
   world.step();
   EXPECT_EQ(take(), (Events{"Target exit Mover", "Mover exit Target"}));
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"enter overlapping", "stay overlapping", "stay overlapping", "exit apart"}));
   world.step();
   EXPECT_TRUE(take().empty());
 }
@@ -111,6 +128,7 @@ TEST_F(Triggers, ExitWhenThePairStopsCounting) {
                                 ? Events{"Target exit Mover"}
                                 : Events{"Target exit Mover", "Mover exit Target"};
     EXPECT_EQ(got, expected) << c.what;
+    EXPECT_FALSE(overlapping(target, mover)) << c.what;
     world.step();
     EXPECT_TRUE(take().empty()) << c.what;
     engine.destroy(target);

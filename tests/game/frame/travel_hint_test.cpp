@@ -60,6 +60,15 @@ TEST_F(TravelHintTest, TheHandTravelsFromTheThingToItsTargetAgainAndAgain) {
   run(TravelHint::kAppear + TravelHint::kTravel + 0.05);
   EXPECT_NEAR(tip().x, 3, 0.02f);
   EXPECT_NEAR(tip().y, 2, 0.02f);
+  // A landing ends each trip that far from the target; a later hint without one does not keep it.
+  game::showTravelHint(*thing, *target, {0.5f, -1, 0});
+  run(TravelHint::kAppear + TravelHint::kTravel + 0.05);
+  EXPECT_NEAR(tip().x, 3.5f, 0.02f);
+  EXPECT_NEAR(tip().y, 1, 0.02f);
+  game::showTravelHint("thing", "target");
+  run(TravelHint::kAppear + TravelHint::kTravel + 0.05);
+  EXPECT_NEAR(tip().x, 3, 0.02f);
+  EXPECT_NEAR(tip().y, 2, 0.02f);
 }
 
 TEST_F(TravelHintTest, PickedUpItWaitsAndAWrongDropBringsItBack) {

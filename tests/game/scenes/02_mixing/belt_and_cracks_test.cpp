@@ -240,6 +240,51 @@ TEST_F(Welding, LeavingStopsTheSparksExceptWithNailPolish) {
   }
 }
 
+// Two cracks side by side on a pipe, both under the flame, each with its arrow.
+TEST_F(Targets, AWeldHealsOnlyTheCrackNearestTheFlameAndTakesOnlyItsArrow) {
+  struct Case {
+    float flameX;
+    const char *healed, *open;
+  };
+  const Case cases[] = {{1.3f, "crack1", "crack2"}, {1.55f, "crack2", "crack1"}};  // the nearer wins, either way round
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.healed);
+    GameObject& pipe = engine.createObject("pipe");
+    for (const auto& [name, x] : {std::pair{"crack1", 1.0f}, std::pair{"crack2", 1.8f}}) {
+      GameObject& crack = target(name, {x, 1, 0});
+      crack.setParent(&pipe);
+      sprite("leak", {x, 1, 0}, &crack);
+    }
+    GameObject& arrows = engine.createObject("arrows");
+    sprite("arrw1", {1, 2, 0}, &arrows);
+    sprite("arrw2", {1.8f, 2, 0}, &arrows);
+    GameObject& cracks = engine.createObject("cracks");
+    particles("flare");
+    GameObject& flame = engine.createObject("Flame");
+    flame.transform().setPosition({c.flameX, 1, 0});
+    flame.addComponent<eng::BoxCollider>().isTrigger = true;
+    GameObject& healed = *eng::find(c.healed);
+    GameObject& open = *eng::find(c.open);
+
+    for (int i = 0; i < 1 + 143 + 1; ++i) step();  // enter, fade, finish
+    EXPECT_EQ(healed.parent(), &cracks);
+    EXPECT_EQ(eng::findObject(std::string("arrw") + c.healed[5]), nullptr) << "its arrow goes";
+    // Left on the healed crack, the flame does not go on to heal the other.
+    for (int i = 0; i < 200; ++i) step();
+    EXPECT_EQ(game::spriteOf(open).color, (eng::Color{1, 1, 1, 1}));
+    EXPECT_EQ(open.parent(), &pipe);
+    ASSERT_NE(eng::findObject(std::string("arrw") + c.open[5]), nullptr);
+    EXPECT_EQ(game::spriteOf(*eng::find(std::string("arrw") + c.open[5])).color.a, 1.0f);
+    // Moved onto it, the flame welds it.
+    flame.transform().setPosition(open.transform().position());
+    step();
+    EXPECT_NEAR(game::spriteOf(open).color.a, 1 - 0.007f, 1e-5f);
+
+    for (GameObject* o : {&pipe, &arrows, &cracks, &flame, eng::find("flare").get()}) engine.destroy(*o);
+    frame();
+  }
+}
+
 TEST_F(Targets, LeavingACrackWithoutSparksInTheSceneDoesNothing) {
   testing_support::LogCapture log;
   target("crack2");

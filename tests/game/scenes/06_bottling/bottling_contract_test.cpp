@@ -3,7 +3,8 @@
 // start states, the "next" binding, and the geometry the code's fixed places
 // meet: the polish under each bottle's window at both of its places, a landed
 // cap clear of its place yet droppable on it, the box target holding every
-// slot and no bottle waiting to be capped, the lid over the boxed bottles.
+// slot and no bottle waiting to be capped, the closed box over the boxed
+// bottles.
 // The shared wiring check (every scene of the build list) covers the
 // binding's operation and the resources the file names.
 #include <gtest/gtest.h>
@@ -218,7 +219,7 @@ TEST_F(BottlingFile, CapsLandClearOfTheirPlaceAndDropOnIt) {
 }
 
 // The box target is the host the handler needs, holds the three slots and
-// touches no bottle waiting at the capping place; the lid covers the slots.
+// touches no bottle waiting at the capping place; the closed box takes them.
 TEST_F(BottlingFile, BoxTargetSlotsAndLid) {
   auto& target = obj("boxCol");
   auto& col = component<eng::BoxCollider>(target);
@@ -234,20 +235,21 @@ TEST_F(BottlingFile, BoxTargetSlotsAndLid) {
   moveTo("cover", kCoverPlace);
   auto& packs = obj("Packs");
   EXPECT_EQ(packs.transform().lossyScale(), glm::vec3(1));
-  const glm::vec3 lid = obj("cover").transform().position();
-  const glm::vec2 lidHalf = sprite(obj("cover")).drawnSize() / 2.0f;
-  const Rect lidRect{glm::vec2(lid) - lidHalf, glm::vec2(lid) + lidHalf};
+  const glm::vec2 lid = glm::vec2(obj("cover").transform().position());
+  const auto& lidSprite = sprite(obj("cover"));
+  const glm::vec2 lidSize = lidSprite.drawnSize();
+  const Rect lidRect{lid - lidSprite.pivot * lidSize, lid + (glm::vec2(1) - lidSprite.pivot) * lidSize};
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
     const glm::vec2 slot = glm::vec2(packs.transform().transformPoint(kSlots[n - 1]));
     EXPECT_TRUE(drop.holds(slot));
-    EXPECT_TRUE(lidRect.holds(slot + glm::vec2(0, 0.6f))) << "the lid hides the capped top";
+    EXPECT_TRUE(lidRect.holds(slot + glm::vec2(0, 0.6f))) << "the closed box takes the capped top";
     moveTo("pack" + std::to_string(n), kCappingPlace);
     auto& b = obj("pack" + std::to_string(n));
     component<eng::BoxCollider>(b).setEnabled(true);
     EXPECT_FALSE(box(b).overlaps(drop)) << "a capped bottle would be boxed where it stands";
   }
-  EXPECT_GT(sprite(obj("cover")).sortingOrder, 21) << "the lid covers the caps";
+  EXPECT_GT(sprite(obj("cover")).sortingOrder, 21) << "the closed front is drawn over the caps";
   EXPECT_EQ(sprite(obj("pointer_1")).color.a, 0) << "the hint starts hidden";
 }
 

@@ -69,19 +69,17 @@ TEST_F(Cart, AnAcceptedProductJumpsIntoTheCartWithTheSuccessFeedbackAndStays) {
   EXPECT_EQ(started("other"), 1);
   EXPECT_TRUE(playing("task"));
   EXPECT_TRUE(playing("hit1") || playing("hit2") || playing("hit3"));
-  EXPECT_EQ(eng::tweenCount(p), 1u) << "the pulse gone, the jump running";
-  const glm::vec3 scale = p.transform().localScale();
+  EXPECT_EQ(eng::tweenCount(p), 2u) << "the pulse gone, the jump and the shrink running";
   release();  // nothing: the drag is gone
   run(0.5);
-  const glm::vec3 at = p.transform().localPosition();
-  EXPECT_GE(at.x, -0.99f);
-  EXPECT_LE(at.x, 0.04f);
-  EXPECT_GE(at.y, -0.44f);
-  EXPECT_LE(at.y, -0.04f);
-  EXPECT_EQ(at.z, 0.0f);
-  EXPECT_EQ(p.transform().localScale(), scale) << "the pulse stopped where it was";
+  // The first product takes the cart's first place, the next one the second.
+  EXPECT_EQ(p.transform().localPosition(), game::cartSlot(0).at);
+  EXPECT_EQ(p.transform().localScale(), glm::vec3(game::cartSlot(0).scale, game::cartSlot(0).scale, 1));
   EXPECT_EQ(eng::tweenCount(p), 0u);
   EXPECT_EQ(p.parent(), &obj("shopItems"));
+  dragTo("item03", kCart);
+  run(0.5);
+  EXPECT_EQ(obj("item03").transform().localPosition(), game::cartSlot(1).at);
 }
 
 TEST_F(Cart, AHeldProductKeepsPulsingAndGoesBackWithItsSortingOrder) {

@@ -50,18 +50,23 @@ class Payment : public CheckoutScene {
   }
 };
 
-TEST_F(Payment, TheTotalIsSplitIntoTheFewestNotesStackedByValue) {
+// One note a row, largest first: a hundred's row starts 0.5 higher, and
+// five rows fill a column.
+TEST_F(Payment, TheTotalIsSplitIntoTheFewestNotesOneARow) {
   struct Case {
     int total;
     std::vector<std::string> names;
-    std::vector<float> ys;
+    std::vector<glm::vec2> at;
   };
   const Case cases[] = {
-      {5, {"5"}, {-1.7f}},
-      {36, {"20", "10", "5", "1"}, {-1.7f, -2.2f, -2.7f, -3.2f}},
-      {49, {"20", "20", "5", "2", "2"}, {-1.7f, -1.49f, -2.2f, -2.7f, -2.49f}},
-      {70, {"50", "20"}, {-1.7f, -2.2f}},
-      {123, {"100", "20", "2", "1"}, {-1.2f, -1.7f, -2.2f, -2.7f}},  // only past five prices of 14
+      {5, {"5"}, {{0, -1.7f}}},
+      {36, {"20", "10", "5", "1"}, {{0, -1.7f}, {0, -2.2f}, {0, -2.7f}, {0, -3.2f}}},
+      {49, {"20", "20", "5", "2", "2"}, {{0, -1.7f}, {0, -2.2f}, {0, -2.7f}, {0, -3.2f}, {0, -3.7f}}},
+      {70, {"50", "20"}, {{0, -1.7f}, {0, -2.2f}}},
+      {123, {"100", "20", "2", "1"}, {{0, -1.2f}, {0, -1.7f}, {0, -2.2f}, {0, -2.7f}}},  // only past five prices of 14
+      {621,
+       {"100", "100", "100", "100", "100", "100", "20", "1"},  // a sum typed far past the prices
+       {{0, -1.2f}, {0, -1.7f}, {0, -2.2f}, {0, -2.7f}, {0, -3.2f}, {1.2f, -1.2f}, {1.2f, -1.7f}, {1.2f, -2.2f}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
@@ -77,8 +82,8 @@ TEST_F(Payment, TheTotalIsSplitIntoTheFewestNotesStackedByValue) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       GameObject& n = *notes()[i];
       EXPECT_EQ(n.parent(), &obj("NoteParent"));
-      EXPECT_NEAR(n.transform().localPosition().x, 0.0f, 1e-4f);
-      EXPECT_NEAR(n.transform().localPosition().y, c.ys[i], 1e-4f) << names[i];
+      EXPECT_NEAR(n.transform().localPosition().x, c.at[i].x, 1e-4f) << i;
+      EXPECT_NEAR(n.transform().localPosition().y, c.at[i].y, 1e-4f) << i;
       const int value = std::stoi(names[i]);
       const int index = value == 100  ? 6
                         : value == 50 ? 5
