@@ -26,7 +26,8 @@ run() {
 }
 for r in ${RENDERERS:-software gpu}; do
   run "this-$r" "$ws" "$bin" --renderer "$r"
-  if "$obin" --help | grep -q -- --renderer; then
+  ohelp=$("$obin" --help 2>&1 || true)  # whole, not cut short by grep -q (pipefail)
+  if [[ $ohelp == *--renderer* ]]; then
     run "other-$r" ASSETS="$other/assets" "$ws" "$obin" --renderer "$r"
   else
     driver=software
