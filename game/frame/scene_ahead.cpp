@@ -1,5 +1,7 @@
 #include "game/frame/scene_ahead.h"
 
+#include <memory>
+
 #include "engine/core/engine.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
@@ -36,15 +38,21 @@ FollowingScenes followingScenes(int scene, int product) {
 void prepareFollowingScenes(eng::Engine& engine) {
   // A second in, the scene's own pictures are made and its opening is over.
   constexpr double kAfterSeconds = 1.0;
-  engine.addHook(eng::Phase::Advance, [&engine, loads = -1, since = 0.0, asked = false]() mutable {
+  // The engine runs a copy of a hook each frame: the state lives apart.
+  struct Watch {
+    int loads = -1;
+    double since = 0;
+    bool asked = false;
+  };
+  engine.addHook(eng::Phase::Advance, [&engine, w = std::make_shared<Watch>()] {
     eng::SceneManager& scenes = engine.scenes();
-    if (scenes.loadCount() != loads) {
-      loads = scenes.loadCount();
-      since = engine.time().realtime;
-      asked = false;
+    if (scenes.loadCount() != w->loads) {
+      w->loads = scenes.loadCount();
+      w->since = engine.time().realtime;
+      w->asked = false;
     }
-    if (asked || engine.time().realtime - since < kAfterSeconds) return;
-    asked = true;
+    if (w->asked || engine.time().realtime - w->since < kAfterSeconds) return;
+    w->asked = true;
     for (int next : followingScenes(scenes.current(), Order::get().product).scenes)
       if (next >= 0) scenes.prepare(next);
   });
