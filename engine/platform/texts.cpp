@@ -175,6 +175,16 @@ void applyTexts() {
     for (GameObject* root : e->roots()) applyUnder(*root);
 }
 
+std::vector<std::string> pagesOf(const std::string& text) {
+  std::vector<std::string> cut;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(kPageBreak, from);
+    cut.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return cut;
+    from = at + 1;
+  }
+}
+
 void LocalText::describe(ClassBuilder<LocalText>& b) {
   b.field("key", &LocalText::key)
       .field("width", &LocalText::width, Bounds::from(0, 100))
@@ -183,7 +193,10 @@ void LocalText::describe(ClassBuilder<LocalText>& b) {
 
 void LocalText::apply() {
   if (key.empty() && !compose) return;
-  if (auto* t = gameObject().getComponent<TextMesh>()) t->text = compose ? compose() : text(key);
+  const std::vector<std::string> cut = pagesOf(compose ? compose() : text(key));
+  pages_ = static_cast<int>(cut.size());
+  page = std::clamp(page, 0, pages_ - 1);
+  if (auto* t = gameObject().getComponent<TextMesh>()) t->text = cut[static_cast<std::size_t>(page)];
 }
 
 }  // namespace eng

@@ -89,7 +89,12 @@ void applyTexts();
 // tables (the privacy text with its folder). `width` and `height` are the
 // room the text has in its box (world units, before the object's scale;
 // height 0: one line): the layout test fails a text of any language that
-// needs more.
+// needs more. A text too long for one box is cut into pages at form feeds
+// ('\f', kPageBreak); the box shows `page` (kept within the pages there are,
+// which a switch of language may change).
+inline constexpr char kPageBreak = '\f';
+std::vector<std::string> pagesOf(const std::string& text);
+
 class LocalText : public Behaviour<LocalText> {
  public:
   static constexpr std::string_view kTypeName = "LocalText";
@@ -99,9 +104,14 @@ class LocalText : public Behaviour<LocalText> {
   float width = 0.0f;
   float height = 0.0f;
   std::function<std::string()> compose;
+  int page = 0;
 
   void awake() override { apply(); }
   void apply();
+  int pages() const { return pages_; }
+
+ private:
+  int pages_ = 1;
 };
 
 }  // namespace eng

@@ -13,7 +13,8 @@
 void HomeButton::describe(eng::ClassBuilder<HomeButton>& b) {
   b.field("hideWhileActive", &HomeButton::hideWhileActive)
       .field("sortingOrder", &HomeButton::sortingOrder)
-      .message("goHome", &HomeButton::goHome);
+      .message("goHome", &HomeButton::goHome)
+      .message("standAside", &HomeButton::standAside);
 }
 
 void HomeButton::awake() {
@@ -49,7 +50,7 @@ void HomeButton::show(bool on) {
 }
 
 void HomeButton::update() {
-  show(!covered());
+  show(!covered() && !aside_);
   if (eng::currentScene() < game::kSceneMixingLab) return;  // the menus have their own back key
   eng::Input& input = eng::Input::get();
   if (question_ && question_->activeInHierarchy()) {
@@ -65,6 +66,7 @@ void HomeButton::update() {
 
 void HomeButton::goHome() {
   if (covered()) return;  // a press begun just before a cover came up
+  // (standing aside it takes no press; the back key still comes here)
   if (eng::currentScene() == game::kSceneShelf) {
     eng::loadScene(game::kSceneSelection);  // as the shelf's back key: nothing is lost
     return;

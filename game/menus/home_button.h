@@ -8,10 +8,14 @@
 // any object of hideWhileActive (a scene's loading cover or dialogs) is up.
 //
 // How to place the home button in a scene file: one object, named
-// "homeButton", in a corner clear of the banner strip along the top (0.5
-// units) and of everything the child must touch; it draws 1.3 units across.
+// "homeButton", in its layout family's corner (scenes laid out alike keep
+// it in one place, so a child finds it again), under the banner strip along
+// the top (0.5 units) and clear of everything the child touches or a machine
+// uses; it draws 1.3 units across. One-view scenes take the top left, the
+// two-half rooms whose camera pans (lab, colouring) the top right of the
+// view, as a child of the camera:
 //
-//   {"name": "homeButton", "position": [-4.05, 1.95, -1],
+//   {"name": "homeButton", "position": [-4.05, 2.04, -1],
 //    "components": [{"type": "HomeButton", "hideWhileActive": ["@loadingCover"]}]}
 //
 // It brings its sprite ("ui/home", sorting order `sortingOrder`) and its
@@ -39,6 +43,9 @@ class HomeButton : public eng::Behaviour<HomeButton> {
   void update() override;
 
   void goHome();
+  // For the rest of the scene the button stays hidden, as where the scene
+  // shows a way home of its own (the receipt's); the back key still asks.
+  void standAside() { aside_ = true; }
 
  private:
   bool covered() const;
@@ -46,4 +53,5 @@ class HomeButton : public eng::Behaviour<HomeButton> {
 
   eng::ObjectRef question_;
   bool shown_ = true;
+  bool aside_ = false;
 };

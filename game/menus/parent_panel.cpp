@@ -21,6 +21,7 @@
 #include "game/menus/language_chooser.h"
 #include "game/menus/menu_helpers.h"
 #include "game/menus/privacy_text.h"
+#include "game/menus/text_pager.h"
 
 namespace {
 // As the home button's question: above the menu, below the banner and ads.
@@ -113,7 +114,7 @@ eng::GameObject& ParentPanel::build() {
   label("effectsLabel", c, "parent.effects", 2.0f, 0.28f, {-3.9f, 0.4f, -0.05f}, o, "left");
   button("effectsSwitch", c, p, "parent/switch_on", {-0.95f, 0.4f, -0.1f}, 1.0f, {1.6f, 0.8f}, "toggleEffects", o);
   choice("startOver", c, p, {-2.45f, -0.75f, -0.1f}, 1.0f, "parent.startOver", "startOver", o);
-  label("startOverAsk", c, "parent.startOverAsk", 3.8f, 0.22f, {-2.45f, -1.45f, -0.05f}, o)
+  label("startOverAsk", c, "parent.startOverAsk", 3.8f, 0.24f, {-2.45f, -1.45f, -0.05f}, o)
       .gameObject()
       .setActive(false);
   choice("startOverConfirm", c, p, {-2.45f, -2.1f, -0.1f}, 1.0f, "parent.startOverYes", "startOverConfirm", o)
@@ -127,7 +128,11 @@ eng::GameObject& ParentPanel::build() {
       .setActive(false);
 
   label("consentQuestion", c, "parent.adsQuestion", 3.85f, 0.24f, {0.3f, 1.45f, -0.05f}, o, "left");
-  label("consentNow", c, "parent.answerNone", 3.85f, 0.2f, {0.3f, 1.0f, -0.05f}, o, "left");
+  // The answer on record may take two lines, down to the answer buttons.
+  eng::TextMesh& now = label("consentNow", c, "parent.answerNone", 3.85f, 0.24f, {0.3f, 1.05f, -0.05f}, o, "left");
+  now.wrapWidth = 3.85f;
+  now.lineSpacing = 1.25f;
+  now.gameObject().getComponent<eng::LocalText>()->height = 0.55f;
   choice("consentYes", c, p, {1.25f, 0.2f, -0.1f}, 0.6f, "parent.yes", "consentYes", o);
   choice("consentNo", c, p, {3.15f, 0.2f, -0.1f}, 0.6f, "parent.no", "consentNo", o);
   part("consentChosen", &c, "parent/chosen", o + 2, {1.25f, 0.2f, -0.12f}, 0.6f);
@@ -140,7 +145,7 @@ eng::GameObject& ParentPanel::build() {
   eng::GameObject& t = part("parentPrivacyText", &p, "menus/details_card", kOrder + 10, {0, -0.25f, -0.3f});
   t.addComponent<eng::BoxCollider>().size = {9.0f, 5.8f, 0.2f};
   label("parentPrivacyTitle", t, "parent.privacyTitle", 8.0f, 0.32f, {0, 2.3f, -0.05f}, kOrder + 11);
-  eng::TextMesh& body = label("parentPrivacyLine1", t, "", 8.2f, 0.18f, {-4.1f, 1.75f, -0.05f}, kOrder + 11, "left");
+  eng::TextMesh& body = label("parentPrivacyLine1", t, "", 8.2f, 0.24f, {-4.1f, 1.75f, -0.05f}, kOrder + 11, "left");
   body.wrapWidth = 8.2f;
   body.lineSpacing = 1.4f;
   auto* bodyText = body.gameObject().getComponent<eng::LocalText>();
@@ -150,6 +155,15 @@ eng::GameObject& ParentPanel::build() {
   eng::GameObject& ok = button("parentPrivacyOk", t, p, "menus/btn_ok", {0, -2.05f, -0.1f}, 0.8f, {2.6f, 1.0f},
                                "hidePrivacy", kOrder + 11);
   label("parentPrivacyOkLabel", ok, "ok", 2.2f, 0.45f, {0, 0.03f, -0.05f}, kOrder + 12);
+  auto& pager = t.addComponent<TextPager>();
+  pager.body = body.gameObject().ref();
+  pager.next = button("parentPrivacyNext", t, t, "menus/page_next", {3.5f, -2.05f, -0.1f}, 1.0f, {1.0f, 1.0f},
+                      "nextPage", kOrder + 11)
+                   .ref();
+  eng::GameObject& back = button("parentPrivacyBack", t, t, "menus/page_next", {-3.5f, -2.05f, -0.1f}, 1.0f,
+                                 {1.0f, 1.0f}, "previousPage", kOrder + 11);
+  back.getComponent<eng::SpriteRenderer>()->flipX = true;
+  pager.previous = back.ref();
   LanguageChooser::build(p, kOrder + 20);
   t.setActive(false);
   p.setActive(false);

@@ -8,7 +8,7 @@
 namespace game {
 
 std::string privacyText(bool browser) {
-  return eng::text("privacy.saved") + "\n\n" + eng::savePlace(eng::Prefs::get().path(), browser) + "\n\n" +
+  return eng::text("privacy.saved") + "\n\n" + eng::savePlace(eng::Prefs::get().path(), browser) + eng::kPageBreak +
          eng::text("privacy.ads") + "\n\n" + eng::text("privacy.change");
 }
 

@@ -14,6 +14,7 @@
 #include "game/menus/privacy_text.h"
 #include "game/menus/rate_us.h"
 #include "game/menus/selection.h"
+#include "game/menus/text_pager.h"
 
 void registerMenus() {
   auto& r = eng::ComponentRegistry::get();
@@ -30,4 +31,5 @@ void registerMenus() {
   r.add<ParentPanel>();
   r.add<PrivacyText>();
   r.add<LanguageChooser>();
+  r.add<TextPager>();
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -23,6 +26,7 @@
 #include "engine/tween/tweens.h"
 #include "game/menus/home_button.h"
 #include "game/register_game.h"
+#include "tests/app/home_button_watch.h"
 #include "tests/support/recorded_audio.h"
 
 namespace {
@@ -95,7 +99,40 @@ TEST_P(BuildListScenes, AreWired) {
   testing_support::expectWired(*engine, GetParam());
 }
 
-// Past the main menu every scene offers the way home without a keyboard.
+// The house button keeps one place per layout family (the same corner and
+// size for scenes laid out alike), so a child finds it where it was.
+struct LayoutFamily {
+  const char* name;
+  std::vector<int> scenes;
+};
+const LayoutFamily kLayoutFamilies[] = {
+    {"a room of two halves, the camera riding from one to the other", {2, 3}},
+    {"one view: a station with its belt or counter", {4, 5, 6, 8}},
+    {"the shop floor, shelves above and the walk below", {7}},
+};
+
+// What the house button sat over while the whole game was played, every
+// product through every scene (the road scripts), once per test program.
+const app::test::HomeButtonWatch& playedRoad() {
+  static const app::test::HomeButtonWatch watch = [] {
+    app::test::HomeButtonWatch w;
+    const fs::path prefs = fs::temp_directory_path() / ("cw_house_road_" + std::to_string(::getpid()));
+    fs::remove_all(prefs);
+    fs::create_directories(prefs);
+    std::vector<fs::path> scripts;
+    for (const auto& e : fs::directory_iterator(fs::path(CW_SOURCE_DIR) / "tests/e2e/roads/whole_game"))
+      if (e.path().extension() == ".play") scripts.push_back(e.path());
+    std::sort(scripts.begin(), scripts.end());
+    const std::string failure = app::test::playRoad(scripts, prefs, w);
+    fs::remove_all(prefs);
+    EXPECT_EQ(failure, "") << "the road did not play through";
+    return w;
+  }();
+  return watch;
+}
+
+// Past the main menu every scene offers the way home without a keyboard, in
+// its family's place, over nothing the child or a machine uses.
 TEST_P(BuildListScenes, PlaceTheHomeButtonPastTheMainMenu) {
   const std::vector<std::string> list = buildList();
   const fs::path file = gameAssets() / "scenes" / GetParam();
@@ -109,6 +146,27 @@ TEST_P(BuildListScenes, PlaceTheHomeButtonPastTheMainMenu) {
   for (const eng::GameObject* r : engine->roots()) look(*r);
   ASSERT_NE(home, nullptr) << GetParam() << " has no object \"homeButton\"";
   EXPECT_NE(home->getComponent<HomeButton>(), nullptr) << GetParam() << ": \"homeButton\" has no HomeButton";
+
+  const int index = int(std::find(list.begin(), list.end(), GetParam()) - list.begin());
+  const auto family = std::find_if(std::begin(kLayoutFamilies), std::end(kLayoutFamilies), [&](const auto& f) {
+    return std::find(f.scenes.begin(), f.scenes.end(), index) != f.scenes.end();
+  });
+  if (family == std::end(kLayoutFamilies)) return;  // the menus and the shelf: no machines, no road
+  TearDown();                                       // the road runs in a game of its own
+  const auto& seen = playedRoad().scenes();
+  SetUp();
+  const auto mine = seen.find(index);
+  ASSERT_NE(mine, seen.end()) << "the road never showed the house button in scene " << index;
+  for (const auto& [what, frames] : mine->second.covered)
+    ADD_FAILURE() << GetParam() << ": the house button sat over " << what << " in " << frames << " frames";
+  ASSERT_EQ(mine->second.places.size(), 1u) << GetParam() << ": the house button moved about";
+  for (int other : family->scenes) {
+    const auto theirs = seen.find(other);
+    if (other == index || theirs == seen.end() || theirs->second.places.empty()) continue;
+    EXPECT_EQ(*mine->second.places.begin(), *theirs->second.places.begin())
+        << GetParam() << " and " << list[other] << " are both " << family->name
+        << ": one place for the house button (left, bottom, right, top from the camera, in 0.01 units)";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, BuildListScenes, ::testing::ValuesIn(buildList()), [](const auto& info) {

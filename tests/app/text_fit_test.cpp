@@ -1,8 +1,11 @@
 // Every grown-up text of every language in its box: each text the game shows
 // through a LocalText is laid out as the text mesh lays it out, at the pixel
 // sizes of the game's window and of the headless runner, and must keep within
-// the room its box gives it (width, and height for wrapped texts). German and
-// Russian are the long ones; a translation that grows fails here by name.
+// the room its box gives it (width, and height for wrapped texts), page by
+// page where a text is cut into pages. German and Russian are the long ones;
+// a translation that grows fails here by name. A parent must also be able to
+// read each of them on a phone: none may be drawn smaller than 14 CSS pixels
+// on a landscape phone's page of 844 x 390 CSS pixels.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,8 +32,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The grown-ups' texts, each of which must be found among the boxes laid out.
+constexpr const char* kParentTexts[] = {"consentTitle",
+                                        "consentLine1",
+                                        "consentAcceptLabel",
+                                        "consentDeclineLabel",
+                                        "privacyShowLabel",
+                                        "noticeTitle",
+                                        "noticeLine1",
+                                        "privacyOkLabel",
+                                        "detailsTitle",
+                                        "detailsLine1",
+                                        "privacyOkayLabel",
+                                        "parentTitle",
+                                        "musicLabel",
+                                        "effectsLabel",
+                                        "startOverLabel",
+                                        "startOverAsk",
+                                        "startOverConfirmLabel",
+                                        "shelfAsk",
+                                        "consentQuestion",
+                                        "consentNow",
+                                        "consentYesLabel",
+                                        "consentNoLabel",
+                                        "parentPrivacyLabel",
+                                        "parentRateLabel",
+                                        "languageLabel",
+                                        "languageSwitchLabel",
+                                        "parentPrivacyTitle",
+                                        "parentPrivacyLine1",
+                                        "parentPrivacyOkLabel",
+                                        "languageTitle",
+                                        "language ru label",
+                                        "gateTitle",
+                                        "gateLine",
+                                        "AdTag",
+                                        "AdLearnMoreLabel"};
+
 // 960 x 640 (the window's first size) and 1200 x 800 (the headless runner).
 constexpr float kPixelsPerUnit[] = {100.0f, 125.0f};
+
+// On an 844 x 390 page the canvas is the largest 3:2 box, 585 x 390 CSS
+// pixels, showing the camera's 6.4 units of height.
+constexpr float kPhonePageHeight = 390.0f;
+constexpr float kSmallestCssPixels = 14.0f;
+float cssPixels(float worldUnits) { return worldUnits * kPhonePageHeight / (2.0f * eng::Camera().orthographicSize); }
 
 struct Placed {
   std::string where;  // the object's name
@@ -97,9 +143,13 @@ class TextFit : public ::testing::Test {
     std::vector<eng::LocalText*> locals;
     for (eng::GameObject* root : session->engine().roots()) collect(*root, boxes, locals);
     // The boxes of every part were found, so none of them passes unseen.
-    for (const char* part : {"consentLine1", "noticeLine1", "detailsLine1", "musicLabel", "parentPrivacyLine1",
-                             "language ru label", "gateTitle", "AdTag", "AdLearnMoreLabel"})
+    for (const char* part : kParentTexts)
       EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const Placed& b) { return b.where == part; })) << part;
+    for (const Placed& box : boxes) {
+      if (!box.mesh) continue;  // failed by name below
+      EXPECT_GE(cssPixels(box.mesh->fontSize * box.scale), kSmallestCssPixels)
+          << box.where << " is drawn " << box.mesh->fontSize * box.scale << " units tall";
+    }
     for (const std::string& code : texts().languages()) {
       texts().use(code);
       for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -113,14 +163,20 @@ class TextFit : public ::testing::Test {
           if (name == box.where) keys.insert(keys.end(), more.begin(), more.end());
         for (const std::string& key : keys) {
           local.key = key;
+          local.page = 0;
           local.apply();  // the text as shown: the key's, or what code composes
-          for (float ppu : kPixelsPerUnit) {
-            const std::string why = misfit(box, box.mesh->text, ppu);
-            EXPECT_EQ(why, "") << code << " " << (key.empty() ? "(composed)" : key) << " in " << box.where << " at "
-                               << ppu << " px/unit";
+          for (int page = 0; page < local.pages(); ++page) {
+            local.page = page;
+            local.apply();
+            for (float ppu : kPixelsPerUnit) {
+              const std::string why = misfit(box, box.mesh->text, ppu);
+              EXPECT_EQ(why, "") << code << " " << (key.empty() ? "(composed)" : key) << " page " << page + 1 << " in "
+                                 << box.where << " at " << ppu << " px/unit";
+            }
           }
         }
         local.key = own;
+        local.page = 0;
         local.apply();
       }
     }
@@ -150,8 +206,11 @@ TEST_F(TextFit, ThePrivacyTextOfTheBrowserFitsInEveryLanguage) {
     ++bodies;
     for (const std::string& code : texts().languages()) {
       texts().use(code);
-      for (float ppu : kPixelsPerUnit)
-        EXPECT_EQ(misfit(box, game::privacyText(true), ppu), "") << code << " in " << box.where << " at " << ppu;
+      const std::vector<std::string> pages = eng::pagesOf(game::privacyText(true));
+      for (std::size_t page = 0; page < pages.size(); ++page)
+        for (float ppu : kPixelsPerUnit)
+          EXPECT_EQ(misfit(box, pages[page], ppu), "")
+              << code << " page " << page + 1 << " in " << box.where << " at " << ppu;
     }
   }
   EXPECT_EQ(bodies, 3);
@@ -164,6 +223,7 @@ TEST_F(TextFit, TheGatesLongestThreeWordsFitTheCard) {
   eng::GameObject* words = eng::findObject("gateWords");
   ASSERT_NE(words, nullptr);
   const Placed box{"gateWords", words->getComponent<eng::TextMesh>(), eng::kWordsWidth, 0.0f, 1.0f};
+  EXPECT_GE(cssPixels(eng::kWordsSize), kSmallestCssPixels);
   for (const std::string& code : texts().languages()) {
     texts().use(code);
     std::vector<int> digits = {1, 2, 3, 4, 5, 6, 7, 8, 9};

@@ -1,6 +1,7 @@
 """Sprites the game tints with the child's colour must show that colour: a
 tint multiplies the sprite, so wherever the colour shows the sprite is white
-or a light neutral grey (a grey like #dedbe3 turned bright yellow olive).
+(a grey like #dedbe3 turned bright yellow olive; even #f4f4f4 drew every
+colour a shade duller than its button).
 Outlines in the plum line colour are left dark on purpose."""
 import glob
 import os
@@ -8,9 +9,10 @@ import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
-TINTED = ["s1_Lipstick/Lipstick Mixing/color*.svg", "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/color*.svg"]
+TINTED = ["s1_Lipstick/Lipstick Mixing/color*.svg", "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/color*.svg",
+          "s1_Lipstick/Lab/machine/mix_liquid.svg"]
 OUTLINE = "#4a2c5a"
-LIGHTEST_SHADE = 0xf0  # within 6 % of the tint
+LIGHTEST_SHADE = 0xff  # the tint itself
 
 faults, seen = [], 0
 for pattern in TINTED:
@@ -23,5 +25,5 @@ for pattern in TINTED:
                 faults.append("%s: %s would shift the tint" % (os.path.relpath(path, ROOT), colour))
 if seen < 18:
     faults.append("only %d tinted sprites found" % seen)
-print("\n".join(faults) or "%d tinted sprites are white or light neutral" % seen)
+print("\n".join(faults) or "%d tinted sprites are white" % seen)
 sys.exit(1 if faults else 0)

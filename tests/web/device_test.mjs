@@ -1,7 +1,7 @@
 // The browser build as a family meets it on a tablet (1024x768) or a phone
 // (844x390), touch only, at pixel ratios 1, 2 and 3: the canvas at load,
-// turned and turned back; a tap answering the first question where it is
-// drawn; the same without WebGL; sound resumed by a touch; a second finger
+// turned and turned back; the grown-ups' text large enough on a phone; a
+// tap answering the first question where it is drawn; the same without WebGL; sound resumed by a touch; a second finger
 // while a first rests; installing and playing offline; a new build taking
 // over the offline copy; the messages when the game cannot start.
 //   node tests/web/device_test.mjs BUILD_WEB_DIR
@@ -90,6 +90,37 @@ async function drawnToTheCorner(page, name) {
   return { far, px };
 }
 
+// How large the consent question's lines are drawn, in CSS pixels: the
+// distance between the tops of its first two lines is 1.3 font sizes.
+const QUESTION = [0.271, 0.937, 0.21, 0.42];  // its box, as fractions of the canvas
+async function questionSize(page) {
+  const png = await page.screenshot();
+  const [a, b] = [await canvasPoint(page, QUESTION[0], QUESTION[2]), await canvasPoint(page, QUESTION[1], QUESTION[3])];
+  return page.evaluate(async ([bytes, a, b]) => {
+    const img = await createImageBitmap(new Blob([new Uint8Array(bytes)], { type: 'image/png' }));
+    const c = new OffscreenCanvas(img.width, img.height), g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const k = img.width / innerWidth, x0 = Math.floor(a.x * k), y0 = Math.floor(a.y * k);
+    const d = g.getImageData(x0, y0, Math.floor((b.x - a.x) * k), Math.floor((b.y - a.y) * k));
+    const inked = [];
+    for (let y = 0; y < d.height; y++) {
+      let n = 0;
+      for (let x = 0; x < d.width; x++) {
+        const i = 4 * (y * d.width + x);
+        if (d.data[i] + d.data[i + 1] + d.data[i + 2] < 3 * 140) n++;
+      }
+      inked.push(n > 0);
+    }
+    const lines = [];  // [top, bottom] of each run of inked rows
+    inked.forEach((on, y) => {
+      if (on && (y === 0 || !inked[y - 1])) lines.push([y, y]);
+      if (on) lines[lines.length - 1][1] = y;
+    });
+    if (lines.length < 2) return { lines: lines.length };
+    return { lines: lines.length, fontCss: (lines[1][0] - lines[0][0]) / k / 1.3, inkCss: (lines[0][1] - lines[0][0] + 1) / k };
+  }, [Array.from(png), a, b]);
+}
+
 const saved = (page) => page.evaluate((f) => {
   try { return new TextDecoder().decode(FS.readFile(f)); } catch (e) { return ''; }
 }, PREFS);
@@ -107,7 +138,7 @@ async function answerNo(page) {
   return prefs;
 }
 
-async function deviceRun(device, ratio, { software = false, tap = false, sound = false } = {}) {
+async function deviceRun(device, ratio, { software = false, tap = false, sound = false, measure = false } = {}) {
   const ctx = await deviceContext(browser, base, device, ratio);
   const page = await ctx.newPage();
   const name = `${device} at ratio ${ratio}${software ? ' without WebGL' : ''}`;
@@ -144,6 +175,12 @@ async function deviceRun(device, ratio, { software = false, tap = false, sound =
                                                { timeout: 3000 }).then(() => 'running', () => 'still suspended');
       check(before === 'suspended' && after === 'running', `${name}: a touch resumes suspended sound`,
             `before the touch ${before}, after it ${after}`);
+    }
+    if (measure) {
+      await page.waitForTimeout(6000);  // the question slides in
+      const m = await questionSize(page);
+      console.log(`         ${name}: the consent question drawn ${JSON.stringify(m)} (CSS px)`);
+      check(m.fontCss >= 14, `${name}: the grown-ups' text is at least 14 CSS pixels`, JSON.stringify(m));
     }
     if (tap) {
       const prefs = await answerNo(page);
@@ -191,8 +228,31 @@ async function secondFinger() {
   }
 }
 
+// A copy of the build that differs from it, packed as a build of its own.
+function anotherBuild(name) {
+  const dir = path.join(tmp, name);
+  fs.cpSync(webDir, dir, { recursive: true });
+  fs.appendFileSync(path.join(dir, 'cosmetics-workshop.html'), `<!-- build ${name} -->\n`);
+  execFileSync('node', [path.join(here, '../../tools/web/pack.mjs'), dir]);
+  return { dir, version: JSON.parse(fs.readFileSync(path.join(dir, 'build.json'), 'utf8')).version };
+}
+
+// The build the page runs and the offline caches: ok once the page runs
+// `version` with only its cache left (waits up to 20 s for that; the page
+// may reload meanwhile).
+async function runningBuild(page, version) {
+  let now = {};
+  for (let i = 0; i < 200 && !now.ok; i++) {
+    if (i) await page.waitForTimeout(100);
+    now = await page.evaluate(async () => ({ version: cwBuild.version, keys: (await caches.keys()).join() }))
+      .catch(() => now);
+    now.ok = now.version === version && now.keys === `cw-${version}`;
+  }
+  return { ...now, want: version };
+}
+
 // Installable (manifest, icons, favicon), the service worker's cache, a
-// reload without network, and a new build replacing the cache.
+// reload without network, and new builds taking over.
 async function offline() {
   const ctx = await deviceContext(browser, base, 'tablet', 2);
   const page = await ctx.newPage();
@@ -225,33 +285,45 @@ async function offline() {
       .map((f) => (f.endsWith('.html') ? f : `${f}?v=${cached.version}`));
     check(cached.keys.length === 1 && cached.keys[0] === `cw-${cached.version}` && four.every((f) => cached.files.includes(f)),
           'the service worker keeps this build\'s files', JSON.stringify(cached));
+    // Another build on the same address: the next visit runs it, and its
+    // cache replaces the old one, with no check asked for.
+    const b = anotherBuild('b');
+    mounts['/'] = b.dir;
+    await firstFrame(page);
+    let now = await runningBuild(page, b.version);
+    check(now.ok, 'the next visit runs a new build and its cache replaces the old one', JSON.stringify(now));
+
+    // One more, opened in a second tab while that page is open and
+    // untouched: its worker takes over both, and the first page reloads
+    // into it.
+    const c = anotherBuild('c');
+    mounts['/'] = c.dir;
+    const second = await ctx.newPage();
+    await firstFrame(second);
+    now = await runningBuild(page, c.version);
+    await second.close();
+    check(now.ok, 'an untouched page reloads into a new build that took over', JSON.stringify(now));
+
+    // A page someone has touched stays as it is: the new build waits for
+    // the next visit.
+    const rest = await canvasPoint(page, ...REST);
+    await page.touchscreen.tap(rest.x, rest.y);
+    const d = anotherBuild('d');
+    mounts['/'] = d.dir;
+    const third = await ctx.newPage();
+    await firstFrame(third);
+    await third.waitForFunction((v) => navigator.serviceWorker.controller &&
+      navigator.serviceWorker.controller.scriptURL.endsWith(`?v=${v}`), d.version, { timeout: 20000 });
+    await page.waitForTimeout(1000);  // time for a reload that must not come
+    const kept = await page.evaluate(() => cwBuild.version);
+    await third.close();
+    check(kept === c.version, 'a page in play is not reloaded when a new build takes over',
+          `page ${kept}, was ${c.version}, new ${d.version}`);
+
     await ctx.setOffline(true);
     await firstFrame(page, '/cosmetics-workshop.html');
-    check(true, 'a reload without network reaches the first frame');
-    await ctx.setOffline(false);
-
-    // Another build on the same address: the next visit brings it, and its
-    // cache replaces the old one.
-    const next = path.join(tmp, 'next');
-    fs.cpSync(webDir, next, { recursive: true });
-    fs.appendFileSync(path.join(next, 'cosmetics-workshop.html'), '<!-- the next build -->\n');
-    execFileSync('node', [path.join(here, '../../tools/web/pack.mjs'), next]);
-    const nextVersion = JSON.parse(fs.readFileSync(path.join(next, 'build.json'), 'utf8')).version;
-    mounts['/'] = next;
-    // The next visit, and the browser's check for a new worker (asked for
-    // here: chromium's own check at load time was seen to miss it).
-    await firstFrame(page);
-    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    let keys = [];
-    const replaced = () => keys.length === 1 && keys[0] === `cw-${nextVersion}`;
-    for (let i = 0; i < 200 && !replaced(); i++) {
-      await page.waitForTimeout(100);
-      keys = await page.evaluate(() => caches.keys());
-    }
     const shown = await page.evaluate(() => cwBuild.version);
-    check(shown === nextVersion && keys.length === 1 && keys[0] === `cw-${nextVersion}`,
-          'a new build replaces the old offline copy',
-          `page ${shown}, caches ${keys}, new build ${nextVersion}`);
+    check(shown === d.version, 'a reload without network reaches the first frame of the build kept', shown);
   } catch (e) {
     check(false, 'installable and offline', e.message.split('\n')[0]);
   } finally {
@@ -295,7 +367,7 @@ try {
   // Three at a time: each waits seconds for its panel.
   await Promise.all([deviceRun('tablet', 1), deviceRun('tablet', 2, { tap: true, sound: true }),
                      deviceRun('tablet', 3)]);
-  await Promise.all([deviceRun('phone', 1), deviceRun('phone', 2), deviceRun('phone', 3, { tap: true })]);
+  await Promise.all([deviceRun('phone', 1), deviceRun('phone', 2), deviceRun('phone', 3, { tap: true, measure: true })]);
   await Promise.all([deviceRun('tablet', 2, { software: true, tap: true }), secondFinger(), failures()]);
   await offline();
 } finally {

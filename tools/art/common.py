@@ -36,14 +36,14 @@ def svg(path, w, h, body, defs=""):
 
 
 def vgrad(gid, top, bottom):
-    return ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">'
+    return ('<linearGradient id="%s" x1="0%%" y1="0%%" x2="0%%" y2="100%%">'
             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (gid, top, bottom))
 
 
 
 
 def rgrad(gid, inner, outer):
-    return ('<radialGradient id="%s" cx="0.5" cy="0.4" r="0.6">'
+    return ('<radialGradient id="%s" cx="50%%" cy="40%%" r="60%%">'
             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>' % (gid, inner, outer))
 
 

@@ -35,6 +35,8 @@ from . import packing
 LINE = "production_line/"
 FRIDGE = "s4_Fridge/"
 ICE_DEEP, ICE = "#5d7fb8", "#9fc6ef"
+# Over a frozen mold: a white frost with a breath of blue, so its colour stays the one poured.
+FROST = "#eef6fd"
 
 
 def flake(x, y, r, colour="#ffffff", extra='opacity="0.9"', width=4):
@@ -184,9 +186,9 @@ def lid():
     # The handle bar the child taps.
     body.append('<rect x="135" y="206" width="180" height="38" rx="19" fill="url(#h)" %s/>\n' % OUT)
     body.append(shine(160, 214, 110, 8, 0.8))
-    defs = ('<linearGradient id="glass" x1="0" y1="0" x2="1" y2="1">'
+    defs = ('<linearGradient id="glass" x1="0%%" y1="0%%" x2="100%%" y2="100%%">'
             '<stop offset="0" stop-color="#ffffff" stop-opacity="0.5"/>'
-            '<stop offset="1" stop-color="%s" stop-opacity="0.25"/></linearGradient>' % SKY)
+            '<stop offset="1" stop-color="%s" stop-opacity="0.25"/></linearGradient>' % FROST)
     defs += vgrad("h", lighter(PINK, 0.35), PINK)
     svg(FRIDGE + "lid", w, h, "".join(body), defs)
 
@@ -207,9 +209,9 @@ def ice():
     for x in (120, 260):
         body.append('<path d="M%d 200 L%d 50" stroke="#ffffff" stroke-width="10" stroke-linecap="round" '
                     'opacity="0.35"/>\n' % (x, x + 60))
-    defs = ('<linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#e8f6ff" stop-opacity="0.55"/>'
-            '<stop offset="1" stop-color="%s" stop-opacity="0.4"/></linearGradient>' % ICE)
+    defs = ('<linearGradient id="g" x1="0%%" y1="0%%" x2="0%%" y2="100%%">'
+            '<stop offset="0" stop-color="#f6faff" stop-opacity="0.4"/>'
+            '<stop offset="1" stop-color="%s" stop-opacity="0.4"/></linearGradient>' % FROST)
     svg(FRIDGE + "ice", w, h, "".join(body), defs)
 
 

@@ -196,6 +196,15 @@ def padlock(path):
     svg(path, 200, 230, body, vgrad("g", lighter(BUTTER, 0.3), "#f5c94a"))
 
 
+def page_arrow(path):
+    """The round arrow that turns a long card's text to its next page."""
+    body = ('<circle cx="50" cy="50" r="44" fill="url(#g)" stroke="%s" stroke-width="6"/>\n'
+            '<path d="M40 28 L63 50 L40 72" fill="none" stroke="%s" stroke-width="10" stroke-linejoin="round" '
+            'stroke-linecap="round"/>\n'
+            '<rect x="28" y="14" width="30" height="8" rx="4" fill="#ffffff" opacity="0.7"/>\n' % (PLUM, PLUM))
+    svg(path, 100, 100, body, vgrad("g", "#b5e2ff", "#8fd3ff"))
+
+
 def bar_track(path):
     # Holds the full bar (1.8 units) with a margin.
     body = '<rect x="4" y="4" width="212" height="46" rx="23" fill="#ffffff" %s/>\n' % OUT
@@ -239,6 +248,7 @@ def main():
     pill("menus/btn_details", 200, 80, SKY)
     pill("menus/btn_small", 150, 60, BUTTER)
     cover("menus/cover")
+    page_arrow("menus/page_next")
     exit_picture("menus/exit")
     people_picture("menus/question")
     for name, fill in (("card_pink", PINK), ("card_coral", CORAL), ("card_sky", SKY), ("card_lilac", LILAC)):

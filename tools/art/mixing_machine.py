@@ -53,8 +53,9 @@ def tank():
     for x in (20, 240):
         front += '<circle cx="%d" cy="81" r="5" fill="%s"/>\n' % (x, PLUM)
     svg(LAB + "machine/tank_front", 260, 150, front, vgrad("b", METAL_TOP, METAL))
-    # "Lipstick mix": 208 x 79 px, drawn sliced from the bottom.
-    liquid_rect(LAB + "machine/mix_liquid", 208, 79, "#ffe9f1", "#ffc2d9")
+    # "Lipstick mix": 208 x 79 px, drawn sliced from the bottom; white, as
+    # the lab tints it with the product's colour.
+    liquid_rect(LAB + "machine/mix_liquid", 208, 79, "#ffffff", "#ffffff")
 
 
 def burner():
@@ -178,13 +179,13 @@ def racks():
 
 
 def machine_body():
-    # The cabinet behind the tank, burner and gauges: 440 x 460 px, with a
-    # coloured band, three little lamps and rivets.
+    # The cabinet behind the tank, burner and gauges: 440 x 460 px, with
+    # three little lamps and rivets. No band across it: a pink stripe read as
+    # the mixture whatever the product.
     body = ('<rect x="6" y="6" width="428" height="448" rx="40" fill="url(#g)" %s/>\n'
             '<rect x="28" y="22" width="200" height="12" rx="6" fill="#ffffff" opacity="0.7"/>\n'
-            '<rect x="6" y="250" width="428" height="26" fill="%s" opacity="0.55"/>\n'
             '<rect x="30" y="300" width="380" height="130" rx="26" fill="%s" opacity="0.3"/>\n'
-            % (OUT, PINK, lighter(PLUM, 0.6)))
+            % (OUT, lighter(PLUM, 0.6)))
     for i, c in enumerate((MINT, BUTTER, CORAL)):
         body += ('<circle cx="%d" cy="46" r="11" fill="%s" %s/>\n<circle cx="%d" cy="42" r="3.5" fill="#ffffff"/>\n'
                  % (330 + i * 30, c, THIN, 327 + i * 30))
@@ -195,16 +196,18 @@ def machine_body():
 
 def popup():
     # 920 x 580 px. Nine slots at x -3.0, -1.55, -0.1 and y 1.45, 0.0, -1.45
-    # (units from the centre); the belt bay on the right, its floor at y -1.95.
+    # (units from the centre); the belt bay on the right, its floor at y -1.95,
+    # the drop mark in it from y 1.2 down (the house button keeps the corner
+    # above).
     body = ('<rect x="6" y="6" width="908" height="568" rx="56" fill="url(#g)" %s/>\n'
             '<rect x="60" y="22" width="300" height="14" rx="7" fill="#ffffff" opacity="0.8"/>\n' % OUT)
     for i in range(9):
         x, y = 460 - 300 + (i % 3) * 145, 290 - 145 + (i // 3) * 145
         body += '<circle cx="%d" cy="%d" r="64" fill="#ffffff" opacity="0.7" %s/>\n' % (x, y, THIN)
     body += ('<rect x="560" y="60" width="330" height="480" rx="40" fill="%s" opacity="0.45"/>\n'
-             '<rect x="600" y="120" width="250" height="230" rx="30" fill="none" stroke="#ffffff" stroke-width="8" '
+             '<rect x="600" y="170" width="250" height="230" rx="30" fill="none" stroke="#ffffff" stroke-width="8" '
              'stroke-dasharray="22 16" stroke-linecap="round"/>\n'
-             '<path d="M725 170 V280 M690 245 L725 282 L760 245" fill="none" stroke="#ffffff" stroke-width="18" '
+             '<path d="M725 220 V330 M690 295 L725 332 L760 295" fill="none" stroke="#ffffff" stroke-width="18" '
              'stroke-linecap="round" stroke-linejoin="round"/>\n' % lighter(PLUM, 0.55))
     svg(LAB + "machine/popup", 920, 580, body, vgrad("g", "#ffffff", lighter(LILAC, 0.55)))
 

@@ -14,9 +14,13 @@ FILLS = "s1_Lipstick/Nail Polish Mixing/Uncolored Fills/"
 CREAM_TOP, CREAM = "#fff3f6", "#ffd3e2"  # the uncoloured mixture
 TRAY = [PINK, BUTTER, SKY, CORAL, MINT, LILAC, "#ffc46b", "#ffa8d8", "#a8b8ff"]
 # Colour fills, tinted with the chosen colour at run time: a tint multiplies,
-# so they are white and neutral where the colour shows (a grey or a hue here
-# turns bright yellow olive and orange tan).
-GREY_TOP, GREY = "#ffffff", "#f4f4f4"
+# so they are plain white where the colour shows and the fill is drawn in
+# exactly the colour of the button (a grey here turns bright yellow olive and
+# orange tan, even a light one a shade duller).
+GREY_TOP, GREY = "#ffffff", "#ffffff"
+# The glass over a bottle's window, kept faint: the polish behind it is seen
+# through it and must stay the colour the child chose.
+WINDOW_FILM = 0.05
 
 
 # ---- lipstick molds ---------------------------------------------------------
@@ -117,11 +121,11 @@ def bottle(n):
     body_d = _body(n, x, y, lw, lh)
     body = (_neck(cx, y - 14) +
             '<path d="%s %s" fill="url(#gl)" fill-rule="evenodd" %s/>\n'
-            '<path d="%s" fill="#ffffff" fill-opacity="0.16" stroke="%s" stroke-width="4" stroke-linejoin="round"/>\n'
+            '<path d="%s" fill="#ffffff" fill-opacity="%.2f" stroke="%s" stroke-width="4" stroke-linejoin="round"/>\n'
             '<path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f" fill="none" stroke="#ffffff" stroke-width="7" '
             'stroke-linecap="round" opacity="0.75"/>\n'
             '<circle cx="%.1f" cy="%.1f" r="4" fill="#ffffff" opacity="0.8"/>\n'
-            % (body_d, window, OUT, window, PLUM, x - 4, y + 12, x - 6, y + lh / 2, x - 2, y + lh - 14,
+            % (body_d, window, OUT, window, WINDOW_FILM, PLUM, x - 4, y + 12, x - 6, y + lh / 2, x - 2, y + lh - 14,
                x + lw + 4, y + 8))
     if n == 3:  # a little heart charm on the wide bottle's free side
         body += ('<path d="M%.1f 34 Q%.1f 48 %.1f 60" fill="none" stroke="%s" stroke-width="3"/>\n'

@@ -38,7 +38,7 @@ def big_card():
     body = ['<rect x="6" y="6" width="%d" height="%d" rx="60" fill="url(#r)" %s/>\n' % (w - 12, h - 12, OUT)]
     for cx, cy, r, c in [(70, 70, 26, BUTTER), (630, 80, 22, PINK), (80, 390, 20, SKY), (620, 380, 26, MINT)]:
         body.append(star(cx, cy, r, c))
-    defs = ('<radialGradient id="r" cx="0.5" cy="0.5" r="0.6"><stop offset="0" stop-color="#ffffff"/>'
+    defs = ('<radialGradient id="r" cx="50%%" cy="50%%" r="60%%"><stop offset="0" stop-color="#ffffff"/>'
             '<stop offset="1" stop-color="%s"/></radialGradient>' % lighter(BUTTER, 0.3))
     svg("shelf/big_card", w, h, "".join(body), defs)
 

@@ -16,7 +16,11 @@ self.addEventListener('install', (e) => {
 self.addEventListener('activate', (e) => {
   e.waitUntil(caches.keys()
     .then((keys) => Promise.all(keys.filter((k) => k.startsWith('cw-') && k !== CACHE).map((k) => caches.delete(k))))
-    .then(() => self.clients.claim()));
+    .then(() => self.clients.claim())
+    // A page of an older build (served offline) reloads into this one
+    // unless someone is playing.
+    .then(() => self.clients.matchAll({ type: 'window' }))
+    .then((pages) => pages.forEach((p) => p.postMessage({ cwVersion: VERSION }))));
 });
 
 const here = new URL('./', self.location).pathname;
@@ -27,9 +31,10 @@ self.addEventListener('fetch', (e) => {
   if (req.method !== 'GET' || url.origin !== self.location.origin || !url.pathname.startsWith(here)) return;
   const name = url.pathname.slice(here.length);
   if (req.mode === 'navigate' && (name === PAGE || name === '')) {
-    // The newest page while online (it names the newest build); without a
-    // network the stored one.
-    e.respondWith(fetch(req).catch(() => caches.open(CACHE).then((c) => c.match(PAGE))
+    // The newest page while online (it names the newest build), past any
+    // copy the HTTP cache keeps; without a network the stored one.
+    e.respondWith(fetch(req.url, { cache: 'no-cache', credentials: 'same-origin' })
+      .catch(() => caches.open(CACHE).then((c) => c.match(PAGE))
       .then((r) => r || Response.error())));
     return;
   }

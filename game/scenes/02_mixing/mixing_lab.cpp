@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/frame/game_rules.h"
@@ -15,6 +16,14 @@
 #include "game/scenes/02_mixing/mixing_drag.h"
 
 using eng::GameObject;
+
+namespace {
+
+// The cream's colour in each product's bowl (the base colour of its art).
+constexpr eng::Color kMixColour[4] = {eng::Color::bytes(0xff, 0x8f, 0xb8), eng::Color::bytes(0xff, 0x9f, 0x80),
+                                      eng::Color::bytes(0xc9, 0xa7, 0xff), eng::Color::bytes(0x8f, 0xd3, 0xff)};
+
+}  // namespace
 
 void MixingLab::describe(eng::ClassBuilder<MixingLab>& b) {
   b.field("checkItems", &MixingLab::checkItems)
@@ -118,6 +127,15 @@ void MixingLab::showProductSet(int shown) {
   actualMold1->setActive(!bottles);
   rack2->setActive(bottles);
   actualMold2->setActive(bottles);
+  colourMachine(shown);
+}
+
+void MixingLab::colourMachine(int shown) {
+  const eng::Color colour = kMixColour[(shown >= 1 && shown <= 4 ? shown : game::kLipstick) - 1];
+  if (GameObject* tank = eng::findObject("Lipstick mix")) game::spriteOf(*tank).color = colour;
+  for (const char* name : {"PipePar", "mixPar"})
+    if (GameObject* o = eng::findObject(name))
+      if (auto* particles = o->getComponent<eng::ParticleSystem>()) particles->setStartColor(colour);
 }
 
 void MixingLab::update() {

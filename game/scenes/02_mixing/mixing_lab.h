@@ -103,6 +103,9 @@ class MixingLab : public eng::Behaviour<MixingLab> {
   static SoundManager& sound();
   eng::GameObject& actualMold() const;
   void showProductSet(int product);
+  // The tank's mixture, the pipe's bubbles and the filler's drops in the
+  // colour of the product's cream.
+  void colourMachine(int product);
   // The hand from the first of STEM1..STEMcount still to drag to its target;
   // none once all have arrived.
   static void hintFirstDraggable(std::string_view stem, int count, std::string (*target)(const eng::GameObject&));

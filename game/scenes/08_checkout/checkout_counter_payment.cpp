@@ -139,6 +139,8 @@ void CheckoutCounter::generateSip() {
 void CheckoutCounter::showAllBtns() {
   eng::logInfo("scene ends here");
   game::endCue();
+  // The receipt's own "home" takes over: one house on the screen.
+  if (GameObject* house = eng::findObject("homeButton")) eng::sendMessage(*house, "standAside");
   eng::fluent::scale(*eng::find("home"), {1, 1, 1}, 0.7f).delay(0.1f).ease(eng::Ease::OutElastic);
   eng::fluent::scale(*eng::find("replay"), {1, 1, 1}, 0.7f)
       .delay(0.3f)

@@ -116,4 +116,22 @@ TEST_F(HomeFixture, HiddenAndDeafWhileAnAdOrADialogCoversTheScene) {
   EXPECT_TRUE(homeShown());
 }
 
+// Where the scene brings a way home of its own (the receipt's), the button
+// stands aside for good: no second house, no press; the back key still asks.
+TEST_F(HomeFixture, StandingAsideItStaysHiddenAndTheBackKeyStillAsks) {
+  start(game::kSceneMixingLab);
+  eng::sendMessage(obj("homeButton"), "standAside");
+  frame();
+  EXPECT_FALSE(homeShown());
+  pointerTap("homeButton");
+  EXPECT_FALSE(questionUp());
+  pressBack();
+  ASSERT_TRUE(questionUp());
+  pointerTap("leaveNo");
+  run(0.2);
+  EXPECT_FALSE(questionUp());
+  EXPECT_FALSE(homeShown()) << "a no brings back the scene, not the second house";
+  EXPECT_EQ(scene(), game::kSceneMixingLab);
+}
+
 }  // namespace

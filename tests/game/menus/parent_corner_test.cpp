@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/parental_gate/parental_gate.h"
 #include "engine/platform/rate_popup/rate_popup.h"
@@ -141,17 +143,37 @@ TEST_F(ParentCornerScene, RateUsOpensTheRatePopupInPlaceOfThePanelWhateverItsCou
   EXPECT_FALSE(eng::RatePopup::get().showing());
 }
 
-TEST_F(ParentCornerScene, ThePrivacyTextNamesTheFolderAndTheCorner) {
+// The text is two pages: the arrow shows the second, the way back the
+// first, and the card opens again on the first.
+TEST_F(ParentCornerScene, ThePrivacyTextNamesTheFolderAndTheCornerPageByPage) {
   start();
   openPanel();
-  pointerTap("parentPrivacy");
-  ASSERT_NE(eng::findObject("parentPrivacyText"), nullptr);
-  const std::string all = eng::findObject("parentPrivacyLine1")->getComponent<eng::TextMesh>()->text;
-  EXPECT_NE(all.find("prefs.json"), std::string::npos) << all;
-  EXPECT_NE(all.find("grown-ups' corner"), std::string::npos) << all;
-  EXPECT_EQ(all.find("device settings"), std::string::npos) << "a desktop has none";
-  pointerTap("parentPrivacyOk");
-  EXPECT_EQ(eng::findObject("parentPrivacyText"), nullptr);
+  auto shown = [] { return eng::findObject("parentPrivacyLine1")->getComponent<eng::TextMesh>()->text; };
+  auto arrows = [] {
+    return std::pair{eng::findObject("parentPrivacyBack") != nullptr, eng::findObject("parentPrivacyNext") != nullptr};
+  };
+  for (int opened = 0; opened < 2; ++opened) {
+    SCOPED_TRACE(opened);
+    pointerTap("parentPrivacy");
+    ASSERT_NE(eng::findObject("parentPrivacyText"), nullptr);
+    const std::string first = shown();
+    EXPECT_NE(first.find("prefs.json"), std::string::npos) << first;
+    EXPECT_EQ(first.find("grown-ups' corner"), std::string::npos) << first;
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    pointerTap("parentPrivacyNext");
+    const std::string second = shown();
+    EXPECT_NE(second.find("grown-ups' corner"), std::string::npos) << second;
+    EXPECT_EQ(second.find("device settings"), std::string::npos) << "a desktop has none";
+    EXPECT_EQ(arrows(), std::pair(true, false));
+    if (opened == 0) {
+      pointerTap("parentPrivacyBack");
+      EXPECT_EQ(shown(), first);
+      EXPECT_EQ(arrows(), std::pair(false, true));
+      pointerTap("parentPrivacyNext");
+    }
+    pointerTap("parentPrivacyOk");
+    EXPECT_EQ(eng::findObject("parentPrivacyText"), nullptr);
+  }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/menus/parent_corner.h"
 #include "game/menus/privacy_text.h"
 #include "game/menus/selection.h"
+#include "game/menus/text_pager.h"
 #include "tests/game/menus/menu_scene.h"
 #include "tests/support/scene_wiring.h"
 
@@ -112,6 +113,17 @@ TEST_F(SceneContract, MainMenuScene) {
   for (const char* body : {"noticeLine1", "detailsLine1"}) {
     EXPECT_GT(component<eng::TextMesh>(body).wrapWidth, 0.0f) << body;
     EXPECT_GT(component<eng::LocalText>(body).height, 0.0f) << body;
+  }
+  // Its pages turn with two arrows on each card.
+  for (const char* card : {"privacyNotice", "privacyPanel"}) {
+    SCOPED_TRACE(card);
+    const std::string part = std::string(card) == "privacyNotice" ? "notice" : "details";
+    auto& pager = component<TextPager>(card);
+    EXPECT_EQ(pager.body.get(), &obj(part + "Line1"));
+    EXPECT_EQ(pager.next.get(), &obj(part + "Next"));
+    EXPECT_EQ(pager.previous.get(), &obj(part + "Back"));
+    expectBinding<TextPager>(part + "Next", "nextPage");
+    expectBinding<TextPager>(part + "Back", "previousPage");
   }
   // Neither consent answer looks like the default.
   EXPECT_EQ(component<eng::SpriteRenderer>("consentAccept").sprite,

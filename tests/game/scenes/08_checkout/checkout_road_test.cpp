@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 #include "game/frame/tap_button.h"
@@ -23,6 +24,8 @@ TEST_F(CheckoutRoad, FromTheCounterToTheReceiptAndHome) {
     TearDown();
     SetUp();
     begin({3, 7, 1, 12, 5}, seed);
+    GameObject& house = make("homeButton");  // the scene's house button, as the scene file has it
+    house.addComponent("HomeButton");
     ASSERT_TRUE(runUntil([&] { return !checkout().isOk; }, 6));
     int sum = 0;
     for (int k = 0; k < 5; ++k) {
@@ -53,6 +56,8 @@ TEST_F(CheckoutRoad, FromTheCounterToTheReceiptAndHome) {
     EXPECT_EQ(paid, sum);
     ASSERT_TRUE(runUntil([&] { return logged("ok"); }, 5)) << "the end buttons never came";
     EXPECT_TRUE(log.contains("scene ends here"));
+    EXPECT_FALSE(house.getComponent<TapButton>()->enabled()) << "two houses on the receipt";
+    EXPECT_FALSE(house.getComponent<eng::SpriteRenderer>()->enabled()) << "two houses on the receipt";
     tap(obj("home"));
     frame();
     EXPECT_EQ(loaded, std::vector<int>{game::kSceneMainMenu});
