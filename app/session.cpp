@@ -18,6 +18,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene_file/scene_file.h"
 #include "engine/start/start_modules.h"
+#include "game/frame/scene_ahead.h"
 #include "game/menus/ads_test_panel_switch.h"
 #include "game/register_game.h"
 
@@ -94,6 +95,7 @@ bool GameSession::startEngine() {
   // In a window pictures are made on worker threads so no frame waits for
   // one; headless runs make them when asked, the same every run.
   eng::ImageCache::get().setBackground(!opts_.headless);
+  if (!opts_.headless) game::prepareFollowingScenes(*engine_);
   if (!modules.ok()) {
     eng::logError(modules.error);
     return false;

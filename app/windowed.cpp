@@ -52,6 +52,7 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
     f.scene = engine.scenes().current();
     f.loads = engine.scenes().loadCount();
     const auto shown = render->presentedFrames();
+    const eng::FrameWork workBefore = eng::FrameWork::get();
     pacer.beginFrame(f.start);
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -83,6 +84,9 @@ int runWindowed(eng::Engine& engine, const Options& opts) {
       f.cpu = FrameStats::processCpu();
       f.pending = engine.scenes().hasPending();
       f.press = eng::Input::get().buttonDown();
+      f.release = eng::Input::get().buttonUp();
+      if (engine.scenes().loadCount() != f.loads) f.loadSeconds = engine.scenes().lastLoadSeconds();
+      f.work = FrameStats::workSince(workBefore);
       f.presented = render->presentedFrames() != shown;
       f.drawSeconds = render->lastDrawSeconds();
       f.presentSeconds = render->lastPresentSeconds();

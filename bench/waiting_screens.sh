@@ -33,7 +33,10 @@ awk -v dir="$tmp" -v screens="$screens" '
   /^shot "/ { name = $2; gsub(/"/, "", name); print "shot \"" dir "/" name "\""; if (name in wait) print "wait 7"; next }
   { print }' "$assets/demo/tour.play" >"$tmp/tour.play"
 stats=()
-"$bin" --help | grep -q -- --frame-stats && stats=(--frame-stats "$tmp/stats.json")
+# The help read whole first: grep -q stopping at the match would end the
+# binary's output with SIGPIPE, which pipefail counts as not found.
+help=$("$bin" --help 2>&1 || true)
+[[ $help == *--frame-stats* ]] && stats=(--frame-stats "$tmp/stats.json")
 mkdir -p "$tmp/prefs"
 SDL_AUDIODRIVER=dummy "$bin" --script "$tmp/tour.play" --assets "$assets" --prefs "$tmp/prefs" \
   --log "$tmp/log" "${stats[@]}" "$@" >/dev/null 2>&1 &

@@ -19,14 +19,17 @@ source "$root/bench/support/xvfb.sh"
 trap stop_xvfb EXIT
 start_xvfb
 ws=$root/bench/waiting_screens.sh
+runs=()
 run() {
   local name=$1
   shift
   env SHARED_DISPLAY=1 KEEP_STATS="$out/$name.json" "$@" >"$out/$name.txt" 2>&1 &
+  runs+=($!)
 }
 for r in ${RENDERERS:-software gpu}; do
   run "this-$r" "$ws" "$bin" --renderer "$r"
-  if "$obin" --help | grep -q -- --renderer; then
+  ohelp=$("$obin" --help 2>&1 || true)  # whole, not cut short by grep -q (pipefail)
+  if [[ $ohelp == *--renderer* ]]; then
     run "other-$r" ASSETS="$other/assets" "$ws" "$obin" --renderer "$r"
   else
     driver=software
@@ -34,7 +37,7 @@ for r in ${RENDERERS:-software gpu}; do
     run "other-$r" SDL_RENDER_DRIVER=$driver ASSETS="$other/assets" "$ws" "$obin"
   fi
 done
-wait
+wait "${runs[@]}"  # not the Xvfb, which runs until the end
 for r in ${RENDERERS:-software gpu}; do
   for n in "this-$r" "other-$r"; do
     echo "== $n"

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace eng {
 
@@ -472,7 +473,9 @@ bool SceneManager::loadNow(int index) {
 void SceneManager::runPending() {
   int index = pending_;
   pending_ = -1;
+  const auto t0 = std::chrono::steady_clock::now();
   loadNow(index);
+  loadSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 // ---- free functions --------------------------------------------------------

@@ -39,6 +39,12 @@ class SceneManager {
   void setBuildList(std::vector<std::string> paths) { buildList_ = std::move(paths); }
   const std::vector<std::string>& buildList() const { return buildList_; }
   void setLoader(Loader l) { loader_ = std::move(l); }
+  // Makes scene N's pictures ahead of its load (where pictures are made away
+  // from the frame), so its first frame has them; a hint, nothing loads.
+  void setPreparer(std::function<void(const std::string& path)> p) { preparer_ = std::move(p); }
+  void prepare(int index) {
+    if (preparer_ && index >= 0 && index < static_cast<int>(buildList_.size())) preparer_(buildList_[index]);
+  }
 
   // Requests scene N; it is loaded at the end of the frame.
   void load(int index) { pending_ = index; }
@@ -48,15 +54,19 @@ class SceneManager {
   int current() const { return current_; }
   // Number of completed loads; tests use it to see that a load happened.
   int loadCount() const { return loads_; }
+  // Wall seconds the last load took (reading, building, waking).
+  double lastLoadSeconds() const { return loadSeconds_; }
 
  private:
   friend class Engine;
   void runPending();
   std::vector<std::string> buildList_;
   Loader loader_;
+  std::function<void(const std::string&)> preparer_;
   int pending_ = -1;
   int current_ = -1;
   int loads_ = 0;
+  double loadSeconds_ = 0;
 };
 
 class Engine {

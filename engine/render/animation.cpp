@@ -26,7 +26,7 @@ bool ClipPlayer::startClip(const std::string& name) {
     running_ = false;
     return false;
   }
-  for (auto& f : c->frames) ImageCache::get().find(f);
+  for (auto& f : c->frames) ImageCache::get().findLater(f);  // the later frames made meanwhile
   clipName_ = c->name;
   t_ = 0;
   frame_ = 0;

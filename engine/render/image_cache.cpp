@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/render/frame_work.h"
 #include "engine/render/image_raster.h"
 
 namespace eng {
@@ -152,6 +154,7 @@ void ImageCache::clear() {
 
 void ImageCache::endFrame() {
   collectJobs();
+  prepareSome();
   ++frame_;
   bakesThisFrame_ = 0;
   constexpr std::uint64_t kKeepFrames = 120;
@@ -211,6 +214,7 @@ const Image* ImageCache::findBaked(std::string_view path, float pixelScale, floa
     job->w = bw;
     job->h = bh;
     job->limitSeconds = rasterLimit_;
+    job->forTexture = true;
     workers_->submit(job);
     bakeJobs_[key] = {
         job,        std::string(path), static_cast<float>(bw) / pixelScale, static_cast<float>(bh) / pixelScale,
@@ -218,7 +222,11 @@ const Image* ImageCache::findBaked(std::string_view path, float pixelScale, floa
     return nullptr;
   }
   std::string fault;
+  const auto t0 = std::chrono::steady_clock::now();
   SDL_Surface* surf = rasteriseWhole(out, bw, bh, fault);
+  FrameWork& work = FrameWork::get();
+  work.note(work.madeHere, work.madeHereSeconds,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), "twin", std::string(path));
   if (!surf) return nullptr;
   auto img = std::make_unique<Image>(Image{std::string(path), surf, static_cast<float>(bw) / pixelScale,
                                            static_cast<float>(bh) / pixelScale, pixelScale, nextSerial_++, a / 10.0f});
@@ -258,7 +266,14 @@ const Image* ImageCache::find(std::string_view path) {
   }
   if (it == images_.end() && missing_.count(key)) return nullptr;
   std::string why;
+  const auto t0 = std::chrono::steady_clock::now();
   auto img = load(key, why);
+  FrameWork& work = FrameWork::get();
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (img && img->surface)
+    work.note(work.madeHere, work.madeHereSeconds, took, "made", key);
+  else
+    work.note(work.looked, work.lookSeconds, took, "read", key);
   if (!img) {
     if (!missing_.count(key)) logError("sprite image \"" + key + "\" " + why);
     missing_[key] = true;

@@ -8,6 +8,7 @@
 // nullptr; the renderer then draws a magenta box.
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,11 +16,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/opaque_area.h"
+
 namespace eng {
 
 struct Image {
   std::string path;      // resource path as asked for
-  SDL_Surface* surface;  // RGBA, rasterised at `scale`
+  SDL_Surface* surface;  // RGBA, or ARGB8888 when made on a worker (area known), rasterised at `scale`
   float width, height;   // natural size in image pixels (100 per world unit)
   float scale;           // surface pixels per image pixel
   std::uint64_t serial;  // unique per rasterisation, keys textures
@@ -35,8 +38,10 @@ struct Image {
   // of this colour, never rasterised unless it is turned.
   bool flat = false;
   SDL_Color flatColor{255, 255, 255, 255};
-  bool made = false;    // its pixels were made once (they count against the budget)
-  bool failed = false;  // could not be made: drawn as the magenta box from now on
+  bool made = false;       // its pixels were made once (they count against the budget)
+  bool failed = false;     // could not be made: drawn as the magenta box from now on
+  bool areaKnown = false;  // made on a worker: where it is opaque was found there
+  OpaqueArea area{};
 };
 
 struct RasterJob;
@@ -119,7 +124,10 @@ class ImageCache {
   bool loadLater();
   // Scene changes: beginUse() starts a use period; sweepUnused() then frees
   // the images not asked for since (their serials go to takeEvicted()).
-  void beginUse() { ++use_; }
+  void beginUse() {
+    ++use_;
+    prepare_.clear();  // for the scene that was to come
+  }
   void sweepUnused();
   // A texture holds the image now: its pixels go. restorePixels() makes them
   // again for a renderer that has no texture of it.
@@ -139,6 +147,14 @@ class ImageCache {
   void finishBackground();
   // Images asked for and still being made.
   std::size_t making() const { return jobs_.size() + bakeJobs_.size(); }
+  // Pictures of a scene still to come, not in the cache yet: made on the
+  // workers, a few read a frame (their files are read for their size).
+  void prepare(std::vector<std::string> paths);
+  // Pictures the workers finished since the last call (path and serial),
+  // for a renderer to make their textures before they are first drawn; the
+  // image of such a pair while the cache holds it.
+  std::vector<std::pair<std::string, std::uint64_t>> takeReady() { return std::move(ready_); }
+  const Image* held(const std::string& path, std::uint64_t serial) const;
   // Pixels the images in use hold now (rasters, textures, being made) and
   // the most they may hold at the current scale.
   double heldPixels() const;
@@ -185,6 +201,9 @@ class ImageCache {
     std::string path;
   };
   std::unordered_map<std::uint64_t, ImageJob> jobs_;  // by image serial
+  std::vector<std::pair<std::string, std::uint64_t>> ready_;
+  std::deque<std::string> prepare_;
+  void prepareSome();
   struct BakeJob {
     std::shared_ptr<RasterJob> job;
     std::string path;

@@ -1,6 +1,7 @@
 // The image cache's pixels made away from the frame, and the budget of
 // pixels the images in use may hold together.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +112,7 @@ std::shared_ptr<RasterJob> ImageCache::makeJob(const Image& img, std::string& wh
   job->w = img.pixelW;
   job->h = img.pixelH;
   job->limitSeconds = rasterLimit_;
+  job->forTexture = true;
   if (img.madeFor < 0) {
     job->png = base + ".png";
     return job;
@@ -139,8 +141,32 @@ const Image* ImageCache::takeJob(Image& img) {
   img.surface = job->surface;
   job->surface = nullptr;
   img.made = true;
+  img.area = job->area;
+  img.areaKnown = true;
+  ready_.emplace_back(img.path, img.serial);
   ++rasterised_;
   return &img;
+}
+
+void ImageCache::prepare(std::vector<std::string> paths) {
+  if (!workers_) return;
+  prepare_.insert(prepare_.end(), paths.begin(), paths.end());
+}
+
+void ImageCache::prepareSome() {
+  constexpr double kSeconds = 0.0015;
+  const auto t0 = std::chrono::steady_clock::now();
+  while (!prepare_.empty() && std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() < kSeconds) {
+    const std::string path = std::move(prepare_.front());
+    prepare_.pop_front();
+    if (!images_.count(path) && !missing_.count(path)) findLater(path);
+  }
+}
+
+const Image* ImageCache::held(const std::string& path, std::uint64_t serial) const {
+  auto it = images_.find(path);
+  if (it == images_.end() || !it->second || it->second->serial != serial) return nullptr;
+  return it->second.get();
 }
 
 void ImageCache::cancelJobs(std::uint64_t serial) {
@@ -179,6 +205,8 @@ void ImageCache::collectJobs() {
       img->baked = true;
       img->pixelW = img->surface->w;
       img->pixelH = img->surface->h;
+      img->area = b.job->area;
+      img->areaKnown = true;
       baked_[it->first] = std::move(img);
     } else {
       overBudget_.insert(it->first);  // the plain image is drawn

@@ -96,6 +96,14 @@ bool rasterStep(RasterJob& job) {
     job.surface = rasteriseWhole(job.svg, job.w, job.h, fault);
   }
   job.seconds = since(t0);
+  if (job.surface && job.forTexture) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(job.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(job.surface);
+    job.surface = argb;
+    if (!argb) fault = std::string("cannot be converted: ") + SDL_GetError();
+    if (argb) job.area = opaqueArea(argb);
+    if (argb && worthInsides(job.area, argb)) findInsides(argb, job.area);
+  }
   if (fault.empty() && job.png.empty() && job.seconds > job.limitSeconds) {
     char why[96];
     std::snprintf(why, sizeof why, "takes longer than %.2g s to rasterise", job.limitSeconds);

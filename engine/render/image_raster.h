@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/opaque_area.h"
+
 namespace eng {
 
 struct RasterJob {
@@ -26,6 +28,11 @@ struct RasterJob {
   int w = 0, h = 0;  // the pixels to fill
 
   double limitSeconds = 1.0;
+  // For a texture: the pixels are left in the texture's format (ARGB8888)
+  // and where they are opaque is found, so the frame making the texture
+  // only copies them.
+  bool forTexture = false;
+  OpaqueArea area;
   // Set by the work, read once `done` is.
   SDL_Surface* surface = nullptr;  // RGBA; handed over to whoever takes it
   std::string fault;               // why there are no pixels

@@ -1,10 +1,12 @@
 // The image cache's bookkeeping of use: images asked for but not needed yet,
 // images no scene uses any more, pixels a texture already holds.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/render/frame_work.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/image_raster.h"
 
@@ -148,7 +150,11 @@ const Image* ImageCache::restorePixels(const Image& img) {
     return nullptr;
   }
   withPixels_ = true;
+  const auto t0 = std::chrono::steady_clock::now();
   auto again = load(img.path, why);
+  FrameWork& work = FrameWork::get();
+  work.note(work.madeHere, work.madeHereSeconds,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), "made", img.path);
   withPixels_ = false;
   if (!again && !missing_.count(img.path)) logError("sprite image \"" + img.path + "\" " + why);
   if (!again || !again->surface) return nullptr;

@@ -11,7 +11,7 @@ namespace eng {
 void ParticleSystem::awake() {
   // Each effect has its own generator so effects do not shift the game's draws.
   rng_.seed(static_cast<unsigned>(gameObject().sceneOrder() * 7919u + 17u));
-  if (!texture.empty()) ImageCache::get().find(texture);
+  if (!texture.empty()) ImageCache::get().findLater(texture);  // made before the effect first plays
   if (playOnAwake) play();
 }
 

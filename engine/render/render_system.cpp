@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/frame_work.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
@@ -275,6 +276,7 @@ SDL_Surface* RenderSystem::capture() {
 }
 
 bool RenderSystem::screenshot(const std::string& path) {
+  ++FrameWork::get().shots;
   SDL_Surface* s = capture();
   const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
   if (!ok) logError("screenshot " + path + " not written: " + (sdl_ ? SDL_GetError() : error_));

@@ -1,12 +1,14 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/fonts.h"
+#include "engine/render/frame_work.h"
 #include "engine/render/image_cache.h"
 
 namespace eng {
@@ -42,6 +44,7 @@ void Renderer::dropTextures() {
   ++textureEpoch_;
   for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
   textures_.clear();
+  undrawn_.clear();
   scaled_.clear();
   lastDrawn_.clear();
   opaque_.clear();
@@ -57,9 +60,12 @@ glm::vec2 Renderer::worldToScreen(const glm::vec3& w) const {
 // what draws it: images hidden under others or outside the view are not made.
 SDL_Texture* Renderer::texture(const Image& img) {
   lastDrawn_[img.serial] = frames_;
+  if (!undrawn_.empty()) undrawn_.erase(img.serial);
   auto it = textures_.find(img.serial);
   if (it != textures_.end()) return it->second;
-  if ((img.surface && !img.flat) || img.baked) return makeTexture(img);
+  // Others wait for the cull: a copy that turns out hidden (under a loading
+  // cover) or outside the view makes no texture in this frame.
+  if (img.baked) return makeTexture(img);
   auto* placeholder = reinterpret_cast<SDL_Texture*>(const_cast<Image*>(&img));
   pending_.emplace(placeholder, Pending{&img, nullptr});
   return placeholder;
@@ -81,20 +87,27 @@ SDL_Texture* Renderer::makeTexture(const Image& img) {
   // Pixels another renderer's texture took: a baked image is baked again for
   // this one, a plain image is rasterised again.
   if (!img.surface && (img.baked || !ImageCache::get().restorePixels(img))) return nullptr;
-  if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(img.surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+  const auto t0 = std::chrono::steady_clock::now();
+  // A worker left its pixels in this format, their opaque area found.
+  SDL_Surface* conv = img.areaKnown ? img.surface : SDL_ConvertSurfaceFormat(img.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (conv) {
     t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
     if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
-    if (t) opaque_[t] = opaqueArea(conv);
+    if (t) opaque_[t] = img.areaKnown ? img.area : opaqueArea(conv);
     // The insides of a large see-through image (a dialog's panel), for a
     // window past its first frame: the look would hold up the first one.
-    if (t && presented_ && worthInsides(opaque_[t], conv)) findInsides(conv, opaque_[t]);
-    SDL_FreeSurface(conv);
+    if (t && !img.areaKnown && presented_ && worthInsides(opaque_[t], conv)) findInsides(conv, opaque_[t]);
+    if (conv != img.surface) SDL_FreeSurface(conv);
   }
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   textures_[img.serial] = t;
+  FrameWork& work = FrameWork::get();
+  work.note(work.textures, work.textureSeconds,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
+            img.baked ? "texture of a twin of" : "texture of", img.path);
   // The texture holds the image now; its pixels need not stay twice.
   if (t && img.baked) ImageCache::get().dropBakedPixels(img);
   if (t && !img.baked) ImageCache::get().releasePixels(img);
@@ -130,6 +143,7 @@ SDL_Texture* Renderer::text(const std::string& s, int pixelSize, int& w, int& h)
   auto key = std::make_pair(s, pixelSize);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
+    const auto t0 = std::chrono::steady_clock::now();
     SDL_Surface* surf = Fonts::get().render(s, pixelSize);
     TextTexture t{nullptr, 0, 0, true};
     if (surf) {
@@ -140,6 +154,9 @@ SDL_Texture* Renderer::text(const std::string& s, int pixelSize, int& w, int& h)
       if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     }
     it = texts_.emplace(key, t).first;
+    FrameWork& work = FrameWork::get();
+    work.note(work.textures, work.textureSeconds,
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), "text", s);
   }
   it->second.used = true;
   w = it->second.w;
@@ -252,6 +269,7 @@ void Renderer::record(Engine& engine, int screenW, int screenH) {
 void Renderer::endFrame() {
   ImageCache& cache = ImageCache::get();
   cache.endFrame();
+  makeTexturesAhead();
   // Textures not drawn for 2 s of frames go: an image made again at its
   // screen size leaves its first texture unused, a scene's first images are
   // seldom drawn again. Made again from the image if it comes back.
@@ -259,18 +277,22 @@ void Renderer::endFrame() {
   if (++frames_ % 60 == 0)
     for (auto it = textures_.begin(); it != textures_.end();) {
       const auto drawn = lastDrawn_.find(it->first);
-      if (drawn != lastDrawn_.end() && drawn->second + kKeepFrames >= frames_) {
+      const auto ahead = undrawn_.find(it->first);
+      const bool waits = ahead != undrawn_.end() && cache.held(ahead->second, it->first);
+      if ((drawn != lastDrawn_.end() && drawn->second + kKeepFrames >= frames_) || waits) {
         ++it;
         continue;
       }
       if (it->second) opaque_.erase(it->second), std::erase(scaled_, it->second), SDL_DestroyTexture(it->second);
       lastDrawn_.erase(it->first);
+      undrawn_.erase(it->first);
       it = textures_.erase(it);
     }
   for (std::uint64_t serial : cache.takeEvicted()) {
     auto t = textures_.find(serial);
     if (t == textures_.end()) continue;
     ++textureEpoch_;  // an image of a scene left may have been on screen
+    undrawn_.erase(serial);
     opaque_.erase(t->second);
     std::erase(scaled_, t->second);
     SDL_DestroyTexture(t->second);

@@ -12,9 +12,11 @@
 // window), a frame to present is drawn only where it differs from the last.
 #include <SDL.h>
 
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -81,6 +83,7 @@ class Renderer : public DrawContext {
   void opaqueParts(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB) const;
   bool resolve(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB);
   SDL_Texture* makeTexture(const Image& img);
+  void makeTexturesAhead();
   void clippedQuad(SDL_Texture* tex, const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], SDL_Color col);
   void collect(GameObject& obj, std::vector<struct DrawItem>& out);
 
@@ -124,6 +127,11 @@ class Renderer : public DrawContext {
   // one changes how it blits that texture from then on, unscaled too.
   std::vector<SDL_Texture*> scaled_;
   std::uint64_t textureEpoch_ = 0;  // counts dropTextures() calls
+  // Pictures the workers finished, their textures still to make; textures
+  // made so and not drawn yet (kept past the 2 s of the unused ones: their
+  // pixels went into them).
+  std::deque<std::pair<std::string, std::uint64_t>> ahead_;
+  std::unordered_map<std::uint64_t, std::string> undrawn_;  // serial -> path
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/frame_work.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/renderer.h"
 
@@ -241,7 +242,10 @@ bool Renderer::resolve(DrawList::Op& op, SDL_FRect& hideA, SDL_FRect& hideB) {
   auto it = pending_.find(op.tex);
   if (it == pending_.end()) return true;
   if (!it->second.made) it->second.made = makeTexture(*it->second.image);
-  if (!it->second.made) return false;
+  if (!it->second.made) {
+    FrameWork::get().leftOut += !it->second.image->failed;
+    return false;
+  }
   op.tex = it->second.made;
   if (op.kind != DrawList::Op::Geometry) opaqueParts(op, hideA, hideB);
   return true;

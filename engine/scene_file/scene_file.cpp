@@ -8,9 +8,11 @@
 #include "engine/core/registry.h"
 #include "engine/physics/register.h"
 #include "engine/platform/texts.h"
+#include "engine/render/image_cache.h"
 #include "engine/render/register.h"
 #include "engine/scene_file/input_file.h"
 #include "engine/scene_file/json_precheck.h"
+#include "engine/scene_file/scene_images.h"
 #include "engine/scene_file/scene_values.h"
 #include "engine/ui/register.h"
 
@@ -422,6 +424,9 @@ bool installScenes(Engine& engine, const std::string& scenesDir, std::string& er
   engine.scenes().setBuildList(std::move(paths));
   engine.scenes().setLoader(
       [&engine](const std::string& path, std::string& err) { return loadSceneFile(engine, path, err); });
+  engine.scenes().setPreparer([](const std::string& path) {
+    if (ImageCache::get().background()) ImageCache::get().prepare(sceneImages(path));
+  });
   return true;
 }
 

@@ -4,11 +4,14 @@
 #include <SDL_image.h>
 #include <sys/resource.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
 
+#include "engine/render/frame_work.h"
+#include "engine/render/sprite.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace {
@@ -157,3 +160,100 @@ TEST_F(ImageBudget, ASlowPictureIsMadeSmallerBeforeItHoldsTheFrame) {
 }
 
 }  // namespace
+
+// Workers leave a picture's pixels in the texture's format with its opaque
+// parts found; the frame must show exactly what pictures made in it show:
+// colours in their channels, a see-through panel's opaque inside hiding only
+// what it covers, a turned sprite's twin.
+TEST_F(ImageBudget, PicturesMadeOnWorkersLookLikeThoseMadeInTheFrame) {
+  image("bg", test::svgRect(960, 640,
+                            "<rect width=\"960\" height=\"640\" fill=\"#2040c0\"/>"
+                            "<rect x=\"100\" y=\"80\" width=\"300\" height=\"200\" fill=\"#e0a010\"/>"));
+  image("panel", test::svgRect(600, 400, "<rect width=\"600\" height=\"400\" rx=\"80\" fill=\"#30c060\"/>"));
+  image("dot", test::svgRect(100, 100, "<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"#c02080\" fill-opacity=\"0.6\"/>"));
+  const std::string objects = R"(
+    {"name": "bg", "components": [{"type": "Sprite", "sprite": "t/bg"}]},
+    {"name": "panel", "position": [0.5, 0, -1], "components": [{"type": "Sprite", "sprite": "t/panel"}]},
+    {"name": "dot", "position": [-2, 1, -2], "rotation": [0, 0, 30], "scale": 1.3,
+     "components": [{"type": "Sprite", "sprite": "t/dot"}]})";
+  auto look = [&](bool workers) {
+    eng::ImageCache::get().clear();
+    eng::ImageCache::get().setBackground(workers);
+    scene(objects);
+    for (int i = 0; i < 10; ++i) {
+      frame();
+      eng::ImageCache::get().finishBackground();
+    }
+    shoot();
+    std::vector<Uint8> pixels(shot_->h * shot_->pitch);
+    std::memcpy(pixels.data(), shot_->pixels, pixels.size());
+    return pixels;
+  };
+  const std::vector<Uint8> inFrame = look(false), onWorkers = look(true);
+  ASSERT_EQ(inFrame.size(), onWorkers.size());
+  int differ = 0;
+  for (std::size_t i = 0; i < inFrame.size(); ++i) differ += inFrame[i] != onWorkers[i];
+  EXPECT_EQ(differ, 0) << "bytes that differ";
+  EXPECT_RGB_NEAR(at(-4, -2.5), 0x20, 0x40, 0xc0);  // the background, not swapped
+}
+
+// A picture finished on a worker while it is hidden (a card woken see-through,
+// a picture under a loading cover) gets its texture in the frames before it
+// shows, and keeps it however long it stays hidden: the frame it shows in
+// only copies it.
+TEST_F(ImageBudget, APictureFinishedWhileHiddenHasItsTextureWhenItShows) {
+  eng::ImageCache::get().setBackground(true);
+  image("card", test::svgRect(400, 300, "<rect width=\"400\" height=\"300\" rx=\"40\" fill=\"#c04020\"/>"));
+  image("tag", test::svgRect(100, 100, "<rect width=\"100\" height=\"100\" rx=\"20\" fill=\"#20a040\"/>"));
+  scene(R"({"name": "card", "components": [{"type": "Sprite", "sprite": "t/card"}]},
+           {"name": "tag", "position": [3, 2, 0], "components": [{"type": "Sprite", "sprite": "t/tag"}]},
+           {"name": "cover", "scale": 12, "components": [{"type": "Sprite", "sprite": "t/white", "sortingOrder": 5}]})");
+  auto* tag = eng::findObject("tag")->getComponent<eng::SpriteRenderer>();
+  tag->color.a = 0;
+  for (int i = 0; i < 200; ++i) shoot();  // drawn frames, past the 2 s an unused texture is kept
+  const eng::FrameWork before = eng::FrameWork::get();
+  eng::findObject("cover")->setActive(false);
+  tag->color.a = 1;
+  shoot();
+  EXPECT_EQ(eng::FrameWork::get().textures, before.textures) << "no texture made in the frame they show in";
+  EXPECT_EQ(eng::FrameWork::get().leftOut, before.leftOut) << "none left out";
+  EXPECT_RGB_NEAR(at(0, 0), 0xc0, 0x40, 0x20);
+  EXPECT_RGB_NEAR(at(3, 2), 0x20, 0xa0, 0x40);
+}
+
+// A scene's pictures made ahead of its load: its first frame shows them all
+// and makes no texture. Only its active sprites' pictures are made (a hidden
+// branch waits until it shows).
+TEST_F(ImageBudget, ASceneMadeAheadShowsWholeInItsFirstFrame) {
+  eng::ImageCache::get().setBackground(true);
+  image("bg", test::svgRect(960, 640, "<rect width=\"960\" height=\"640\" rx=\"30\" fill=\"#2040c0\"/>"));
+  image("card", test::svgRect(200, 200, "<rect width=\"200\" height=\"200\" rx=\"40\" fill=\"#c04020\"/>"));
+  image("later", test::svgRect(200, 200, "<rect width=\"200\" height=\"200\" rx=\"40\" fill=\"#20c040\"/>"));
+  const auto dir = root_ / "scenes";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "build_list.json") << R"(["first.json", "next.json"])";
+  std::ofstream(dir / "first.json") << R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
+    "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 3.2, "aspect": 1.5}]}]})";
+  std::ofstream(dir / "next.json") << R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
+    "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 3.2, "aspect": 1.5}]},
+    {"name": "bg", "components": [{"type": "Sprite", "sprite": "t/bg"}]},
+    {"name": "card", "position": [1, 1, -1], "components": [{"type": "Sprite", "sprite": "t/card"}]},
+    {"name": "hidden", "active": false, "children": [
+      {"name": "later", "components": [{"type": "Sprite", "sprite": "t/later"}]}]}]})";
+  std::string err;
+  ASSERT_TRUE(eng::installScenes(*engine_, dir.string(), err)) << err;
+  ASSERT_TRUE(engine_->scenes().loadNow(0));
+  engine_->scenes().prepare(1);
+  for (int i = 0; i < 5; ++i) {
+    shoot();
+    eng::ImageCache::get().finishBackground();
+  }
+  EXPECT_EQ(eng::ImageCache::get().size(), 2u) << "the active sprites' pictures, not the hidden branch's";
+  const eng::FrameWork before = eng::FrameWork::get();
+  ASSERT_TRUE(engine_->scenes().loadNow(1));
+  shoot();
+  EXPECT_EQ(eng::FrameWork::get().textures, before.textures) << "no texture made in its first frame";
+  EXPECT_EQ(eng::FrameWork::get().leftOut, before.leftOut) << "nothing left out";
+  EXPECT_RGB_NEAR(at(-3, -2), 0x20, 0x40, 0xc0);
+  EXPECT_RGB_NEAR(at(1, 1), 0xc0, 0x40, 0x20);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The pictures a scene file's sprites name (their images and collections),
+// on objects active when it loads, for making them before the scene loads.
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Empty when the file cannot be read or parsed (its load reports that).
+std::vector<std::string> sceneImages(const std::string& path);
+
+}  // namespace eng

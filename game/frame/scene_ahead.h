@@ -1,0 +1,21 @@
+#pragma once
+// The scenes a running scene leads to have their pictures made while the
+// child plays it (a second after it loaded, once its own are made), so a
+// switch shows the next scene whole in its first frame.
+namespace eng {
+class Engine;
+}
+
+namespace game {
+
+// The scenes scene `scene` can lead to with this product, most likely first
+// (none: an empty list ends at -1).
+struct FollowingScenes {
+  int scenes[2] = {-1, -1};
+};
+FollowingScenes followingScenes(int scene, int product);
+
+// Installs the per-frame check that asks the engine to prepare them.
+void prepareFollowingScenes(eng::Engine& engine);
+
+}  // namespace game
