@@ -3,10 +3,26 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/render/image_cache.h"
+#include "engine/scene_file/scene_images.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
+#include "game/frame/scene_helpers.h"
 
 namespace game {
+
+std::vector<std::string> labProductImages(const std::string& labScene) {
+  std::vector<std::string> names, out;
+  for (int p = kLipstick; p <= kNailPolish; ++p) {
+    if (!productAvailable(p)) continue;
+    const std::string n = std::to_string(p);
+    names.insert(names.end(), {"items_selection" + n, "items" + n + "_particles", "bowl" + n});
+    out.push_back(resourcePath("backgrounds/bg", p));
+  }
+  const std::vector<std::string> sets = eng::sceneImagesUnder(labScene, names);
+  out.insert(out.end(), sets.begin(), sets.end());
+  return out;
+}
 
 FollowingScenes followingScenes(int scene, int product) {
   switch (scene) {
@@ -55,6 +71,12 @@ void prepareFollowingScenes(eng::Engine& engine) {
     w->asked = true;
     for (int next : followingScenes(scenes.current(), Order::get().product).scenes)
       if (next >= 0) scenes.prepare(next);
+    // The lab shows the set of the product the child taps, which the
+    // selection cannot know before the tap: every open product's set.
+    eng::ImageCache& cache = eng::ImageCache::get();
+    if (scenes.current() == kSceneSelection && cache.background() &&
+        kSceneMixingLab < static_cast<int>(scenes.buildList().size()))
+      cache.prepare(labProductImages(scenes.buildList()[kSceneMixingLab]));
   });
 }
 

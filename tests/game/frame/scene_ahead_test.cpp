@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/platform/prefs.h"
 #include "game/frame/game_rules.h"
 #include "game/frame/order.h"
 
@@ -33,6 +35,23 @@ TEST(SceneAhead, TheFollowingSceneIsPreparedOnceASecondAfterEachLoad) {
   for (int i = 0; i < 70; ++i) engine->frame(1.0 / 60);
   EXPECT_EQ(prepared, (std::vector<std::string>{"scene6", "scene0", "scene1"})) << "home and replay";
   game::Order::get().product = 0;
+}
+
+// The lab's product sets are inactive in its file and chosen at its start:
+// the selection prepares those of the products it offers, and no other.
+TEST(SceneAhead, TheSelectionPreparesTheLabSetsOfTheOpenProducts) {
+  eng::Prefs prefs;  // in memory: lipstick and blush-on open, the rest locked
+  eng::Prefs::setCurrent(&prefs);
+  const std::vector<std::string> images =
+      game::labProductImages(std::string(CW_SOURCE_DIR) + "/assets/scenes/2_mixing.json");
+  eng::Prefs::setCurrent(nullptr);
+  const auto has = [&](const std::string& path) {
+    return std::find(images.begin(), images.end(), path) != images.end();
+  };
+  EXPECT_TRUE(has("backgrounds/bg1") && has("backgrounds/bg2"));
+  EXPECT_FALSE(has("backgrounds/bg3") || has("backgrounds/bg4")) << "locked products cost nothing";
+  EXPECT_TRUE(has("s1_Lipstick/Lab/lipstick/bowl_back")) << "the lipstick bowl, inactive in the file";
+  for (const std::string& path : images) EXPECT_EQ(path.find("nail"), std::string::npos) << path;
 }
 
 }  // namespace
