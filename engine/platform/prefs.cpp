@@ -1,16 +1,7 @@
 #include "engine/platform/prefs.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -23,21 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 Prefs* g_prefs = nullptr;
-
-bool writeAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 }  // namespace
 
 Prefs& Prefs::get() {
@@ -88,20 +64,6 @@ void Prefs::load() {
   Log::get().error("prefs file " + path_ + " is unreadable (" + why + "); " + kept + ", starting with empty prefs");
 }
 
-namespace {
-// A temporary file of our own next to the prefs file: created new (never an
-// existing file, never through a link), with a name no other save uses.
-int createTemp(const std::string& path, std::string& tmp) {
-  static unsigned counter = 0;
-  for (int tries = 0; tries < 100; ++tries) {
-    tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-}  // namespace
-
 bool Prefs::save() {
   if (path_.empty() || readOnly_) return true;
   const std::string data = prefs_io::serialise(values_);
@@ -113,30 +75,9 @@ bool Prefs::save() {
     saveOk_ = false;
     return false;
   }
-  std::string tmp;
-  const int fd = createTemp(path_, tmp);
-  bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-  int err = errno;
-  if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, err = errno;
-  if (ok && ::rename(tmp.c_str(), path_.c_str()) != 0) ok = false, err = errno;
-  if (!ok && fd >= 0) ::unlink(tmp.c_str());
-  if (ok) {
-    // Make the rename itself durable.
-    std::string dir = fs::path(path_).parent_path().string();
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-      ::fsync(dfd);
-      ::close(dfd);
-    }
-#ifdef __EMSCRIPTEN__
-    // In the browser the folder is in memory: the page copies the renamed
-    // file, whole, to the browser's storage.
-    EM_ASM({
-      if (Module.cwPersist) Module.cwPersist();
-    });
-#endif
-  }
-  if (!ok && saveOk_) Log::get().error("prefs not saved to " + path_ + ": " + std::strerror(err));
+  std::string why;
+  const bool ok = saved_file::write(path_, data, why);
+  if (!ok && saveOk_) Log::get().error("prefs not saved to " + path_ + ": " + why);
   saveOk_ = ok;
   return ok;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/saved_file.h"
+
 namespace eng::prefs_io {
 
 using Values = std::map<std::string, std::int32_t, std::less<>>;
@@ -13,16 +15,15 @@ using Values = std::map<std::string, std::int32_t, std::less<>>;
 // The game's own file is a few hundred bytes; anything near this is not ours.
 constexpr std::size_t kMaxFileBytes = 1u << 20;
 
-// Why reading stopped. Only Missing (a first run) and Damaged (the file is
-// there and is not ours: not a regular file, too large, or content that does
-// not parse) are about the file; Unreadable is about our access to it
-// (permission denied, an I/O error, ...), which says nothing about what it
-// holds, so it must not be moved aside or saved over.
-enum class Read { Ok, Missing, Damaged, Unreadable };
-
-// Reads the whole file without ever blocking (a FIFO or device in its place
-// is Damaged, not read).
-Read readFile(const std::string& path, std::string& text, std::string& why);
+// Read as every saved file of the game is (engine/platform/saved_file.h):
+// only Missing and Damaged are about the file; Unreadable (permission
+// denied, an I/O error, ...) says nothing about what it holds, so it must not
+// be moved aside or saved over. A FIFO or device in its place is Damaged.
+using Read = saved_file::Read;
+static_assert(kMaxFileBytes == saved_file::kMaxBytes, "the prefs file has the saved files' limit");
+inline Read readFile(const std::string& path, std::string& text, std::string& why) {
+  return saved_file::read(path, text, why);
+}
 
 // A flat object of 32-bit integers and nothing else: a NUL byte or anything
 // after the object is damage too. False with the reason.
@@ -31,9 +32,8 @@ bool parse(std::string_view text, Values& out, std::string& why);
 // as long as it can (a caller checks the size against kMaxFileBytes).
 std::string serialise(const Values& values);
 
-// Tests only: the open() used for reading, to inject errors that root's
-// permissions would not give.
-using OpenFn = int (*)(const char* path, int flags);
-void setOpenForTests(OpenFn fn);
+// Tests only: the open() used for reading.
+using OpenFn = saved_file::OpenFn;
+inline void setOpenForTests(OpenFn fn) { saved_file::setOpenForTests(fn); }
 
 }  // namespace eng::prefs_io

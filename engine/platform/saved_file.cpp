@@ -18,6 +18,9 @@ namespace eng::saved_file {
 namespace {
 constexpr int kMaxKeptCopies = 100;
 
+int plainOpen(const char* path, int flags) { return ::open(path, flags); }
+OpenFn g_open = plainOpen;
+
 std::string err(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 bool writeAll(int fd, const std::string& data) {
@@ -47,8 +50,10 @@ int createTemp(const std::string& path, std::string& tmp) {
 }
 }  // namespace
 
+void setOpenForTests(OpenFn fn) { g_open = fn ? fn : plainOpen; }
+
 Read read(const std::string& path, std::string& text, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = g_open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     why = err("cannot open it");
     return errno == ENOENT ? Read::Missing : Read::Unreadable;
@@ -56,7 +61,7 @@ Read read(const std::string& path, std::string& text, std::string& why) {
   Read result = Read::Ok;
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
-    why = err("cannot stat it");
+    why = err("cannot look at it");
     result = Read::Unreadable;
   } else if (!S_ISREG(st.st_mode)) {
     why = "not a regular file";

@@ -26,4 +26,9 @@ std::string keepAside(const std::string& path, std::string& why);
 // Writes data atomically to path. False with the reason in why.
 bool write(const std::string& path, const std::string& data, std::string& why);
 
+// Tests only: the open() used for reading, to inject errors that root's
+// permissions would not give.
+using OpenFn = int (*)(const char* path, int flags);
+void setOpenForTests(OpenFn fn);
+
 }  // namespace eng::saved_file
